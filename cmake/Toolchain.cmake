@@ -7,16 +7,10 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # Game code is glue and builds at -O1, which compiles much faster. Targets that do per-vertex or
-# per-sample work ask for more with fivelane_optimise(). Fused multiply-adds stay off so that a chart
+# per-sample work ask for FAST (see Layers.cmake). Fused multiply-adds stay off so that a chart
 # or a seeded run comes out the same on every processor.
 add_compile_options(-O1 -g1 -pthread -ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers)
 add_link_options(-pthread)
-
-function(fivelane_optimise target)
-    if(NOT FIVELANE_SANITIZE)
-        target_compile_options(${target} PRIVATE -O2)
-    endif()
-endfunction()
 
 if(FIVELANE_SANITIZE)
     add_compile_options(-fsanitize=${FIVELANE_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -28,7 +28,7 @@ Vec3 EulerAngles(Quat rotation) {
 
 Quat LookRotation(Vec3 forward, Vec3 up) {
     constexpr float Tiny = 1e-6f;
-    if (glm::length(forward) < Tiny) return {};
+    if (glm::length(forward) < Tiny) return NoRotation;
     forward = glm::normalize(forward);
     Vec3 right = glm::cross(up, forward);
     if (glm::length(right) < Tiny) {

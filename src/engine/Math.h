@@ -18,6 +18,9 @@ using Mat4 = glm::mat4;
 
 inline constexpr float Pi = 3.14159265358979f;
 
+/// Vectors and rotations do not initialise themselves: write `Vec3 v{};` and `Quat q = NoRotation;`.
+inline constexpr Quat NoRotation{1, 0, 0, 0};
+
 namespace axis {
 inline constexpr Vec3 Right{1, 0, 0};
 inline constexpr Vec3 Up{0, 1, 0};
