@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/Math.h"
+#include "engine/gpu/Handle.h"
+
+namespace fivelane::gpu {
+
+/// A shader program, from `shaders/<name>.vert` and `.frag` among the assets.
+///
+/// Sources have no `#version` or precision lines: they are GLSL ES 3.00 at high precision. They may
+/// `#include "other.glsl"`, and they number their inputs with `layout(location = N)`.
+class Program {
+public:
+    /// Each of `defines` becomes a `#define` line.
+    explicit Program(const std::string& name, std::vector<std::string> defines = {});
+    Program(std::string vertexName, std::string fragmentName, std::vector<std::string> defines);
+
+    /// Draws with this program from now on. Throws if it does not compile.
+    void Use();
+
+    /// Sets a uniform of the program in use; one that it lacks is ignored. A sampler takes its unit.
+    void Set(std::string_view name, int value);
+    void Set(std::string_view name, float value);
+    void Set(std::string_view name, Vec2 value);
+    void Set(std::string_view name, Vec3 value);
+    void Set(std::string_view name, Vec4 value);
+    void Set(std::string_view name, Color value);
+    void Set(std::string_view name, const Mat4& value);
+    void Set(std::string_view name, std::span<const Vec4> values);
+
+private:
+    void Link();
+    int Location(std::string_view name);
+
+    std::string vertexName, fragmentName;
+    std::vector<std::string> defines;
+    std::map<std::string, int, std::less<>> locations;
+    Handle handle;
+};
+
+}  // namespace fivelane::gpu

@@ -1,0 +1,87 @@
+#include "engine/gpu/Texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <array>
+#include <fstream>
+
+#include "platform/Log.h"
+
+namespace fivelane::gpu {
+namespace {
+
+GLenum Layout(Format format) { return format == Format::Rgba ? GL_RGBA : GL_RED; }
+
+std::optional<PixelSize> PngSize(const std::filesystem::path& file) {
+    constexpr std::string_view Signature = "\x89PNG\r\n\x1a\n";
+    constexpr int WidthAt = 16, HeightAt = 20, Largest = 16384;
+    std::array<char, 24> header{};
+    if (!std::ifstream(file, std::ios::binary).read(header.data(), header.size())) return std::nullopt;
+    if (std::string_view(header.data(), Signature.size()) != Signature) return std::nullopt;
+    const auto bigEndian = [&](int at) {
+        std::uint32_t value = 0;
+        for (int i = 0; i < 4; ++i) value = value << 8 | static_cast<std::uint8_t>(header[at + i]);
+        return value;
+    };
+    if (bigEndian(WidthAt) > Largest || bigEndian(HeightAt) > Largest) return std::nullopt;
+    return PixelSize{static_cast<int>(bigEndian(WidthAt)), static_cast<int>(bigEndian(HeightAt))};
+}
+
+}  // namespace
+
+Texture::Texture(PixelSize size, Format format, Sampling sampling)
+    : size(size), format(format), sampling(sampling) {}
+
+Texture::Texture(Bitmap bitmap, Sampling sampling) : Texture(bitmap.size, bitmap.format, sampling) {
+    paint = [bitmap = std::move(bitmap)]() mutable { return std::move(bitmap); };
+}
+
+Texture::Texture(PixelSize size, std::function<Bitmap()> paint, Sampling sampling)
+    : size(size), sampling(sampling), paint(std::move(paint)) {}
+
+TexturePtr Texture::FromPng(const std::filesystem::path& file, Sampling sampling) {
+    const auto size = PngSize(file);
+    if (!size) return nullptr;
+    const auto decode = [file, size = *size] {
+        if (auto bitmap = Bitmap::Load(file); bitmap && bitmap->size == size) return std::move(*bitmap);
+        Log::Warning("The picture {} is damaged", file.string());
+        return Bitmap::Blank(size);
+    };
+    return std::make_shared<Texture>(*size, decode, sampling);
+}
+
+void Texture::Update(PixelRect area, std::span<const std::uint8_t> bytes) {
+    if (area == PixelRect{0, 0, size.width, size.height}) patches.clear();
+    patches.push_back({area, {bytes.begin(), bytes.end()}});
+}
+
+void Texture::Bind(int unit) const {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    if (handle && patches.empty()) return glBindTexture(GL_TEXTURE_2D, handle.Id());
+
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (!handle) Create();
+    glBindTexture(GL_TEXTURE_2D, handle.Id());
+    for (const auto& [area, bytes] : std::exchange(patches, {})) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, Layout(format),
+                        GL_UNSIGNED_BYTE, bytes.data());
+    }
+    if (sampling.filter == Filter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Texture::Create() const {
+    const Bitmap bitmap = paint ? std::exchange(paint, {})() : Bitmap::Blank(size, format);
+    handle = Handle::Make(Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D, handle.Id());
+    glTexImage2D(GL_TEXTURE_2D, 0, format == Format::Rgba ? GL_RGBA8 : GL_R8, bitmap.size.width,
+                 bitmap.size.height, 0, Layout(format), GL_UNSIGNED_BYTE, bitmap.bytes.data());
+
+    const GLint enlarge = sampling.filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
+    const GLint shrink = sampling.filter == Filter::Mipmapped ? GL_LINEAR_MIPMAP_NEAREST : enlarge;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarge);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrink);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, sampling.repeatU ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, sampling.repeatV ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+}  // namespace fivelane::gpu

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/gpu/Bitmap.h"
+#include "engine/gpu/Handle.h"
+
+namespace fivelane::gpu {
+
+/// `Mipmapped` keeps a picture smooth when it is drawn at under half its size.
+enum class Filter { Nearest, Linear, Mipmapped };
+
+struct Sampling {
+    Filter filter = Filter::Linear;
+    bool repeatU = false, repeatV = false;
+};
+
+/// A picture on the device. Texture coordinate (0, 0) is its TOP left corner.
+class Texture {
+public:
+    /// Starts out transparent.
+    explicit Texture(PixelSize size, Format format = Format::Rgba, Sampling sampling = {});
+    explicit Texture(Bitmap bitmap, Sampling sampling = {});
+    /// `paint` makes the `Rgba` picture, of that size, if the texture is ever drawn.
+    Texture(PixelSize size, std::function<Bitmap()> paint, Sampling sampling = {});
+
+    /// Null unless `file` is a PNG. Only its size is read now; it is decoded when first drawn.
+    static std::shared_ptr<Texture> FromPng(const std::filesystem::path& file, Sampling sampling = {});
+
+    PixelSize Size() const { return size; }
+
+    /// Replaces `area` (from the top left) with tightly packed rows. Needs no context: it is sent by `Bind`.
+    void Update(PixelRect area, std::span<const std::uint8_t> bytes);
+
+    /// Makes this the texture that a shader's sampler `unit` reads.
+    void Bind(int unit = 0) const;
+
+private:
+    friend class RenderTarget;
+
+    struct Patch {
+        PixelRect area;
+        std::vector<std::uint8_t> bytes;
+    };
+
+    void Create() const;
+
+    PixelSize size;
+    Format format = Format::Rgba;
+    Sampling sampling;
+    mutable std::function<Bitmap()> paint;
+    mutable std::vector<Patch> patches;
+    mutable Handle handle;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace fivelane::gpu
