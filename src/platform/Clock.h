@@ -1,0 +1,34 @@
+#pragma once
+
+#include <chrono>
+
+#include "platform/Options.h"
+
+namespace fivelane::platform {
+
+/// Real time and the calendar, sampled once a frame. Game code reads them through engine/Time.h.
+class Clock {
+public:
+    explicit Clock(const Options& options);
+
+    /// Takes the next sample and returns the seconds since the last one.
+    double Tick();
+    /// Lets `seconds` go by between two frames of a stepped clock, as in a trip to the background.
+    void Skip(double seconds) { skipped += seconds; }
+
+    /// Whether each tick is one fixed step instead of the time that really passed.
+    bool IsStepped() const { return step > 0; }
+    /// Since launch.
+    double Seconds() const { return seconds; }
+    std::chrono::system_clock::time_point Calendar() const { return calendar; }
+
+private:
+    double step = 0;
+    double seconds = 0;
+    double skipped = 0;
+    std::chrono::steady_clock::time_point launched;
+    std::optional<std::chrono::system_clock::time_point> launchDate;  ///< Empty follows the system's.
+    std::chrono::system_clock::time_point calendar;
+};
+
+}  // namespace fivelane::platform
