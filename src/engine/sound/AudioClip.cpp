@@ -1,0 +1,127 @@
+#include "engine/sound/AudioClip.h"
+
+#include <algorithm>
+#include <fstream>
+#include <mutex>
+#include <optional>
+
+#include "engine/sound/AudioDecoder.h"
+
+namespace fivelane {
+
+using platform::StereoChannels;
+
+struct AudioClip::Content {
+    std::int64_t samples = 0;
+    int frequency = 0;
+    std::string bytes;
+
+    bool streams = false;
+    std::once_flag decodeOnce;
+    std::vector<float> decoded;
+
+    /// Of a clip that does not stream.
+    std::span<const float> Decoded() {
+        std::call_once(decodeOnce, [this] {
+            if (bytes.empty()) return;
+            decoded.resize(samples * StereoChannels);
+            AudioDecoder(bytes).Read(decoded);
+        });
+        return decoded;
+    }
+};
+
+namespace {
+
+// About six seconds: every effect, and no song.
+constexpr std::int64_t LongestDecodedClip = 1 << 18;
+
+// A header that claims more than these is damaged.
+constexpr int HighestFrequency = 768'000;
+constexpr std::int64_t MostSamples = std::int64_t{1} << 40;
+
+class ClipReader final : public platform::SampleReader {
+public:
+    ClipReader(std::shared_ptr<AudioClip::Content> content, std::int64_t first)
+        : content(std::move(content)), next(first) {}
+
+    size_t Read(std::span<float> stereo) override {
+        const std::int64_t pairs = std::min(std::ssize(stereo) / StereoChannels, content->samples - next);
+        stereo = stereo.first(pairs * StereoChannels);
+        if (content->streams) {
+            std::ranges::fill(stereo.subspan(Decoder().Read(stereo)), 0.0f);
+        } else {
+            std::ranges::copy(content->Decoded().subspan(next * StereoChannels, stereo.size()),
+                              stereo.begin());
+        }
+        next += pairs;
+        return stereo.size();
+    }
+
+private:
+    // Opened at the first read, so that the reading thread pays for the seek.
+    AudioDecoder& Decoder() {
+        if (!decoder) {
+            decoder.emplace(content->bytes);
+            if (next > 0) decoder->Seek(next);
+        }
+        return *decoder;
+    }
+
+    std::shared_ptr<AudioClip::Content> content;
+    std::int64_t next;
+    std::optional<AudioDecoder> decoder;
+};
+
+}  // namespace
+
+AudioClipPtr AudioClip::FromBytes(std::string name, std::string bytes) {
+    auto content = std::make_shared<Content>();
+    content->bytes = std::move(bytes);
+    const AudioDecoder header(content->bytes);
+    if (!header.IsOpen() || header.Frequency() <= 0 || header.Frequency() > HighestFrequency) return nullptr;
+    if (header.Samples() < 0 || header.Samples() > MostSamples) return nullptr;
+
+    content->samples = header.Samples();
+    content->frequency = header.Frequency();
+    content->streams = content->samples > LongestDecodedClip;
+    return std::make_shared<AudioClip>(std::move(name), std::move(content));
+}
+
+AudioClipPtr AudioClip::FromFile(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (error) return nullptr;
+    std::string bytes(size, '\0');
+    if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return nullptr;
+    return FromBytes(file.stem().string(), std::move(bytes));
+}
+
+AudioClipPtr AudioClip::FromSamples(std::string name, std::vector<float> stereo, int frequency) {
+    auto content = std::make_shared<Content>();
+    content->samples = std::ssize(stereo) / StereoChannels;
+    content->frequency = frequency;
+    content->decoded = std::move(stereo);
+    return std::make_shared<AudioClip>(std::move(name), std::move(content));
+}
+
+AudioClip::AudioClip(std::string name, std::shared_ptr<Content> content)
+    : name(std::move(name)), content(std::move(content)) {}
+
+float AudioClip::Length() const { return static_cast<float>(static_cast<double>(Samples()) / Frequency()); }
+
+std::int64_t AudioClip::Samples() const { return content->samples; }
+
+int AudioClip::Frequency() const { return content->frequency; }
+
+std::unique_ptr<platform::SampleReader> AudioClip::OpenReader(std::int64_t first) const {
+    return std::make_unique<ClipReader>(content, std::clamp<std::int64_t>(first, 0, Samples()));
+}
+
+std::vector<float> AudioClip::ReadAll() const {
+    std::vector<float> stereo(Samples() * StereoChannels);
+    OpenReader()->Read(stereo);
+    return stereo;
+}
+
+}  // namespace fivelane

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioOutput.h"
+
+namespace fivelane {
+
+class AudioClip;
+
+/// Clips are shared, and outlive scenes. Null means no clip.
+using AudioClipPtr = std::shared_ptr<AudioClip>;
+
+/// A piece of sound: MP3, Ogg, Opus, FLAC or WAV. Making one reads only the header. A long clip stays
+/// compressed and streams; a short one is decoded once, when it is first heard.
+/// Any thread may make and read a clip; `name` belongs to the main thread.
+class AudioClip {
+public:
+    struct Content;
+
+    /// From the bytes of an audio file. Null when they are not audio.
+    static AudioClipPtr FromBytes(std::string name, std::string bytes);
+
+    /// Reads a whole file, and names the clip after it without the extension. Null when it cannot be read
+    /// or is not audio.
+    static AudioClipPtr FromFile(const std::filesystem::path& file);
+
+    /// From interleaved left and right samples.
+    static AudioClipPtr FromSamples(std::string name, std::vector<float> stereo, int frequency);
+
+    AudioClip(std::string name, std::shared_ptr<Content> content);
+
+    std::string name;
+
+    /// In seconds.
+    float Length() const;
+    /// Samples per channel.
+    std::int64_t Samples() const;
+    /// Samples per second.
+    int Frequency() const;
+
+    /// Reads the clip as stereo from sample `first` up to `Samples()`. The decoding is done by the reader's
+    /// caller, so read long clips off the main thread. Every value is finite, and what a damaged or
+    /// truncated file lacks reads as silence.
+    std::unique_ptr<platform::SampleReader> OpenReader(std::int64_t first = 0) const;
+
+    /// Decodes the whole clip to interleaved stereo. Slow: not for the main thread.
+    std::vector<float> ReadAll() const;
+
+private:
+    std::shared_ptr<Content> content;
+};
+
+}  // namespace fivelane
