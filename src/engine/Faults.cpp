@@ -1,0 +1,27 @@
+#include "engine/Faults.h"
+
+#include "engine/PerLaunch.h"
+#include "platform/Log.h"
+
+namespace fivelane::Faults {
+namespace {
+
+struct Tally {
+    int count = 0;
+    std::string last;
+};
+
+}  // namespace
+
+void Report(std::string_view what) {
+    Tally& tally = PerLaunch<Tally>();
+    ++tally.count;
+    tally.last = what;
+    Log::Error("Fault: {}", what);
+}
+
+int Count() { return PerLaunch<Tally>().count; }
+
+const std::string& Last() { return PerLaunch<Tally>().last; }
+
+}  // namespace fivelane::Faults
