@@ -3,8 +3,8 @@
 // What the player did, as it stands for the whole of this frame. The mouse and the first finger are one
 // pointer. A press and its release never fall in the same frame, however quick the tap.
 
-#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/Math.h"
 #include "platform/InputEvent.h"

@@ -8,7 +8,7 @@
 
 namespace fivelane::platform {
 
-/// Sends the log to a file for as long as it lives. A file that reaches `limit` bytes becomes
+/// Copies the log to a file for as long as it lives. A file that reaches `limit` bytes becomes
 /// "<name>.old", replacing the one before, so the two never take more than twice the limit.
 class LogFile {
 public:

@@ -32,10 +32,10 @@ struct Platform {
     const Paths paths;
     LogFile log;
     const Settings settings;
-    Device device;
-    Clock clock;
     Display display;
+    Device device;
     Preferences preferences;
+    Clock clock;
     Jobs jobs;
     Http http;
     Vibrator vibrator;

@@ -1,0 +1,132 @@
+#include "platform/Http.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <list>
+
+#include "platform/Clock.h"
+#include "platform/Connection.h"
+#include "platform/Files.h"
+#include "platform/Jobs.h"
+
+namespace fivelane::platform {
+namespace {
+
+using namespace std::chrono_literals;
+using WallClock = std::chrono::steady_clock;
+
+constexpr std::string_view FileScheme = "file://";
+
+// A stepped clock would outrun any server, so a frame waits in real time for a connection that has been
+// heard from lately: long for its first news, and briefly for more.
+constexpr auto PatienceForNews = 300ms;
+constexpr auto PatienceForMore = 15ms;
+
+struct FileRead {
+    Transfer transfer;
+    Job<std::optional<std::string>> job;
+
+    void Poll() {
+        if (!job.IsDone()) return;
+        if (const auto bytes = job.Take()) {
+            transfer.Begin(200, "OK", {{"content-length", std::to_string(bytes->size())}});
+            transfer.Deliver(*bytes);
+        } else {
+            transfer.Begin(404, "Not Found", {});
+        }
+        transfer.Finish();
+    }
+};
+
+}  // namespace
+
+std::string FileUrl(const std::filesystem::path& path) { return std::string(FileScheme) + path.string(); }
+
+std::string EscapeUrlPath(std::string_view path) {
+    constexpr std::string_view Plain = "-._~/";
+    std::string escaped;
+    for (const char letter : path) {
+        const auto byte = static_cast<unsigned char>(letter);
+        if ((byte < 0x80 && std::isalnum(byte)) || Plain.find(letter) != std::string_view::npos) {
+            escaped += letter;
+        } else {
+            escaped += fmt::format("%{:02X}", byte);
+        }
+    }
+    return escaped;
+}
+
+struct Http::State {
+    const Clock& clock;
+    Jobs& jobs;
+    int networkRequests = 0;
+    /// Made by the first network request, so that an offline launch never starts the library.
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> group{nullptr, curl_multi_cleanup};
+    // Lists, because a receiver may send a request while they are being walked.
+    std::list<FileRead> files;
+    std::list<Connection> connections;
+
+    void Pump() {
+        connections.remove_if([](const Connection& connection) { return !connection.IsWanted(); });
+        for (Connection& connection : connections) connection.Join(group.get());
+        int count = 0;
+        curl_multi_perform(group.get(), &count);
+        while (const CURLMsg* message = curl_multi_info_read(group.get(), &count)) {
+            for (Connection& connection : connections) {
+                if (connection.Owns(message->easy_handle)) connection.Finish(message->data.result);
+            }
+        }
+    }
+
+    bool ExpectsNews(WallClock::time_point pollStart) const {
+        return std::ranges::any_of(connections, [&](const Connection& connection) {
+            const bool heardThisFrame = connection.LastHeard() > pollStart;
+            return connection.IsWanted() &&
+                   WallClock::now() <
+                       connection.LastHeard() + (heardThisFrame ? PatienceForMore : PatienceForNews);
+        });
+    }
+
+    void PollConnections() {
+        for (Connection& connection : connections) connection.Join(group.get());
+        const auto pollStart = WallClock::now();
+        Pump();
+        if (clock.IsStepped()) {
+            do {
+                if (std::ranges::none_of(connections, &Connection::IsWanted)) break;
+                curl_multi_poll(group.get(), nullptr, 0, /*timeout_ms=*/1, nullptr);
+                Pump();
+            } while (ExpectsNews(pollStart));
+        }
+        for (Connection& connection : connections) connection.FailIfStalled();
+    }
+};
+
+Http::Http(const Clock& clock, Jobs& jobs) : state(std::make_unique<State>(clock, jobs)) {}
+
+Http::~Http() = default;
+
+std::shared_ptr<HttpRequest> Http::Send(std::string url, HttpOptions options) {
+    auto request = std::make_shared<HttpRequest>();
+    Transfer transfer(request, url, std::move(options.receiver));
+    if (url.starts_with(FileScheme)) {
+        auto job = state->jobs.Run([path = url.substr(FileScheme.size())] { return ReadFile(path); });
+        state->files.push_back({std::move(transfer), std::move(job)});
+    } else {
+        if (!state->group) state->group.reset(curl_multi_init());
+        ++state->networkRequests;
+        state->connections.emplace_back(std::move(transfer), url, options, state->clock);
+    }
+    return request;
+}
+
+void Http::Poll() {
+    for (FileRead& file : state->files) file.Poll();
+    state->files.remove_if([](const FileRead& file) { return !file.transfer.IsWanted(); });
+    if (!state->connections.empty()) state->PollConnections();
+}
+
+int Http::NetworkRequestCount() const { return state->networkRequests; }
+
+}  // namespace fivelane::platform

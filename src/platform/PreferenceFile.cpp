@@ -1,0 +1,159 @@
+#include "platform/PreferenceFile.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+#include "platform/Log.h"
+
+namespace fivelane::platform {
+namespace fs = std::filesystem;
+namespace {
+
+struct SqliteError : std::runtime_error {
+    explicit SqliteError(int code) : std::runtime_error(sqlite3_errstr(code)), code(code) {}
+
+    /// SQLITE_ERROR is what a sound database of some other shape gives.
+    bool MeansDamage() const {
+        return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
+    }
+
+    int code;
+};
+
+void Check(int code) {
+    if (code != SQLITE_OK) throw SqliteError(code);
+}
+
+void Execute(sqlite3* database, const char* sql) {
+    Check(sqlite3_exec(database, sql, nullptr, nullptr, nullptr));
+}
+
+class Statement {
+public:
+    Statement(sqlite3* database, const char* sql) {
+        Check(sqlite3_prepare_v2(database, sql, -1, &handle, nullptr));
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(handle); }
+
+    void Bind(int index, int value) { Check(sqlite3_bind_int(handle, index, value)); }
+    void Bind(int index, float value) { Check(sqlite3_bind_double(handle, index, value)); }
+    void Bind(int index, const std::string& text) {
+        Check(sqlite3_bind_text64(handle, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
+    }
+
+    /// True while there is a row. After the last, the statement can be bound and run again.
+    bool Step() {
+        const int code = sqlite3_step(handle);
+        if (code == SQLITE_ROW) return true;
+        Check(sqlite3_reset(handle));
+        return false;
+    }
+
+    std::string Text(int column) const {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(handle, column));
+        return bytes ? std::string(bytes, sqlite3_column_bytes(handle, column)) : "";
+    }
+
+    Preferences::Value Value(int column) const {
+        switch (sqlite3_column_type(handle, column)) {
+            case SQLITE_INTEGER: return sqlite3_column_int(handle, column);
+            case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(handle, column));
+            default: return Text(column);
+        }
+    }
+
+private:
+    sqlite3_stmt* handle = nullptr;
+};
+
+Preferences::Values ReadAll(sqlite3* database) {
+    Statement check(database, "PRAGMA integrity_check(1)");
+    if (!check.Step() || check.Text(0) != "ok") throw SqliteError(SQLITE_CORRUPT);
+    Preferences::Values values;
+    for (Statement rows(database, "SELECT key, value FROM preferences"); rows.Step();) {
+        values.emplace(rows.Text(0), rows.Value(1));
+    }
+    return values;
+}
+
+void Apply(sqlite3* database, const Preferences::Changes& changes) {
+    if (changes.deleteAllFirst) Execute(database, "DELETE FROM preferences");
+    Statement store(database, "REPLACE INTO preferences (key, value) VALUES (?, ?)");
+    Statement erase(database, "DELETE FROM preferences WHERE key = ?");
+    for (const auto& [key, value] : changes.values) {
+        Statement& statement = value ? store : erase;
+        statement.Bind(1, key);
+        if (value) std::visit([&](const auto& held) { statement.Bind(2, held); }, *value);
+        statement.Step();
+    }
+}
+
+}  // namespace
+
+void PreferenceFile::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
+
+void PreferenceFile::Open() {
+    sqlite3* opened = nullptr;
+    const int code = sqlite3_open(path.c_str(), &opened);
+    std::unique_ptr<sqlite3, Closer> owner(opened);
+    Check(code);
+    // The exclusive lock keeps a second launch out, and lets the file open on a disk with no room left.
+    Execute(opened,
+            "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
+            "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    database = std::move(owner);
+}
+
+Preferences::Values PreferenceFile::Load() {
+    std::error_code missing;
+    if (fs::file_size(path, missing) == 0)
+        missing = std::make_error_code(std::errc::no_such_file_or_directory);
+    try {
+        Open();
+        return ReadAll(database.get());
+    } catch (const SqliteError& error) {
+        database.reset();
+        if (error.code == SQLITE_BUSY) {
+            throw std::runtime_error("the game is already running on " + path.parent_path().string());
+        }
+        Log::Error("Cannot read {}: {}", path.string(), error.what());
+        if (error.MeansDamage()) {
+            SetAside();
+        } else {
+            keepUntouched = !missing;
+        }
+        return {};
+    }
+}
+
+void PreferenceFile::SetAside() {
+    std::string aside;
+    std::error_code error;
+    for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
+        aside = fmt::format("{}.damaged-{}", path.string(), number);
+    }
+    fs::rename(path.string() + "-wal", aside + "-wal", error);
+    fs::rename(path, aside, error);
+    keepUntouched = static_cast<bool>(error);
+    if (!error) Log::Warning("Starting afresh; the damaged file is now {}", aside);
+}
+
+std::string PreferenceFile::Write(const Preferences::Changes& changes) {
+    if (keepUntouched) return "the file could not be read at launch";
+    try {
+        if (!database) Open();
+        Execute(database.get(), "BEGIN");
+        Apply(database.get(), changes);
+        Execute(database.get(), "COMMIT");
+        return "";
+    } catch (const SqliteError& error) {
+        // Some failures have rolled back already, so this one may fail harmlessly.
+        if (database) sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        return error.what();
+    }
+}
+
+}  // namespace fivelane::platform
