@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
+#include "engine/sound/Playback.h"
 #include "engine/tween/Tween.h"
 
 namespace fivelane {
@@ -24,6 +25,7 @@ void App::Step(const ClockReading& now) {
     World& world = World::Instance();
     Scheduler& scheduler = Scheduler::Instance();
     Time::BeginFrame(now);
+    SoundStage::Instance().Advance(now.elapsed);
     world.RunStartHooks();
 
     while (Time::NextFixedStep()) {
@@ -44,6 +46,9 @@ void App::Step(const ClockReading& now) {
 
 void App::SetFocused(bool focused) { World::Instance().TellFocus(focused); }
 
-void App::SetPaused(bool paused) { World::Instance().TellPause(paused); }
+void App::SetPaused(bool paused) {
+    SoundStage::Instance().SetSuspended(paused);
+    World::Instance().TellPause(paused);
+}
 
 }  // namespace fivelane

@@ -1,11 +1,11 @@
 #include "engine/sound/AudioClip.h"
 
 #include <algorithm>
-#include <fstream>
 #include <mutex>
 #include <optional>
 
 #include "engine/sound/AudioDecoder.h"
+#include "platform/Files.h"
 
 namespace fivelane {
 
@@ -89,12 +89,8 @@ AudioClipPtr AudioClip::FromBytes(std::string name, std::string bytes) {
 }
 
 AudioClipPtr AudioClip::FromFile(const std::filesystem::path& file) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    if (error) return nullptr;
-    std::string bytes(size, '\0');
-    if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return nullptr;
-    return FromBytes(file.stem().string(), std::move(bytes));
+    std::optional<std::string> bytes = platform::ReadFile(file);
+    return bytes ? FromBytes(file.stem().string(), std::move(*bytes)) : nullptr;
 }
 
 AudioClipPtr AudioClip::FromSamples(std::string name, std::vector<float> stereo, int frequency) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/PerLaunch.h"
+
 namespace fivelane {
 namespace {
 
@@ -51,8 +53,10 @@ double FollowHeardTime(double shown, double step, double heard) {
     return std::max(shown, expected + error * std::min(1.0, step * CatchUpPerSecond));
 }
 
+SoundStage& SoundStage::Instance() { return PerLaunch<SoundStage>(); }
+
 void SoundStage::Advance(double seconds) {
-    output.Advance(seconds);
+    if (output) output->Advance(seconds);
     for (Playback* playback : playbacks) playback->Advance(seconds);
 }
 
@@ -119,8 +123,9 @@ void Playback::Revoice() {
     if (position > 0) position = Time();
     voiceStart = position;
     voice = std::make_shared<platform::Voice>(settings.volume, settings.pitch);
+    if (!stage.output) return;
     const std::int64_t first = std::llround(position * clip->Frequency());
-    stage.output.Play(voice, std::make_unique<PlayReader>(clip, first, settings.loop), clip->Frequency());
+    stage.output->Play(voice, std::make_unique<PlayReader>(clip, first, settings.loop), clip->Frequency());
 }
 
 }  // namespace fivelane

@@ -14,7 +14,10 @@ class Playback;
 /// Keeps every playback in step with the output. One for each launch, advanced by the frame loop.
 class SoundStage {
 public:
-    explicit SoundStage(platform::AudioOutput& output) : output(output) {}
+    static SoundStage& Instance();
+
+    /// Until this is called, sounds keep time and are not heard. `device` must outlive the stage.
+    void SetOutput(platform::AudioOutput& device) { output = &device; }
 
     /// Lets `seconds` of real time pass. Called before a frame's hooks, so they all read the same times.
     void Advance(double seconds);
@@ -25,7 +28,7 @@ public:
 private:
     friend class Playback;
 
-    platform::AudioOutput& output;
+    platform::AudioOutput* output = nullptr;
     std::vector<Playback*> playbacks;
     bool suspended = false;
 };

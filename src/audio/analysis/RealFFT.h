@@ -1,0 +1,27 @@
+#pragma once
+
+#include <complex>
+#include <memory>
+#include <span>
+#include <vector>
+
+struct kiss_fftr_state;
+
+namespace fivelane {
+
+/// The forward transform of n real values, F[k] = sum of x[j] e^(+2 pi i jk/n), divided by sqrt(n).
+class RealFFT {
+public:
+    /// Throws `std::invalid_argument` unless `length` is a power of two.
+    explicit RealFFT(size_t length);
+
+    /// Transforms `length` values in place. The result is packed: the DC term, the Nyquist term, then the
+    /// real and imaginary parts of bins 1 to n/2 - 1.
+    void Forward(std::span<float> data);
+
+private:
+    std::unique_ptr<kiss_fftr_state, void (*)(void*)> plan;
+    std::vector<std::complex<float>> bins;
+};
+
+}  // namespace fivelane
