@@ -11,10 +11,10 @@
 
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/gpu/Texture.h"
 #include "engine/text/TextLayout.h"
 
 namespace fivelane {
@@ -47,12 +47,10 @@ public:
     /// Changes when a full atlas has started afresh. Quads made before that must be made again.
     std::uint32_t Generation() const;
 
-    /// Uploads new glyphs and binds the texture (red channel, linear) to a texture unit.
+    /// The same texture for the whole launch; a shader reads its red channel.
+    const gpu::TexturePtr& Texture() const;
     /// Call it after `Quads` and before drawing them.
-    void Bind(int unit);
-
-    /// The texels, row by row from v = 0.
-    std::span<const std::uint8_t> Texels() const;
+    void Bind(int unit) const { Texture()->Bind(unit); }
 
 private:
     struct State;

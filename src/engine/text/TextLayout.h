@@ -66,8 +66,8 @@ inline Vec2 MeasureText(std::string_view text, const TextFormat& format) {
     return LayOutText(text, format).size;
 }
 
-/// The largest font size, from `format.size` down to `minSize`, at which the text fits `box` with no word
-/// broken and nothing cut. It wraps only if `format.maxWidth` says so.
+/// The largest whole font size, from `format.size` down to `minSize`, at which the text fits `box` with no
+/// word broken and nothing cut. It wraps only if `format.maxWidth` says so.
 float FittingFontSize(std::string_view text, const TextFormat& format, Vec2 box, float minSize = 1);
 
 /// Declares `text` the player's own (a file name, typed text): symbols in it that no font has are not

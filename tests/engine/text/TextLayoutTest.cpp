@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include "engine/App.h"
+#include "engine/Faults.h"
+#include "engine/text/Bidi.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/text/TextLayout.h"
+#include "engine/text/Utf8.h"
+
+namespace fivelane {
+namespace {
+
+using testing::Each;
+using testing::Ne;
+
+class Text : public testing::Test {
+protected:
+    /// The glyphs of one line from left to right, each as face and index in one number.
+    static std::vector<int> Glyphs(std::string_view text, TextFormat format = {}, int line = 0) {
+        std::vector<int> ids;
+        for (const PlacedGlyph& glyph : LayOutText(text, format).glyphs) {
+            if (static_cast<int>(-glyph.pen.y / (format.size * LineHeight)) != line) continue;
+            ids.push_back(glyph.id.face << 16 | glyph.id.index);
+        }
+        return ids;
+    }
+    static TextFormat AsWideAs(std::string_view text) { return {.maxWidth = MeasureText(text, {}).x}; }
+
+    App app{{}, 1};
+};
+
+TEST_F(Text, EveryScriptFindsAFaceAndIsShaped) {
+    for (const auto font : {FontStyle::Regular, FontStyle::Bold, FontStyle::BlackItalic}) {
+        const auto layout =
+            LayOutText("Việt Жук العربية ภาษาไทย हिंदी 日本語 한국어 שלום தமிழ் ♪★", {.font = font});
+        for (const PlacedGlyph& glyph : layout.glyphs) EXPECT_NE(glyph.id.index, 0);
+    }
+    EXPECT_THAT(Glyphs("ببب"), Each(Ne(Glyphs("ب").front()))) << "joined letters have forms of their own";
+    EXPECT_EQ(Glyphs("कि").back(), Glyphs("क").front()) << "the vowel sign goes before its consonant";
+    EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
+TEST_F(Text, MixedDirectionsAreShownInReadingOrder) {
+    EXPECT_EQ(Glyphs("אב 12 ג (ד)"), Glyphs("\u202D(ד) ג 12 בא"));
+    EXPECT_EQ(Glyphs("go אב!"), Glyphs("\u202Dgo בא!"));
+    EXPECT_EQ(Glyphs(Bidi::ToVisualOrder("אב 12 ג (ד)", true)), Glyphs("אב 12 ג (ד)"));
+}
+
+TEST_F(Text, WrapsWhereTheScriptAllows) {
+    struct Case {
+        std::string text, room, first, second;
+    };
+    const Case cases[] = {
+        {"one two  three", "one two th", "one two", "three"},
+        {"日本語です", "日本語", "日本語", "です"},
+        {"日本語。", "日本語", "日本", "語。"},
+        {"ภาษา\u200Bไทย", "ภาษาไท", "ภาษา", "ไทย"},
+        {"אב גד הו", "אב גד", "אב גד", "הו"},
+        {Bidi::ToVisualOrder("אב גד הו", true), "אב גד", "אב גד", "הו"},
+        {"e\u0301e\u0301e\u0301", "ee.", "e\u0301e\u0301", "e\u0301"},
+    };
+    for (const auto& [text, room, first, second] : cases) {
+        EXPECT_EQ(Glyphs(text, AsWideAs(room), 0), Glyphs(first)) << text;
+        EXPECT_EQ(Glyphs(text, AsWideAs(room), 1), Glyphs(second)) << text;
+    }
+    EXPECT_EQ(LayOutText("\u200Eab\n", {.maxWidth = 0}).lineCount, 3);
+    EXPECT_EQ(MeasureText("", {.size = 40}), Vec2(0, 50));
+}
+
+TEST_F(Text, IsCutWithAnEllipsisOrShrunkToFit) {
+    TextFormat oneLine = AsWideAs("Mountain Ki…");
+    oneLine.maxLines = 1;
+    EXPECT_EQ(Glyphs("Mountain King of old", oneLine), Glyphs("Mountain Ki…"));
+    EXPECT_FALSE(LayOutText("Mountain", oneLine).truncated);
+
+    const float half = MeasureText("Einstellungen", {.size = 20}).x;
+    EXPECT_EQ(FittingFontSize("Einstellungen", {.size = 40, .maxWidth = half}, {half, 999}), 20);
+    EXPECT_EQ(FittingFontSize("Einstellungen", {.size = 40}, {1, 1}, 12), 12);
+    EXPECT_EQ(FittingFontSize("Go", {.size = 40}, {999, 50}), 40);
+}
+
+TEST_F(Text, OnlyOurOwnMissingGlyphsAreFaults) {
+    const auto mark = Glyphs("\uFFFD");
+    EXPECT_EQ(Glyphs("\xFF"), mark);
+    EXPECT_EQ(Glyphs("ཀ"), mark);
+    TolerateMissingGlyphs("\U0001F984");
+    EXPECT_EQ(Glyphs("\U0001F984"), mark);
+    EXPECT_EQ(Faults::Count(), 0);
+
+    EXPECT_EQ(Glyphs("\U0001F98A"), mark);
+    EXPECT_EQ(Faults::Count(), 1);
+}
+
+TEST_F(Text, AFullAtlasStartsAfresh) {
+    GlyphAtlas& atlas = GlyphAtlas::Instance();
+    const auto quads = atlas.Quads(LayOutText("H H", {.size = 100}));
+    ASSERT_EQ(quads.size(), 2U);
+    EXPECT_EQ(quads[0].uvMin, quads[1].uvMin);
+    EXPECT_NEAR((quads[0].min.y + quads[0].max.y) / 2, -100 * LineHeight / 2, 2) << "capitals are centred";
+
+    for (char32_t han = U'一'; atlas.Generation() == 0; ++han) {
+        for (const GlyphQuad& quad : atlas.Quads(LayOutText(Utf8::Encode({&han, 1}), {}), GlyphSpread)) {
+            ASSERT_LE(std::max(quad.uvMax.x, quad.uvMin.y), 1);
+        }
+    }
+    EXPECT_NE(atlas.Quads(LayOutText("H", {}))[0].uvMin, quads[0].uvMin);
+}
+
+}  // namespace
+}  // namespace fivelane
