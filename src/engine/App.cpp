@@ -1,5 +1,10 @@
 #include "engine/App.h"
 
+#include <random>
+#include <utility>
+
+#include "engine/CurrentPlatform.h"
+#include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/contact/Trigger.h"
 #include "engine/scene/Scenes.h"
@@ -9,10 +14,27 @@
 #include "engine/tween/Tween.h"
 
 namespace fivelane {
+namespace {
 
-App::App(const ClockReading& now, std::uint64_t seed) {
-    Time::SetCalendar(now);
-    Random::Source() = RandomSource(seed);
+struct Running {
+    App* app = nullptr;
+};
+
+ClockReading Read(const platform::Clock& clock, double elapsed) {
+    return {elapsed, std::chrono::floor<std::chrono::milliseconds>(clock.Calendar()), clock.UtcOffset()};
+}
+
+}  // namespace
+
+platform::Platform& CurrentPlatform() { return App::Current().Platform(); }
+
+App& App::Current() { return *PerLaunch<Running>().app; }
+
+App::App(platform::Options options) : device(std::make_unique<platform::Platform>(std::move(options))) {
+    PerLaunch<Running>().app = this;
+    Time::SetCalendar(Read(device->clock, 0));
+    Random::Source() = RandomSource(device->options.seed.value_or(std::random_device()()));
+    SoundStage::Instance().SetOutput(*device->audio);
     Scenes::Persistent();  // made first, so that it is destroyed last
 }
 
@@ -21,11 +43,19 @@ App::~App() {
     World::Instance().DestroyAll();
 }
 
-void App::Step(const ClockReading& now) {
+void App::Step(Drawing drawing) {
+    const double elapsed = device->BeginFrame();
+    unplayedSeconds += elapsed;
+    SoundStage::Instance().Advance(elapsed);
+    for (const auto event : Input::BeginFrame(/*lastFrameRan=*/!paused)) Handle(event);
+    if (!paused) RunFrame(Read(device->clock, std::exchange(unplayedSeconds, 0)), drawing);
+    device->EndFrame();
+}
+
+void App::RunFrame(const ClockReading& now, Drawing drawing) {
     World& world = World::Instance();
     Scheduler& scheduler = Scheduler::Instance();
     Time::BeginFrame(now);
-    SoundStage::Instance().Advance(now.elapsed);
     world.RunStartHooks();
 
     while (Time::NextFixedStep()) {
@@ -40,15 +70,37 @@ void App::Step(const ClockReading& now) {
     world.RunLateHooks();
     world.RunStartHooks();  // nothing is drawn before it has started
 
+    if (drawing == Drawing::On) {
+        Draw();
+        device->display.Present();
+    }
+
     scheduler.Run(Scheduler::Phase::EndOfFrame);
     world.DestroyDoomed();
 }
 
-void App::SetFocused(bool focused) { World::Instance().TellFocus(focused); }
+void App::Draw() { device->display.BindScreen(); }
 
-void App::SetPaused(bool paused) {
-    SoundStage::Instance().SetSuspended(paused);
-    World::Instance().TellPause(paused);
+platform::Picture App::Screenshot() {
+    Draw();
+    return device->display.Capture();
+}
+
+void App::Handle(platform::InputEvent::Type event) {
+    using Type = platform::InputEvent::Type;
+    if (event == Type::FocusGained || event == Type::FocusLost) SetFocused(event == Type::FocusGained);
+    if (event == Type::Paused || event == Type::Resumed) SetPaused(event == Type::Paused);
+    if (event == Type::Quit) RequestQuit();
+}
+
+void App::SetFocused(bool on) {
+    if (std::exchange(focused, on) != on) World::Instance().TellFocus(on);
+}
+
+void App::SetPaused(bool on) {
+    if (std::exchange(paused, on) == on) return;
+    SoundStage::Instance().SetSuspended(on);
+    World::Instance().TellPause(on);
 }
 
 }  // namespace fivelane

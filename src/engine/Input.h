@@ -41,7 +41,7 @@ void SetTextInput(bool on);
 
 /// Takes this frame's share of the display's events and returns those about focus, pause and quit.
 /// Called by the frame loop.
-std::vector<platform::InputEvent::Type> BeginFrame();
+std::vector<platform::InputEvent::Type> BeginFrame(bool lastFrameRan);
 
 }  // namespace Input
 }  // namespace fivelane

@@ -1,5 +1,6 @@
 #include "platform/Clock.h"
 
+#include <ctime>
 #include <utility>
 
 namespace fivelane::platform {
@@ -20,6 +21,22 @@ double Clock::Tick() {
     calendar =
         launchDate ? *launchDate + round<microseconds>(duration<double>(seconds)) : system_clock::now();
     return elapsed;
+}
+
+std::chrono::seconds Clock::UtcOffset() const {
+    const std::time_t now = system_clock::to_time_t(calendar);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return std::chrono::seconds(local.tm_gmtoff);
+}
+
+std::optional<system_clock::time_point> ParseLocalDate(const std::string& text) {
+    for (const char* format : {"%Y-%m-%dT%H:%M:%S", "%Y-%m-%dT%H:%M", "%Y-%m-%d"}) {
+        std::tm local{.tm_isdst = -1};
+        const char* rest = strptime(text.c_str(), format, &local);
+        if (rest && *rest == '\0') return system_clock::from_time_t(std::mktime(&local));
+    }
+    return std::nullopt;
 }
 
 }  // namespace fivelane::platform

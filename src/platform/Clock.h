@@ -21,6 +21,8 @@ public:
     /// Since launch.
     double Seconds() const { return seconds; }
     std::chrono::system_clock::time_point Calendar() const { return calendar; }
+    /// What the local time zone adds to the calendar.
+    std::chrono::seconds UtcOffset() const;
 
 private:
     double step = 0;
@@ -30,5 +32,8 @@ private:
     std::optional<std::chrono::system_clock::time_point> launchDate;  ///< Empty follows the system's.
     std::chrono::system_clock::time_point calendar;
 };
+
+/// Reads a local time such as "2027-01-31T09:00"; the seconds or the whole time of day may be left out.
+std::optional<std::chrono::system_clock::time_point> ParseLocalDate(const std::string& text);
 
 }  // namespace fivelane::platform

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "platform/Assets.h"
+
 namespace fivelane::platform {
 namespace fs = std::filesystem;
 namespace {
@@ -16,17 +18,6 @@ fs::path FolderFromEnvironment(const char* name, const fs::path& fallback) {
 }
 
 fs::path Home() { return FolderFromEnvironment("HOME", fs::current_path()); }
-
-fs::path FindAssets(const fs::path& given) {
-    const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
-    const auto places =
-        given.empty() ? std::vector{programs / "assets", programs.parent_path() / "share/fivelane/assets"}
-                      : std::vector{fs::absolute(given)};
-    for (const fs::path& place : places) {
-        if (fs::exists(place / "settings.json")) return place;
-    }
-    throw std::runtime_error(fmt::format("the game's assets are not in {}", places.front().string()));
-}
 
 /// The desktop's music folder, from a line such as XDG_MUSIC_DIR="$HOME/Musik".
 fs::path UsersMusicFolder() {
@@ -47,7 +38,10 @@ fs::path UsersMusicFolder() {
 
 Paths FindPaths(const Options& options) {
     Paths paths;
-    paths.assets = FindAssets(options.assets);
+    paths.assets = fs::absolute(options.assets.empty() ? AssetFolder() : options.assets);
+    if (!fs::exists(paths.assets / "settings.json")) {
+        throw std::runtime_error("the game's assets are not in " + paths.assets.string());
+    }
     paths.data = options.data.empty()
                      ? FolderFromEnvironment("XDG_DATA_HOME", Home() / ".local/share") / "fivelane"
                      : fs::absolute(options.data);

@@ -19,6 +19,11 @@ Settings LoadSettings(const Options& options, const Paths& paths) {
                      options.settingsJson});
 }
 
+std::unique_ptr<AudioOutput> OpenAudio(const Options& options) {
+    if (!options.record.empty()) return MakeAudioRecorder(options.record);
+    return options.headless ? MakeSilentAudio() : OpenAudioDevice();
+}
+
 }  // namespace
 
 Platform::Platform(Options launchOptions)
@@ -29,6 +34,7 @@ Platform::Platform(Options launchOptions)
       display(options),
       device(DescribeDevice(options, paths, settings)),
       preferences(paths.data / "preferences.db"),
+      audio(OpenAudio(options)),
       clock(options),
       http(clock, jobs),
       vibrator(clock, options.headless),

@@ -13,6 +13,7 @@
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
 #include "platform/Vibrator.h"
+#include "platform/audio/AudioOutput.h"
 
 namespace fivelane::platform {
 
@@ -35,6 +36,7 @@ struct Platform {
     Display display;
     Device device;
     Preferences preferences;
+    std::unique_ptr<AudioOutput> audio;
     Clock clock;
     Jobs jobs;
     Http http;

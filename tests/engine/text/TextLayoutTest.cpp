@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "engine/App.h"
 #include "engine/Faults.h"
 #include "engine/text/Bidi.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/Utf8.h"
+#include "support/LaunchTest.h"
 
 namespace fivelane {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 using testing::Each;
 using testing::Ne;
 
-class Text : public testing::Test {
+class Text : public LaunchTest {
 protected:
     /// The glyphs of one line from left to right, each as face and index in one number.
     static std::vector<int> Glyphs(std::string_view text, TextFormat format = {}, int line = 0) {
@@ -25,8 +25,6 @@ protected:
         return ids;
     }
     static TextFormat AsWideAs(std::string_view text) { return {.maxWidth = MeasureText(text, {}).x}; }
-
-    App app{{}, 1};
 };
 
 TEST_F(Text, EveryScriptFindsAFaceAndIsShaped) {
@@ -88,7 +86,7 @@ TEST_F(Text, OnlyOurOwnMissingGlyphsAreFaults) {
     EXPECT_EQ(Faults::Count(), 0);
 
     EXPECT_EQ(Glyphs("\U0001F98A"), mark);
-    EXPECT_EQ(Faults::Count(), 1);
+    expectedFaults = 1;
 }
 
 TEST_F(Text, AFullAtlasStartsAfresh) {
