@@ -34,6 +34,12 @@ Vec3 EulerAngles(Quat rotation);
 /// Turns +z to `forward`, keeping +y as near to `up` as it can. A zero `forward` gives no rotation.
 Quat LookRotation(Vec3 forward, Vec3 up = axis::Up);
 
+/// `vector` at unit length, or `fallback` when it has no length to speak of.
+inline Vec3 DirectionOr(Vec3 vector, Vec3 fallback) {
+    const float length = glm::length(vector);
+    return length > 1e-12f ? vector / length : fallback;
+}
+
 constexpr float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 
 /// Blends two numbers, vectors or colours. `t` is not clamped.

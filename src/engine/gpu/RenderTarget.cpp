@@ -31,9 +31,4 @@ Bitmap RenderTarget::Read() const {
     return bitmap;
 }
 
-void BindScreen(PixelSize size) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, size.width, size.height);
-}
-
 }  // namespace fivelane::gpu

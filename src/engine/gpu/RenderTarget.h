@@ -26,7 +26,4 @@ private:
     mutable Handle framebuffer, depthStore;
 };
 
-/// Sends later drawing to the window, over all of its `size`.
-void BindScreen(PixelSize size);
-
 }  // namespace fivelane::gpu

@@ -1,0 +1,70 @@
+// The standard materials.
+
+#include "surface.glsl"
+
+#ifdef TEXTURED
+uniform sampler2D picture;
+#endif
+
+#ifdef GLOSSY
+#include "light.glsl"
+
+in vec3 vNormal;
+uniform vec4 zenith, horizon, ground, rim;
+
+// A sky with a crisp horizon: that edge sliding over the bodywork is what reads as polish.
+vec3 Mirrored(vec3 ray) {
+    float rise = 1.0 - clamp(ray.y * 1.6, 0.0, 1.0);
+    vec3 sky = mix(zenith.rgb, horizon.rgb, rise * rise);
+    return mix(ground.rgb, sky, clamp(ray.y * 14.0 + 0.5, 0.0, 1.0));
+}
+
+vec3 Gloss(vec3 paint) {
+    vec3 normal = normalize(vNormal);
+    vec3 sight = normalize(vWorld - eye);
+    vec3 ray = reflect(sight, normal);
+    float grazing = 1.0 - abs(dot(sight, normal));
+    float fresnel = grazing * grazing * grazing;
+    float highlight = max(dot(ray, toLight), 0.0);
+    for (int i = 0; i < 4; ++i) highlight *= highlight;
+
+    vec3 lit = paint * LightOn(normal);
+    vec3 coat = Mirrored(ray) * (0.16 + 0.34 * fresnel) + rim.rgb * (0.3 * fresnel) + vec3(0.5 * highlight);
+    lit += min(coat * vStyle.y, 1.0) * (1.0 - min(lit, 1.0));
+    return mix(lit, paint, vStyle.x);
+}
+#endif
+
+float Cover() {
+    vec2 fromCenter = vUv * 2.0 - 1.0;
+#if defined(SOFT_DOT)
+    float fade = max(1.0 - dot(fromCenter, fromCenter), 0.0);
+    return fade * fade * fade;
+#elif defined(DISC)
+    float radius = length(fromCenter);
+    return clamp((1.0 - radius) / (fwidth(radius) + 1e-4), 0.0, 1.0);
+#elif defined(RING)
+    float radius = length(fromCenter);
+    return LineCover(radius - 0.92, 0.035, fwidth(radius) + 1e-4);
+#elif defined(STAR)
+    vec2 arms = sqrt(abs(fromCenter));
+    return clamp((1.0 - arms.x - arms.y) * 2.5, 0.0, 1.0);
+#elif defined(SOFT_LINE)
+    float fade = max(1.0 - fromCenter.x * fromCenter.x, 0.0);
+    return fade * fade;
+#else
+    return 1.0;
+#endif
+}
+
+void main() {
+    vec4 color = vColor;
+#ifdef TEXTURED
+    vec4 texel = texture(picture, vUv);
+    color *= vec4(texel.rgb / max(texel.a, 0.004), texel.a);
+#endif
+#ifdef GLOSSY
+    color.rgb = Gloss(color.rgb);
+#endif
+    pixel = Finish(color.rgb, color.a * Cover());
+}

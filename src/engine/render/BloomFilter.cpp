@@ -1,0 +1,66 @@
+#include "engine/render/BloomFilter.h"
+
+#include "engine/gpu/State.h"
+#include "engine/gpu/VertexBuffer.h"
+
+namespace fivelane {
+namespace {
+
+constexpr int MostExtraBlurs = 4;
+/// How much of each level's glow gives way to the wider glow of the level below it.
+constexpr float Spread = 0.62f;
+
+Vec2 TexelOf(const gpu::Texture& texture) { return 1.0f / Vec2(texture.Size().width, texture.Size().height); }
+
+/// Blurs `from` over `to`, covering it by `share`.
+void Blur(gpu::Program& program, const gpu::RenderTarget& from, const gpu::RenderTarget& to, float share) {
+    to.Bind();
+    from.Picture()->Bind();
+    gpu::Apply({share < 1 ? gpu::Blend::Premultiplied : gpu::Blend::Opaque});
+    program.Set("texel", TexelOf(*from.Picture()));
+    program.Set("share", share);
+    gpu::DrawFullScreen();
+}
+
+}  // namespace
+
+void BloomFilter::Resize(gpu::PixelSize size, int levelCount) {
+    if (std::ssize(levels) == levelCount && levels.front().Size() == size) return;
+    levels.clear();
+    for (int level = 0; level < levelCount; ++level) {
+        levels.emplace_back(gpu::PixelSize{std::max(size.width >> level, 1), std::max(size.height >> level, 1)});
+    }
+}
+
+const gpu::Texture& BloomFilter::Apply(const gpu::Texture& picture, const Bloom& bloom) {
+    const float scale = std::clamp(bloom.resolutionScale, 0.05f, 1.0f);
+    const glm::ivec2 size = glm::max(Vec2(picture.Size().width, picture.Size().height) * scale, Vec2(1));
+    const float radius = std::clamp(bloom.radius, 1.0f, 7.0f);
+    const int smallest = static_cast<int>(std::ceil(radius));
+    Resize({size.x, size.y}, smallest + 1);
+
+    gpu::Program& picker = bloom.antiFlicker ? steadyPick : pick;
+    levels[0].Bind();
+    picture.Bind();
+    gpu::Apply({gpu::Blend::Opaque});
+    picker.Use();
+    picker.Set("texel", TexelOf(*levels[0].Picture()));
+    picker.Set("threshold", bloom.Threshold());
+    picker.Set("knee", bloom.Threshold() * Clamp01(bloom.softKnee) + 1e-4f);
+    gpu::DrawFullScreen();
+
+    gpu::Program& blurrer = bloom.highQuality ? wideBlur : blur;
+    blurrer.Use();
+    for (int level = 0; level < smallest; ++level) Blur(blurrer, levels[level], levels[level + 1], 1);
+    for (int level = smallest; level > 0; --level) {
+        // The radius's fraction fades the last level in, so that the glow widens without steps.
+        Blur(blurrer, levels[level], levels[level - 1], Spread * Clamp01(radius + 1 - static_cast<float>(level)));
+    }
+    for (int pass = 0; pass < std::min(bloom.qualityScale, MostExtraBlurs); ++pass) {
+        Blur(blurrer, levels[0], levels[1], 1);
+        Blur(blurrer, levels[1], levels[0], Spread);
+    }
+    return *levels[0].Picture();
+}
+
+}  // namespace fivelane

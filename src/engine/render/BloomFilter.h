@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/gpu/Program.h"
+#include "engine/gpu/RenderTarget.h"
+#include "engine/render/Bloom.h"
+
+namespace fivelane {
+
+/// Works out a picture's glow: its bright parts, blurred over a pyramid of ever smaller copies.
+class BloomFilter {
+public:
+    /// The result, at a fraction of the picture's size, lasts until the next call.
+    const gpu::Texture& Apply(const gpu::Texture& picture, const Bloom& bloom);
+
+private:
+    void Resize(gpu::PixelSize size, int levelCount);
+
+    gpu::Program pick{"fullscreen", "bloom_pick", {}};
+    gpu::Program steadyPick{"fullscreen", "bloom_pick", {"STEADY"}};
+    gpu::Program blur{"fullscreen", "bloom_blur", {}};
+    gpu::Program wideBlur{"fullscreen", "bloom_blur", {"WIDE"}};
+    std::vector<gpu::RenderTarget> levels;
+};
+
+}  // namespace fivelane

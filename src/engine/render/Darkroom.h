@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+
+#include "engine/render/BloomFilter.h"
+#include "engine/render/QueuePainter.h"
+
+namespace fivelane {
+
+/// How a render queue becomes a finished picture.
+struct Exposure {
+    Lighting lighting;
+    Color background = colors::Clear;
+    Bloom bloom;
+    Color wash = colors::Clear;
+    float scale = 1;  ///< of the destination's size, at which the queue is drawn
+    bool smoothEdges = true;
+};
+
+/// Turns render queues into pictures. It owns all that the 3D half of a frame keeps on the device.
+class Darkroom {
+public:
+    static Darkroom& Instance();
+
+    /// Fills `target`, or the screen when that is null.
+    void Develop(const RenderQueue& queue, const Exposure& exposure, const gpu::RenderTarget* target);
+    /// Draws straight over what the screen holds.
+    void Overlay(const RenderQueue& queue, const Lighting& lighting);
+    /// Frees the working pictures of sizes that were not needed since the last call.
+    void Tidy();
+
+private:
+    struct Bench {
+        gpu::RenderTarget negative;
+        BloomFilter bloom;
+        bool used = true;
+    };
+
+    Bench& BenchFor(gpu::PixelSize size);
+    gpu::Program& DeveloperFor(bool scaled, bool smooth, bool bloom);
+
+    QueuePainter painter;
+    std::map<std::pair<int, int>, Bench> benches;
+    std::map<std::vector<std::string>, gpu::Program> developers;
+};
+
+}  // namespace fivelane

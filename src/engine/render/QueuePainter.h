@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+
+#include "engine/gpu/Program.h"
+#include "engine/gpu/VertexBuffer.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/RenderQueue.h"
+
+namespace fivelane {
+
+/// The material shader that reads the glyph atlas.
+inline constexpr std::string_view WorldTextShader = "world_text";
+
+/// Draws sorted render queues into whichever target is bound.
+class QueuePainter {
+public:
+    QueuePainter();
+    void Paint(const RenderQueue& queue, const Lighting& lighting);
+
+private:
+    struct Variant {
+        gpu::Program program;
+        std::uint64_t preparedFor = 0;  ///< the `Paint` call whose camera and light it has been given
+    };
+
+    Variant& VariantFor(const Material& material);
+
+    gpu::VertexBuffer buffer;
+    std::map<std::pair<std::string, std::vector<std::string>>, Variant> variants;
+    std::uint64_t paintCount = 0;
+};
+
+}  // namespace fivelane
