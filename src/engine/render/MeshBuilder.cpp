@@ -1,5 +1,7 @@
 #include "engine/render/MeshBuilder.h"
 
+#include <utility>
+
 namespace fivelane {
 
 MeshBuilder& MeshBuilder::Paint(Color newColor, float newGlow) {
@@ -40,7 +42,8 @@ MeshBuilder& MeshBuilder::Face(std::initializer_list<MeshVertex> list) {
     const std::span corners(list);
     Vec3 normal{};
     for (std::size_t i = 2; i < corners.size(); ++i) {
-        normal += glm::cross(corners[i - 1].position - corners[0].position, corners[i].position - corners[0].position);
+        normal += glm::cross(corners[i - 1].position - corners[0].position,
+                             corners[i].position - corners[0].position);
     }
     const auto first = static_cast<std::uint32_t>(vertices.size());
     for (MeshVertex corner : corners) {
