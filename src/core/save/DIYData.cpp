@@ -1,0 +1,49 @@
+#include "core/save/DIYData.h"
+
+#include <algorithm>
+
+#include "core/framework/Seams.h"
+#include "core/save/Stored.h"
+#include "core/tables/SongData.h"
+#include "core/util/GlobalFunc.h"
+
+namespace fivelane {
+namespace {
+
+std::string Key(std::string_view field, int songId) { return fmt::format("DIY{}{}", field, songId); }
+
+}  // namespace
+
+void DIYData::WriteToPresis() const {
+    Store::Write(Key("audioPath", songId), audioPath);
+    Store::Write(Key("noteName", songId), noteName);
+    Store::Write(Key("sceneId", songId), sceneId);
+    Store::Write(Key("type", songId), type);
+    Store::Write(Key("videoId", songId), videoId);
+}
+
+void DIYData::GetFromPresis(std::string_view name) {
+    songName = std::string(name);
+    songId = GlobalFunc::GetDIYSongId(songName);
+    audioPath = Store::Read(Key("audioPath", songId), std::string_view());
+    noteName = Store::Read(Key("noteName", songId), noteName);
+    sceneId = Store::Read(Key("sceneId", songId), sceneId);
+    type = Store::Read(Key("type", songId), type);
+    videoId = Store::Read(Key("videoId", songId), videoId);
+    score = Store::Read(Key("Score", songId), 0);
+    cup = GetDIYScore(songId);
+}
+
+void DIYData::SetDIYScore(int score) {
+    if (const SongLevelData* song = GameStatus::Instance().PlayingSong())
+        Store::Write(Key("Score", song->SongId), score);
+}
+
+void DIYData::SetDIYCup(int cup) {
+    const SongLevelData* const song = GameStatus::Instance().PlayingSong();
+    if (song) Store::Write(Key("Cup", song->SongId), std::max(cup, GetDIYScore(song->SongId)));
+}
+
+int DIYData::GetDIYScore(int songId) { return Store::Read(Key("Cup", songId), 0); }
+
+}  // namespace fivelane

@@ -1,0 +1,61 @@
+#include "core/save/DiamondsManager.h"
+
+#include "core/framework/Vocabulary.h"
+#include "core/save/GameDataManager.h"
+#include "core/save/SaveEvents.h"
+#include "core/save/Stored.h"
+#include "core/util/GameUtility.h"
+#include "engine/Messages.h"
+
+namespace fivelane {
+namespace {
+
+/// The wallet stores both balances as it starts, so this shows only after a developer has wiped the store.
+constexpr int BalanceAfterWipe = 1000;
+
+constexpr Stored<int> VideosWatched{"usedDiamondsVideoAdsCounter"};
+
+}  // namespace
+
+void DiamondsManager::Init() {
+    const auto storeDiamonds = [this] { SetDiamonds(GameDataManager::GetInt(PrefsType::diamonds)); };
+    GameDataManager::Instance().DeletePrefsAfterLogOut.Subscribe(*this, storeDiamonds);
+
+    // The trophies are stored before the first announcement, or a new player's counter would flash the
+    // default.
+    GameDataManager::SetInt(PrefsType::trophy, GameDataManager::GetInt(PrefsType::trophy));
+    storeDiamonds();
+    SetTrophy(Trophy());
+}
+
+int DiamondsManager::Diamonds() const {
+    return GameDataManager::GetInt(PrefsType::diamonds, BalanceAfterWipe);
+}
+
+void DiamondsManager::SetDiamonds(int balance) {
+    GameDataManager::SetInt(PrefsType::diamonds, balance);
+    onDiamondValueUpdate.Raise(balance);
+    SaveEvents::Instance().diamondsSet.Raise(balance);
+    AnnounceBalances();
+}
+
+int DiamondsManager::Trophy() const { return GameDataManager::GetInt(PrefsType::trophy, BalanceAfterWipe); }
+
+void DiamondsManager::SetTrophy(int balance) {
+    SaveEvents::Instance().trophiesSet.Raise(balance);
+    GameDataManager::SetInt(PrefsType::trophy, balance);
+    AnnounceBalances();
+}
+
+void DiamondsManager::AddDiamondsForVideo() {
+    VideosWatched.Add(1);
+    AddDiamonds(adRewardAmount);
+}
+
+std::string DiamondsManager::AdRewardText() const {
+    return "+" + GameUtility::CommaSeperated(adRewardAmount);
+}
+
+void DiamondsManager::AnnounceBalances() { Messages::Send(EMessageType::UpdateResource, MessageFilter::UI); }
+
+}  // namespace fivelane
