@@ -56,23 +56,23 @@ void SetPlayerRevenue(std::string revenue) {
 
 }  // namespace
 
-constinit const Property<std::string> Language{GetLanguage,
-                                               [](std::string name) { ChosenLanguage.Set(name); }};
+constinit const StoredByRule<std::string> Language{GetLanguage,
+                                                   [](std::string name) { ChosenLanguage.Set(name); }};
 
-constinit const Property<int> PlayerCameraIndex{
+constinit const StoredByRule<int> PlayerCameraIndex{
     [] { return Store::Read(CameraIndexKey, PlayerCameraDefalutIndex()); }, SetCameraIndex};
 
-constinit const Property<bool> QuailtyAdjust{
+constinit const StoredByRule<bool> QuailtyAdjust{
     [] { return Store::Read(QualityKey, ItemConstData::State().PlyaerMemory > 3); },
     [](bool on) { Store::Write(QualityKey, on); }};
 
-constinit const Property<bool> EffectSwitch{[] { return EffectsOff.Get() > 0; },
-                                            [](bool off) { EffectsOff.Set(off ? 1 : 0); }};
+constinit const StoredByRule<bool> EffectSwitch{[] { return EffectsOff.Get() > 0; },
+                                                [](bool off) { EffectsOff.Set(off ? 1 : 0); }};
 
-constinit const Property<float> MileageToPlayCount{GetMileageToPlayCount,
-                                                   [](float runs) { CountedRuns.Set(runs); }};
+constinit const StoredByRule<float> MileageToPlayCount{GetMileageToPlayCount,
+                                                       [](float runs) { CountedRuns.Set(runs); }};
 
-constinit const Property<std::string> PlayerRevenue{GetPlayerRevenue, SetPlayerRevenue};
+constinit const StoredByRule<std::string> PlayerRevenue{GetPlayerRevenue, SetPlayerRevenue};
 
 std::string GetISOCountry() {
     const std::string& country = CurrentPlatform().device.country;

@@ -26,7 +26,7 @@ inline constexpr Stored<int> ATTResult{"ATTResult"};
 /// The timing offset between music and chart, in milliseconds.
 inline constexpr Stored<int> ChangeTime{"MusicDelayTime"};
 /// The language's name; the system's until one is stored.
-extern const Property<std::string> Language;
+extern const StoredByRule<std::string> Language;
 
 /// A developer's switch that forces the song table named here.
 inline constexpr Stored<bool> UseReloadSongDataTable{"UseReloadSongDataTable"};
@@ -40,12 +40,12 @@ std::string ISOToString(std::string_view iso);
 // Camera and quality
 
 /// The camera view, 0 to 2. Setting it raises `SaveEvents::cameraViewSet`.
-extern const Property<int> PlayerCameraIndex;
+extern const StoredByRule<int> PlayerCameraIndex;
 int PlayerCameraDefalutIndex();
 /// The high-quality switch, on by default above 3 GB of memory.
-extern const Property<bool> QuailtyAdjust;
+extern const StoredByRule<bool> QuailtyAdjust;
 /// True when the run's heavy effects are off.
-extern const Property<bool> EffectSwitch;
+extern const StoredByRule<bool> EffectSwitch;
 /// The render scale in percent. On a device of up to 2 GB, asking also sets `EffectSwitch`.
 float RtCamera();
 
@@ -56,7 +56,7 @@ inline constexpr Stored<int> PlayerAllPlaySongNumber{"PlyaerAllPlaySongNumber"};
 /// Mileage that is still to be turned into `MileageToPlayCount`, which happens when that is next read.
 inline constexpr Stored<float> Mileage{"Mileage"};
 /// Runs counted toward the mileage rewards.
-extern const Property<float> MileageToPlayCount;
+extern const StoredByRule<float> MileageToPlayCount;
 /// Songs finished since the last coin level.
 inline constexpr Stored<int> CoinLevelPlayedNumber{"CoinLevelPlayedNumber"};
 inline constexpr Stored<bool> IsPlayedCoinLevel{"IsPlayedCoinLevel"};
@@ -73,7 +73,7 @@ inline constexpr Stored<double> Total_Ads_Revenue{"Total_Ads_Revenue"};
 inline constexpr Stored<double> Total_Ads_Revenue_005{"Total_Ads_Revenue_005"};
 inline constexpr Stored<double> totalRevenue{"_total_revenue"};
 /// Today's revenue as text. Setting it may raise `SaveEvents::revenueThresholdReached`.
-extern const Property<std::string> PlayerRevenue;
+extern const StoredByRule<std::string> PlayerRevenue;
 /// How many of the country's revenue thresholds have been reported today.
 inline constexpr Stored<int> AdLTV_OneDay_Top_Index{"AdLTV_OneDay_Top_Index"};
 inline constexpr Stored<int> UpRevenueIndex{"UpRevenueIndex", 4};

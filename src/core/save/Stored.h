@@ -76,7 +76,7 @@ struct StoredPerDay {
 
 /// A saved value with rules of its own, used like a `Stored`.
 template <class T>
-struct Property {
+struct StoredByRule {
     T (*Get)();
     void (*Set)(T value);
 
