@@ -17,8 +17,9 @@ struct Beat {
 /// Lays a steady beat over a song, from the flux of its frames.
 class BeatTracker {
 public:
+    BeatTracker() = default;
     /// `frameLength` is in seconds.
-    explicit BeatTracker(float frameLength = 1.0f / 30) : frameLength(frameLength) {}
+    explicit BeatTracker(float frameLength) : frameLength(frameLength) {}
     /// With beats found earlier.
     explicit BeatTracker(std::map<int, Beat> beats) : _beats(std::move(beats)) {}
 
@@ -46,7 +47,7 @@ private:
     void NudgeSync(int syncOld);
     void AddBeat(int frame, float length);
 
-    float frameLength = 0;
+    float frameLength = 1.0f / 30;
     BeatSearch search;
     BeatSearch::Signal signalBuffer{};
     int index = 0;  // frames tracked

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/framework/Singleton.h"
+#include "engine/Event.h"
+
+namespace fivelane {
+
+/// The player's audio files on the device, and the DIY songs they have made of them.
+class DIYSoundDataManager : public Singleton<DIYSoundDataManager> {
+public:
+    /// File name without extension -> path.
+    std::map<std::string, std::string> sourceDict;
+    /// The file picked in the iOS music picker.
+    std::string iosDIYPath;
+
+    void Reset() { sourceDict.clear(); }
+    void AddSource(const std::string& name, std::string path) { sourceDict[name] = std::move(path); }
+    const std::map<std::string, std::string>& GetSourcePath() const { return sourceDict; }
+
+    /// Oldest first. A removed song may have left an empty entry, and so does an empty list.
+    std::vector<std::string> GetSavedDIYSong() const;
+    void SaveDIYSong(const std::string& name);
+    void RemoveSavedDIYSong(const std::string& name);
+
+    bool FirstPoint() const;
+    void SetFirstPoint(bool value);
+
+    /// DIY songs are never rationed, whatever was stored.
+    bool CanPlayDIY() const { return true; }
+    void SetCanPlayDIY(bool value);
+    Event<bool> OnCanPlayDIYChange;
+};
+
+}  // namespace fivelane
