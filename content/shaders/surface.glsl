@@ -9,7 +9,7 @@ in float vFog;
 
 uniform vec3 eye;
 uniform vec4 fogColor;
-uniform vec4 parameters[8];
+uniform vec4 parameters[12];
 
 out vec4 pixel;
 

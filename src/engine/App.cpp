@@ -7,6 +7,7 @@
 #include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/contact/Trigger.h"
+#include "engine/render/Frame.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
@@ -71,7 +72,7 @@ void App::RunFrame(const ClockReading& now, Drawing drawing) {
     world.RunStartHooks();  // nothing is drawn before it has started
 
     if (drawing == Drawing::On) {
-        Draw();
+        DrawFrame();
         device->display.Present();
     }
 
@@ -79,10 +80,8 @@ void App::RunFrame(const ClockReading& now, Drawing drawing) {
     world.DestroyDoomed();
 }
 
-void App::Draw() { device->display.BindScreen(); }
-
 platform::Picture App::Screenshot() {
-    Draw();
+    DrawFrame();
     return device->display.Capture();
 }
 

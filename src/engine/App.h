@@ -45,7 +45,6 @@ public:
 private:
     void Handle(platform::InputEvent::Type event);
     void RunFrame(const ClockReading& now, Drawing drawing);
-    void Draw();
 
     std::unique_ptr<platform::Platform> device;
     double unplayedSeconds = 0;

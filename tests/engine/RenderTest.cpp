@@ -1,0 +1,160 @@
+#include "engine/Time.h"
+#include "engine/gpu/RenderTarget.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/TrailRenderer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/Portrait.h"
+#include "engine/render/WorldText.h"
+#include "support/LaunchTest.h"
+
+namespace fivelane {
+namespace {
+
+constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Blue{0, 0, 1};
+
+MATCHER_P(Is, wanted, "") {
+    const Vec4 difference = glm::abs(AsVector(arg - wanted));
+    *result_listener << arg.r << ", " << arg.g << ", " << arg.b << ", " << arg.a;
+    return std::max({difference.r, difference.g, difference.b, difference.a}) < 0.03f;
+}
+
+class Render : public LaunchTest {
+protected:
+    void SetUp() override {
+        LaunchTest::SetUp();
+        camera = NewObject().Add<Camera>();
+        camera->backgroundColor = colors::Black;
+    }
+
+    static MeshRenderer& Card(MaterialPtr material, Vec3 position, Vec2 size = Vec2(1)) {
+        return AddMesh(NewObject(), "Card", MeshBuilder().Panel(size).Build(), std::move(material), position);
+    }
+
+    /// What the screen shows where the camera sees this point.
+    Color Seen(Vec3 point) const {
+        auto [size, rgba] = Screenshot();
+        const glm::ivec2 pixel(camera->WorldToScreenPoint(point));
+        return gpu::Bitmap{{size.width, size.height}, gpu::Format::Rgba, rgba}.At(pixel.x,
+                                                                                  size.height - 1 - pixel.y);
+    }
+
+    Ref<Camera> camera;
+};
+
+TEST_F(Render, ThingsAreDrawnWhereTheCameraSaysTheyAre) {
+    camera->GetTransform().SetPosition({1, 2, -3}).SetAngles({10, 5, 0});
+    camera->lens.shift = {0.1f, 0.25f};
+    const Vec3 point = camera->ScreenToWorldPoint({500, 60, 10});
+    Card(materials::Unlit(Red), point, Vec2(0.2f));
+
+    EXPECT_LT(glm::distance(camera->WorldToScreenPoint(point), {500, 60, 10}), 0.01f);
+    EXPECT_THAT(Seen(point), Is(Red));
+    EXPECT_THAT(Seen(point + axis::Up), Is(colors::Black));
+    camera->renderScale = 0.8f;
+    EXPECT_THAT(Seen(point), Is(Red));
+}
+
+TEST_F(Render, NearHidesFarAndBlendsStackInOrderWithinTheCamerasLayers) {
+    const Vec3 ahead{0, 0, 5};
+    Card(materials::Translucent(Green.WithAlpha(0.5f)), {0, 0, 3});
+    Card(materials::Translucent(Blue.WithAlpha(0.5f)), {0, 0, 4});
+    MeshRenderer& wall = Card(materials::Unlit(Red), ahead);
+    Card(materials::Unlit(colors::White), {0, 0, 1}).material->backdrop = true;
+    EXPECT_THAT(Seen(ahead), Is(Color{0.25f, 0.5f, 0.25f}));
+
+    wall.GetObject().layer = 4;
+    camera->cullingMask = ~LayerBit(4);
+    EXPECT_THAT(Seen(ahead), Is(Color{0.25f, 0.75f, 0.5f}));
+
+    auto& overlay = NewObject().Add<Camera>();
+    overlay.output = Camera::Output::OverCanvas;
+    overlay.cullingMask = LayerBit(4);
+    EXPECT_THAT(Seen(ahead), Is(Red));
+}
+
+TEST_F(Render, FogHidesTheDistanceAndOnlyBrightThingsBloom) {
+    const Vec3 ahead{0, 0, 20}, beside{0.7f, 0, 20};
+    MeshRenderer& card = Card(materials::Unlit(Red), ahead);
+    camera->bloom.enabled = true;
+    EXPECT_GT(Seen(beside).r, 0.05f);
+
+    camera->lighting.fog = {Blue, 10, 30};
+    EXPECT_THAT(Seen(ahead), Is(Color{0.5f, 0, 0.5f}));
+    EXPECT_THAT(Seen(beside), Is(colors::Black));
+    card.GetObject().SetActive(false);
+    EXPECT_THAT(Seen(ahead), Is(colors::Black));
+}
+
+TEST_F(Render, TargetTexturesAndPortraitsAreUprightCutOuts) {
+    Object& model = NewObject();
+    AddMesh(model, "Top", MeshBuilder().Panel({1, 1}).Build(), materials::Unlit(Red), {0, 0.5f, 3});
+    AddMesh(model, "Bottom", MeshBuilder().Panel({1, 1}).Build(), materials::Unlit(Blue), {0, -0.5f, 3});
+    auto& filmer = NewObject().Add<Camera>();
+    filmer.targetTexture = std::make_shared<gpu::RenderTarget>(gpu::PixelSize{64, 64});
+    filmer.backgroundColor = colors::Clear;
+    Screenshot();
+    const gpu::Bitmap filmed = filmer.targetTexture->Read();
+    EXPECT_THAT(filmed.At(32, 22), Is(Red));
+    EXPECT_THAT(filmed.At(32, 42), Is(Blue));
+    EXPECT_THAT(filmed.At(2, 32), Is(colors::Clear));
+
+    model.SetActive(false);
+    const MaterialPtr picture = materials::Translucent();
+    picture->texture = TakePortrait(model, {.size = {64, 64}, .angles = {}});
+    model.Destroy();
+    Step();
+    camera->backgroundColor = Green;
+    Card(picture, {0, 0, 2});
+    EXPECT_THAT(Seen({0, 0.42f, 2}), Is(Red));
+    EXPECT_THAT(Seen({0, -0.42f, 2}), Is(Blue));
+    EXPECT_THAT(Seen({0.35f, 0, 2}), Is(Green));
+}
+
+TEST_F(Render, WorldTextIsCentredAndFollowsItsText) {
+    Object& label = NewObject();
+    label.transform.SetPosition({0, 0, 4});
+    auto& text = label.Add<WorldText>("I", 1.0f, Green);
+    EXPECT_THAT(Seen({0, 0, 4}), Is(Green));
+    text.text = "O";
+    EXPECT_THAT(Seen({0, 0, 4}), Is(colors::Black));
+}
+
+TEST_F(Render, AParticleEffectPlaysWholeOnGameTimeAndReportsItsEndOnce) {
+    auto& burst =
+        AddParticles(NewObject(), "Burst", {.duration = 0.1f, .burst = 10, .lifetime = 0.5f}, {0, 0, 2});
+    auto& stream = AddParticles(burst.GetObject(), "Stream", {.looping = true, .rate = 30, .lifetime = 1.0f});
+    int ends = 0;
+    burst.stopped.Subscribe(burst, [&] { ++ends; });
+    burst.Play();
+    Step(2);
+    EXPECT_GT(Seen({0, 0, 2}).r, 0.5f);
+
+    Time::SetScale(0);
+    Wait(1);
+    EXPECT_EQ(burst.ParticleCount(), 10);
+    Time::SetScale(1);
+    Wait(2);
+    EXPECT_EQ(ends, 1);
+    EXPECT_NEAR(stream.ParticleCount(), 30, 1);
+    burst.Stop();
+    Wait(1.1);
+    EXPECT_FALSE(stream.IsPlaying());
+}
+
+TEST_F(Render, ATrailCoversTheRecentPathAndNothingOlder) {
+    Object& runner = NewObject();
+    auto& trail = runner.Add<TrailRenderer>();
+    trail.time = 0.5f;
+    for (int frame = 0; frame <= 60; ++frame) {
+        runner.transform.SetPosition({0, frame / 30.0f - 1, 4});
+        Step();
+    }
+    EXPECT_GT(Seen({0, 0.7f, 4}).r, 0.5f);
+    EXPECT_THAT(Seen({0, -0.1f, 4}), Is(colors::Black));
+    Wait(0.6);
+    EXPECT_THAT(Seen({0, 0.7f, 4}), Is(colors::Black));
+}
+
+}  // namespace
+}  // namespace fivelane
