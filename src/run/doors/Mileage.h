@@ -1,0 +1,51 @@
+#pragma once
+
+// The rules of a run's mileage and of what the doors offer.
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace fivelane {
+
+inline constexpr float StartMileage = 100;
+/// Car colours are numbered from 1 to this.
+inline constexpr int CarColorCount = 7;
+
+enum class MileOperation { Add, Subtract, Multiply, Divide };
+
+/// What a mileage door's code does.
+MileOperation OperationOfDoor(int code);
+
+/// Never below 0, and always finite: dividing by 0 changes nothing.
+float ChangedMileage(float mileage, MileOperation operation, int amount);
+
+/// The label above the car: 100, 112.5, 1.3k.
+std::string MileageText(float mileage);
+
+/// The label of a mileage door: +50, ÷2, ×1.5k.
+std::string DoorText(MileOperation operation, int amount, bool moneyChannel);
+
+/// How many of the end road's thresholds `mileage` reaches, counted from the first until one is missed.
+int ThresholdsReached(float mileage, std::span<const int> thresholds);
+
+/// The special cars, which no door offers and which may take any colour.
+constexpr bool IsSpecialCar(int carId) { return carId >= 3007 && carId <= 3009; }
+
+/// The scale at which a car's model stands on the road.
+constexpr float CarScaleOf(int carId) { return carId == 3007 || carId == 3008 ? 0.17f : 0.2f; }
+
+/// What the choice of a colour door's colour depends on.
+struct DoorColorState {
+    int carId = 0;
+    int colorCount = 0;     ///< of that car
+    int selectedColor = 0;  ///< chosen in the shop
+    int colorOnUse = 0;     ///< given by an earlier door; 0 for none
+    std::span<const int> handedOut;
+};
+
+/// The colour numbers, all equally likely, that the next colour door may offer. Never empty: when the
+/// rules leave none, any of the car's colours will do.
+std::vector<int> DoorColorCandidates(const DoorColorState& state);
+
+}  // namespace fivelane
