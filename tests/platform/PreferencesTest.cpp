@@ -1,0 +1,178 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include "platform/Files.h"
+#include "platform/Preferences.h"
+#include "session/TempFolder.h"
+#include "support/LogCapture.h"
+
+namespace fivelane::platform {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+/// While it lives, no file of this process can grow past `bytes`.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) : handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit limit{bytes, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handler);
+    }
+
+private:
+    sighandler_t handler;
+    rlimit before{};
+};
+
+class PreferencesTest : public testing::Test {
+protected:
+    /// Runs `play` in another process and kills that after `life`.
+    void KillWhile(const std::function<void(Preferences&)>& play, std::chrono::microseconds life) {
+        const pid_t child = fork();
+        if (child == 0) {
+            Preferences preferences(file);
+            play(preferences);
+            while (true) pause();
+        }
+        std::this_thread::sleep_for(life);
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_EQ(WTERMSIG(status), SIGKILL);
+    }
+
+    TempFolder folder;
+    std::filesystem::path file = folder / "preferences.db";
+};
+
+TEST_F(PreferencesTest, ValuesKeepTheirTypesOverARelaunch) {
+    const std::string odd("'; DROP TABLE preferences; --\0\xFF歌", 34);
+    const Preferences::Values expected{{"int", INT32_MIN}, {"float", 0.1f}, {"whole", 2.0f},
+                                       {"digits", "12"},   {"empty", ""},   {odd, odd}};
+    {
+        Preferences preferences(file);
+        preferences.SetInt("wiped", 1);
+        preferences.Flush();
+        preferences.DeleteAll();
+        preferences.Commit();
+        preferences.SetInt("deleted", 1);
+        preferences.SetString("int", "of another type at first");
+        preferences.Commit();
+        preferences.DeleteKey("deleted");
+        preferences.SetInt("int", INT32_MIN);
+        preferences.SetFloat("float", 0.1f);
+        preferences.SetFloat("whole", 2);
+        preferences.SetString("digits", "12");
+        preferences.SetString("empty", "");
+        preferences.SetString(odd, odd);
+        EXPECT_EQ(preferences.All(), expected);
+    }
+    const Preferences preferences(file);
+    EXPECT_EQ(preferences.All(), expected);
+    EXPECT_EQ(preferences.GetInt("digits", -1), -1);
+}
+
+TEST_F(PreferencesTest, AKillAtAnyMomentNeverLeavesHalfAFrame) {
+    constexpr int Keys = 50;
+    const auto valueOf = [](int frame) { return std::string(500, 'x') + std::to_string(frame); };
+    std::mt19937 random(7);
+    int frames = 0;
+    for (int round = 0; round < 40 || frames == 0; ++round) {
+        KillWhile(
+            [&](Preferences& preferences) {
+                for (int frame = preferences.GetInt("frame") + 1;; ++frame) {
+                    if (frame % 7 == 0) preferences.DeleteAll();
+                    preferences.SetInt("frame", frame);
+                    for (int key = 0; key < Keys; ++key)
+                        preferences.SetString(std::to_string(key), valueOf(frame));
+                    // Flushing keeps the file busy, so that most kills land inside a write.
+                    round % 4 ? void(preferences.Flush()) : preferences.Commit();
+                }
+            },
+            std::chrono::microseconds(random() % 40'000));
+
+        const Preferences reopened(file);
+        ASSERT_GE(reopened.GetInt("frame"), frames);
+        frames = reopened.GetInt("frame");
+        for (int key = 0; key < Keys; ++key) {
+            ASSERT_EQ(reopened.GetString(std::to_string(key)), frames ? valueOf(frames) : "");
+        }
+    }
+    EXPECT_FALSE(exists(folder / "preferences.db.damaged-1"));
+}
+
+TEST_F(PreferencesTest, CommittedFramesReachTheDiskUnaskedAndAnOpenOneDoesNot) {
+    KillWhile(
+        [](Preferences& preferences) {
+            for (const int diamonds : {10, 20, 30}) {
+                preferences.SetInt("diamonds", diamonds);
+                preferences.Commit();
+                std::this_thread::sleep_for(10ms);
+            }
+            preferences.SetInt("diamonds", 0);
+        },
+        1500ms);
+    EXPECT_EQ(Preferences(file).GetInt("diamonds"), 30);
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheGameStartsFresh) {
+    {
+        Preferences preferences(file);
+        for (int key = 0; key < 2000; ++key) preferences.SetInt(std::to_string(key), key);
+    }
+    const std::string sound = *ReadFile(file);
+    const std::vector<std::string> damaged{"not a database, but long enough to be taken for one",
+                                           sound.substr(0, sound.size() / 2),
+                                           std::string(sound).replace(8192, 4096, 4096, '\x55')};
+    for (std::size_t index = 0; index < damaged.size(); ++index) {
+        folder.Write(file, damaged[index]);
+        {
+            Preferences preferences(file);
+            EXPECT_TRUE(preferences.All().empty());
+            preferences.SetInt("fresh", 1);
+        }
+        EXPECT_EQ(Preferences(file).All().size(), 1U);
+        EXPECT_EQ(ReadFile(folder / fmt::format("preferences.db.damaged-{}", index + 1)), damaged[index]);
+    }
+}
+
+TEST_F(PreferencesTest, OnAFullDiskPlayGoesOnAndIsSavedOnceThereIsRoom) {
+    for (const int launch : {1, 2}) {
+        const LogCapture log;
+        std::optional<FullDisk> full(0);
+        Preferences preferences(file);
+        const int launches = preferences.GetInt("launches") + 1;
+        preferences.SetInt("launches", launches);
+        preferences.SetInt("diamonds", 1);
+        const bool saved = preferences.Flush();
+        preferences.SetInt("diamonds", 2);
+        full.reset();
+
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(launches, launch);
+        EXPECT_THAT(log.Text(), HasSubstr("Cannot save progress"));
+    }
+    EXPECT_EQ(Preferences(file).All(), (Preferences::Values{{"launches", 2}, {"diamonds", 2}}));
+}
+
+TEST_F(PreferencesTest, ASecondLaunchCannotShareTheFile) {
+    for (int launch = 0; launch < 2; ++launch) {
+        const Preferences first(file);
+        EXPECT_THROW(Preferences{file}, std::runtime_error);
+    }
+}
+
+}  // namespace
+}  // namespace fivelane::platform
