@@ -6,6 +6,7 @@
 #include "engine/CurrentPlatform.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
+#include "engine/canvas/Pointer.h"
 #include "engine/contact/Trigger.h"
 #include "engine/render/Frame.h"
 #include "engine/scene/Scenes.h"
@@ -58,6 +59,7 @@ void App::RunFrame(const ClockReading& now, Drawing drawing) {
     Scheduler& scheduler = Scheduler::Instance();
     Time::BeginFrame(now);
     world.RunStartHooks();
+    Pointer::Dispatch();
 
     while (Time::NextFixedStep()) {
         world.RunFixedStepHooks();

@@ -4,6 +4,7 @@
 #include "engine/Faults.h"
 #include "engine/PerLaunch.h"
 #include "engine/Screen.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/gpu/State.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Darkroom.h"
@@ -67,6 +68,7 @@ void DrawFrame() {
     CurrentPlatform().display.UseContext();
     const std::vector<Camera*> cameras = Camera::AllLive();
     Faults::Guard("Drawing the cameras", [&] { DrawUnderCanvas(cameras); });
+    Faults::Guard("Drawing the canvas", Canvas::DrawAll);
     Faults::Guard("Drawing over the canvas", [&] { DrawOverlays(cameras, Camera::Output::OverCanvas); });
     Darkroom::Instance().Tidy();
 }

@@ -61,6 +61,9 @@ protected:
     /// Only after `OnCreate` has run. The rest of the dying tree can still be read.
     virtual void OnDestroy() {}
 
+    /// Its object has a new parent, or a new place among its siblings. Heard at once, active or not.
+    virtual void OnRearranged() {}
+
     // These reach every created component of an active object.
     virtual void OnFocus(bool /*focused*/) {}
     virtual void OnPause(bool /*paused*/) {}

@@ -45,6 +45,7 @@ void Object::SetParent(Object& newParent, Keep keep) {
     parent = &newParent;
     transform.Invalidate();
     if (keep == Keep::WorldPlace) transform.SetPosition(position).SetRotation(rotation);
+    for (const auto& component : components) component->OnRearranged();
     RefreshActivity();
 }
 
@@ -60,6 +61,7 @@ void Object::SetSiblingIndex(int index) {
     std::unique_ptr<Object> self = Detach();
     parent->children.insert(parent->children.begin() + std::clamp(index, 0, parent->ChildCount()),
                             std::move(self));
+    for (const auto& component : components) component->OnRearranged();
 }
 
 bool Object::IsWithin(const Object& ancestor) const {
