@@ -100,6 +100,8 @@ void App::SetFocused(bool on) {
 
 void App::SetPaused(bool on) {
     if (std::exchange(paused, on) == on) return;
+    // No frame ran in the background, and the hooks need to know how long the app was away.
+    Time::SetCalendar(Read(device->clock, 0));
     SoundStage::Instance().SetSuspended(on);
     World::Instance().TellPause(on);
 }

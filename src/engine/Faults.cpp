@@ -9,6 +9,7 @@ namespace {
 struct Tally {
     int count = 0;
     std::string last;
+    std::function<void(std::string_view)> listener;
 };
 
 }  // namespace
@@ -18,7 +19,10 @@ void Report(std::string_view what) {
     ++tally.count;
     tally.last = what;
     Log::Error("Fault: {}", what);
+    if (tally.listener) tally.listener(what);
 }
+
+void Forward(std::function<void(std::string_view)> listener) { PerLaunch<Tally>().listener = std::move(listener); }
 
 int Count() { return PerLaunch<Tally>().count; }
 

@@ -4,12 +4,16 @@
 // template, sprite, sound, glyph or language key. Each is logged and counted. Main thread only.
 
 #include <exception>
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace fivelane::Faults {
 
 void Report(std::string_view what);
+
+/// Also hands every later fault of this launch to `listener`.
+void Forward(std::function<void(std::string_view)> listener);
 
 /// How many there have been in this launch.
 int Count();

@@ -8,8 +8,7 @@
 
 namespace fivelane::platform {
 
-/// Copies the log to a file for as long as it lives. A file that reaches `limit` bytes becomes
-/// "<name>.old", replacing the one before, so the two never take more than twice the limit.
+/// Copies the log to a `BoundedFile` for as long as it lives.
 class LogFile {
 public:
     static constexpr std::uintmax_t DefaultLimit = 1 << 20;

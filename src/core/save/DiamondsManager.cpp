@@ -2,7 +2,6 @@
 
 #include "core/framework/Vocabulary.h"
 #include "core/save/GameDataManager.h"
-#include "core/save/SaveEvents.h"
 #include "core/save/Stored.h"
 #include "core/util/GameUtility.h"
 #include "engine/Messages.h"
@@ -35,14 +34,12 @@ int DiamondsManager::Diamonds() const {
 void DiamondsManager::SetDiamonds(int balance) {
     GameDataManager::SetInt(PrefsType::diamonds, balance);
     onDiamondValueUpdate.Raise(balance);
-    SaveEvents::Instance().diamondsSet.Raise(balance);
     AnnounceBalances();
 }
 
 int DiamondsManager::Trophy() const { return GameDataManager::GetInt(PrefsType::trophy, BalanceAfterWipe); }
 
 void DiamondsManager::SetTrophy(int balance) {
-    SaveEvents::Instance().trophiesSet.Raise(balance);
     GameDataManager::SetInt(PrefsType::trophy, balance);
     AnnounceBalances();
 }

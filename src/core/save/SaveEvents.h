@@ -13,9 +13,6 @@ struct SaveEvents {
     Event<> songUnlocked;
     /// A locked car is about to be stored as unlocked.
     Event<> carUnlocked;
-    /// A balance was set, to this value.
-    Event<int> diamondsSet;
-    Event<int> trophiesSet;
     /// The day's ad revenue passed a threshold: the name of the event to report, and the revenue as text.
     Event<const std::string&, const std::string&> revenueThresholdReached;
     /// `DataManager::PlayerCameraIndex` was set, to this view.

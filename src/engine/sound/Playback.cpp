@@ -60,9 +60,9 @@ void SoundStage::Advance(double seconds) {
     for (Playback* playback : playbacks) playback->Advance(seconds);
 }
 
-void SoundStage::SetSuspended(bool value) {
-    if (suspended == value) return;
-    suspended = value;
+void SoundStage::Hold(bool& reason, bool value) {
+    if (reason == value) return;
+    reason = value;
     for (Playback* playback : playbacks) playback->Revoice();
 }
 
@@ -119,7 +119,7 @@ void Playback::Advance(double seconds) {
 
 void Playback::Revoice() {
     voice.reset();
-    if (paused || stage.suspended || HasEnded()) return;
+    if (paused || stage.inBackground || stage.covered || HasEnded()) return;
     if (position > 0) position = Time();
     voiceStart = position;
     voice = std::make_shared<platform::Voice>(settings.volume, settings.pitch);

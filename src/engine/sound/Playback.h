@@ -22,15 +22,19 @@ public:
     /// Lets `seconds` of real time pass. Called before a frame's hooks, so they all read the same times.
     void Advance(double seconds);
 
-    /// While the app is in the background every sound holds its place.
-    void SetSuspended(bool value);
+    /// Every sound holds its place while the app is in the background, and while an ad covers the game.
+    void SetSuspended(bool value) { Hold(inBackground, value); }
+    void SetCovered(bool value) { Hold(covered, value); }
 
 private:
     friend class Playback;
 
+    void Hold(bool& reason, bool value);
+
     platform::AudioOutput* output = nullptr;
     std::vector<Playback*> playbacks;
-    bool suspended = false;
+    bool inBackground = false;
+    bool covered = false;
 };
 
 struct PlaybackSettings {

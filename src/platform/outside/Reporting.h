@@ -57,6 +57,8 @@ public:
     virtual ~Social() = default;
     /// Reports that the app was opened, first starting the service if need be.
     virtual void ActivateApp() = 0;
+    /// Dropped until the service has started.
+    virtual void LogEvent(std::string_view name, const Properties& parameters) = 0;
 };
 
 class CrashReports {

@@ -69,7 +69,7 @@ void SetAddTotalGameTime(double seconds);
 
 void UserSet(const Properties& properties);
 void UserSetOnce(const Properties& properties);
-void SetUserProperty(UserProperty name, Property::Value value);
+void SetUserProperty(UserProperty name, EventProperty::Value value);
 
 }  // namespace AnalyticDataHelper
 }  // namespace fivelane

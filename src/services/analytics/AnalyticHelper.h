@@ -14,7 +14,7 @@
 namespace fivelane {
 
 using platform::Properties;
-using platform::Property;
+using platform::EventProperty;
 
 namespace AnalyticHelper {
 
@@ -33,7 +33,7 @@ void SongEvent(Event_Type type, int songId, const Properties& extra = {});
 void EquipEvent(Event_Type type, std::string_view equip);
 
 /// "user_new": true until the player's first run has loaded.
-Property UserNew();
+EventProperty UserNew();
 
 /// Makes "show_<location>" the current location and sends it as an event.
 void SetLocaltion(std::string_view location);
@@ -46,6 +46,8 @@ void FinishLevel(std::string_view level);
 
 void SendAttributionEvent(std::string_view name, Properties properties = {});
 void ReportRevenue(const platform::AdInfo& impression);
+/// An amount of US dollars, as the service wants it.
+Properties Dollars(double amount);
 
 }  // namespace AnalyticHelper
 }  // namespace fivelane

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/framework/MonoSingleton.h"
+#include "engine/Time.h"
+
+namespace fivelane {
+
+/// Counts visits: times in the foreground with a long pause between them. The count is only stored.
+class VisitCounter : public MonoSingleton<VisitCounter> {
+private:
+    void Init() override;
+    void OnPause(bool paused) override;
+
+    UtcTime startActiveTime, lastActiveTime;
+    float sessionDuration = 0;  // seconds in the foreground
+    int sessionID = 0;
+};
+
+}  // namespace fivelane

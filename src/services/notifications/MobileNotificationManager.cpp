@@ -1,0 +1,68 @@
+#include "services/notifications/MobileNotificationManager.h"
+
+#include <array>
+
+#include "core/framework/Seams.h"
+#include "core/save/Stored.h"
+#include "platform/Log.h"
+#include "services/Services.h"
+
+namespace fivelane {
+namespace {
+
+using Status = platform::Notifications::Status;
+
+constexpr char ChannelId[] = "default_channel";
+
+struct Reminder {
+    std::chrono::hours hour;
+    std::string_view titleKey, textKey;
+    Stored<int> identifier;  // stored, so that a restart finds the reminder that is still pending
+};
+
+constexpr std::array Reminders{
+    Reminder{std::chrono::hours(12), "pushtitle1", "pushcontent1", {"ReminderIdentifier12"}},
+    Reminder{std::chrono::hours(19), "pushtitle2", "pushcontent2", {"ReminderIdentifier19"}},
+};
+
+/// The next time that the wall clock shows `hour`.
+std::chrono::sys_seconds NextAt(std::chrono::hours hour) {
+    using namespace std::chrono;
+    const auto sinceMidnight = Time::Calendar() - DateOf(Time::Calendar());
+    return round<seconds>(Time::Utc() - sinceMidnight + hour + days(sinceMidnight >= hour ? 1 : 0));
+}
+
+void Renew(const Reminder& reminder) {
+    platform::Notifications& service = *OutsideServices().notifications;
+    const int id = reminder.identifier.Get();
+    Log::Info("Reminder {} has status {}", id, static_cast<int>(service.StatusOf(id)));
+    if (service.StatusOf(id) == Status::Delivered) service.Cancel(id);
+    if (service.StatusOf(id) != Status::Idle) return;
+    const Notices& words = Notices::Instance();
+    reminder.identifier.Set(service.Send({.title = words.Text(reminder.titleKey),
+                                          .text = words.Text(reminder.textKey),
+                                          .smallIcon = "app_icon_small",
+                                          .largeIcon = "app_icon_large",
+                                          .fireTime = NextAt(reminder.hour),
+                                          .channel = ChannelId}));
+}
+
+}  // namespace
+
+void MobileNotificationManager::OnStart() {
+    platform::Notifications& service = *OutsideServices().notifications;
+    service.RegisterChannel({ChannelId, "Default Channel", "For Generic notifications"});
+    Log::Info("Opened from a notification: {}", service.OpenedFromNotification());
+}
+
+void MobileNotificationManager::OnFrame() {
+    for (const platform::Notification& received : OutsideServices().notifications->TakeReceived()) {
+        Log::Info("Notification {} on {}: {} {}", received.id, received.channel, received.title, received.text);
+    }
+}
+
+void MobileNotificationManager::OnPause(bool /*paused*/) {
+    for (const Reminder& reminder : Reminders) Renew(reminder);
+}
+
+}  // namespace fivelane

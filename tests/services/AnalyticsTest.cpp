@@ -1,0 +1,166 @@
+#include <thread>
+
+#include "core/save/DataManager.h"
+#include "services/ServicesTest.h"
+#include "services/ads/AdsEventExecutor.h"
+#include "services/analytics/ATTManager.h"
+#include "services/analytics/DeviceTypeChecker.h"
+#include "services/remoteconfig/RemoteData.h"
+#include "support/LogCapture.h"
+#include "support/LoopbackServer.h"
+
+namespace fivelane {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using Key = RemoteData::Key;
+
+TEST_F(ServicesTest, AppEventsCarryTheUserTypeAndKeepOnlyWideNumbersAsNumbers) {
+    const Properties extra{{"new", true}, {"share", 0.5}};
+    AnalyticHelper::SongEvent(Event_Type::PLAY, 1001, extra);
+    EXPECT_THAT(NewLines("app"), ElementsAre(HasSubstr(R"({"sid":"1001","new":"True","share":0.5,"u":"0"})")));
+    Relaunch();
+    AnalyticHelper::FireEvent(Event_Type::show_main);
+    EXPECT_THAT(NewLines("app"), ElementsAre(HasSubstr(R"({"u":"1"})")));
+}
+
+TEST_F(ServicesTest, FirstTimeEventsAreSentOnceAndLeftOutCountriesSendNone) {
+    EXPECT_THAT(NewEvents("product"), ElementsAre("device_active", "user_set_once", "user_set_once", "user_set",
+                                                  "game_start", "app_install", "app_start"));
+    Relaunch();
+    EXPECT_THAT(NewEvents("product"), Not(Contains("device_active")));
+
+    DataManager::PlayerCountry.Set("TR");
+    AnalyticDataHelper::SetPageShow("main");
+    AnalyticDataHelper::SetUserProperty(UserProperty::diamond, 5);
+    EXPECT_THAT(NewEvents("product"), ElementsAre("user_set"));
+}
+
+TEST_F(ServicesTest, TheRemoteSwitchStopsTrackingFromTheNextLaunch) {
+    LoopbackServer server;
+    server.Serve("/switch", {"0"});
+    RelaunchWithSettings(fmt::format(R"({{"trackingSwitchUrl": "{}"}})", server.Url("/switch")));
+    ASSERT_TRUE(WaitUntil([] { return Store::Read("Analytic_Data_Helper", 1) == 0; }));
+    EXPECT_TRUE(AnalyticDataHelper::OpenTrack());
+    Quit();
+    SkipJournals();
+    Relaunch();
+    Wait(2);
+    EXPECT_THAT(NewEvents("product"), IsEmpty());
+}
+
+TEST_F(ServicesTest, KeysAndTokensNeverReachTheLog) {
+    Quit();
+    const LogCapture log;
+    RelaunchWithSettings(fmt::format(R"({{"adKey": "s3cret", "productAnalyticsAppId": "s3cret",
+        "crashReportAppId": "s3cret", "adRevenueTableUrl": "{0}", "remoteConfigUrl": "{0}"}})",
+                                     LoopbackServer::DeadUrl() + "/?token=s3cret"));
+    StartCrashReports();
+    Faults::Report("a test");
+    expectedFaults = 1;
+    Wait(2);
+    Quit();
+    EXPECT_THAT(log.Text(), HasSubstr("Fetch failed"));
+    EXPECT_THAT(log.Text(), Not(HasSubstr("s3cret")));
+    EXPECT_THAT(NewLines("crashes"), ElementsAre(HasSubstr("a test")));
+}
+
+TEST_F(ServicesTest, RemoteValuesAreFetchedAndThenReadFromTheCache) {
+    LoopbackServer server;
+    server.Serve("/config", {R"({"Unknown": 1, "FreeSongs_PlayCount": 7, "Rate": 4294967298, "0": 1,
+                                 "FreeCarNumber": "many", "Revive_Text": "3|5"})"});
+    RelaunchWithSettings(fmt::format(R"({{"remoteConfigUrl": "{}"}})", server.Url("/config")));
+    ASSERT_TRUE(WaitUntil([] { return RemoteData::GetInt(Key::FreeSongs_PlayCount) == 7; }));
+
+    server.Serve("/config", {"[garbage"});
+    Relaunch();
+    EXPECT_EQ(RemoteData::GetInt(Key::FreeSongs_PlayCount), 7);
+    ASSERT_TRUE(WaitUntil([&] { return server.Requests().size() == 3; }));
+    Wait(1);
+    EXPECT_EQ(server.Requests().size(), 3) << "an empty answer is asked for once more, and only once";
+    EXPECT_EQ(RemoteData::GetInt(Key::Rate), 2);
+    EXPECT_EQ(RemoteData::GetInt(Key::FreeCarNumber), 1);
+    EXPECT_EQ(RemoteData::GetInt(Key::Ad_Show_PlayTime), 90);
+    EXPECT_THAT(RemoteData::GetFloatArray(Key::Revive_Text), ElementsAre(3, 5));
+}
+
+TEST_F(ServicesTest, MissingDependenciesDropAppEventsWhateverAnswersComeLater) {
+    struct Broken : platform::RemoteConfigService {
+        void CheckDependencies(Answer answer) override {
+            std::jthread([&] { answer(false); }).join();
+            answer(true);
+        }
+        void RepairDependencies(std::function<void()> done) override { done(); }
+        void Fetch() override { FAIL(); }
+        FetchStatus Status() override { return FetchStatus::Pending; }
+        std::string FailureReason() const override { return {}; }
+        void Activate() override {}
+        const std::map<std::string, std::string>& Values() const override { return none; }
+        std::map<std::string, std::string> none;
+    };
+    beforeServices = [] { OutsideServices().remoteConfig = std::make_unique<Broken>(); };
+    Relaunch();
+    Step(2);
+    AnalyticHelper::FireEvent(Event_Type::show_main);
+    EXPECT_EQ(CloudServices::Instance().serviceStatus, ServiceStatus::FAILED);
+    EXPECT_THAT(NewEvents("app"), IsEmpty());
+}
+
+TEST_F(ServicesTest, RemindersAreRenewedOnceDeliveredAndNeverDoubledByARestart) {
+    using namespace std::chrono;
+    const auto pending = [] {
+        int count = 0;
+        for (int id = 1; id < 10; ++id) {
+            count += OutsideServices().notifications->StatusOf(id) == platform::Notifications::Status::Scheduled;
+        }
+        return count;
+    };
+    const auto secondsUntil = [](hours hour) {
+        return duration<double>(DateOf(Time::Calendar()) + hour - Time::Calendar()).count();
+    };
+    BeAway(secondsUntil(hours(11)));
+    Relaunch();
+    Step();
+    BeAway(1);
+    EXPECT_EQ(pending(), 2);
+
+    CurrentPlatform().clock.Skip(secondsUntil(hours(12)) + 1);
+    Step();
+    EXPECT_EQ(pending(), 1);
+    BeAway(secondsUntil(hours(24 + 11)));
+    EXPECT_EQ(pending(), 2);
+}
+
+TEST_F(ServicesTest, ConsentIsAskedForOnceADay) {
+    RelaunchWithSettings(R"({"trackingConsent": {"needed": true, "answer": 2}})");
+    ATTManager::ShowPopMessage();
+    ATTManager::ShowPopMessage();
+    EXPECT_THAT(NewEvents("app"), ElementsAre("idfa_show", "btn_allow_failed"));
+}
+
+TEST_F(ServicesTest, PostedActionsRunInOrderOnTheMainThread) {
+    const auto executor = AdsEventExecutor::Initialize();
+    std::string ran;
+    std::jthread([&] {
+        executor->ExecuteInUpdate([&] { ran += 'a'; });
+        executor->ExecuteInUpdate([&] { executor->ExecuteInUpdate([&] { ran += 'c'; }); });
+        executor->ExecuteInUpdate([&] { ran += 'b'; });
+    }).join();
+    Step();
+    EXPECT_EQ(ran, "ab");
+    Step();
+    EXPECT_EQ(ran, "abc");
+}
+
+TEST(DeviceType, GoesByShapeThenSize) {
+    EXPECT_EQ(DeviceTypeChecker::GetDeviceType(1080, 1920, 400), ENUM_Device_Type::Phone);
+    EXPECT_EQ(DeviceTypeChecker::GetDeviceType(1536, 2048, 264), ENUM_Device_Type::Pad);
+    EXPECT_EQ(DeviceTypeChecker::GetDeviceType(1080, 2340, 0), ENUM_Device_Type::Phone);
+}
+
+}  // namespace
+}  // namespace fivelane
