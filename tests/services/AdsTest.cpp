@@ -1,5 +1,4 @@
 #include "core/save/DataManager.h"
-#include "core/save/DiamondsManager.h"
 #include "core/util/ItemConstData.h"
 #include "services/ServicesTest.h"
 #include "services/ads/AdGates.h"
@@ -33,7 +32,9 @@ protected:
         return shown;
     }
 
-    static void Earn(double dollars) { AdRevenue::Account(platform::AdFormat::Interstitial, {dollars, "test"}); }
+    static void Earn(double dollars) {
+        AdRevenue::Account(platform::AdFormat::Interstitial, {dollars, "test"});
+    }
 };
 
 TEST_F(AdsTest, AnImpressionGoesFromItsLoadToItsRevenue) {
@@ -54,18 +55,20 @@ TEST_F(AdsTest, AnImpressionGoesFromItsLoadToItsRevenue) {
     EXPECT_EQ(DataManager::ADISuccessNum.Get(), 1);
     EXPECT_LT(ads.GetShowIntersPastTime(), 1);
     EXPECT_THAT(NewEvents("product"),
-                ElementsAre("ads_request", "ads_show_success", "ads_show", "ad_revenue", "Total_Ads_Revenue_001",
-                            "ad_revenue01", "ads_load", "ads_load_succes"));
+                ElementsAre("ads_request", "ads_show_success", "ads_show", "ad_revenue",
+                            "Total_Ads_Revenue_001", "ad_revenue01", "ads_load", "ads_load_succes"));
     EXPECT_THAT(NewEvents("app"),
-                ElementsAre("adi_shouldshow", "adi_new_show_success", "Ad_Impression_Revenue", "Total_Ads_Revenue_001",
-                            "Ad_Impression_Revenue", "Total_Ads_Revenue_005", "ad_revenue01", "adi_show_success"));
+                ElementsAre("adi_shouldshow", "adi_new_show_success", "Ad_Impression_Revenue",
+                            "Total_Ads_Revenue_001", "Ad_Impression_Revenue", "Total_Ads_Revenue_005",
+                            "ad_revenue01", "adi_show_success"));
     EXPECT_THAT(NewLines("attribution"), Contains(HasSubstr(R"({"af_revenue":"0.11","af_currency":"USD"})")));
 }
 
 TEST_F(AdsTest, FailedLoadsBackOffAndLeaveGameTimeAlone) {
     std::vector<long> waits;
     for (double last = 0; waits.size() < 8; last = Time::Now()) {
-        ASSERT_TRUE(WaitUntil([&] { return std::ranges::count(NewEvents("product"), "ads_request_fail"); }, 40));
+        ASSERT_TRUE(
+            WaitUntil([&] { return std::ranges::count(NewEvents("product"), "ads_request_fail"); }, 40));
         waits.push_back(std::lround(Time::Now() - last));
     }
     EXPECT_THAT(waits, ElementsAre(1, 2, 4, 8, 16, 32, 0, 2));
@@ -146,7 +149,8 @@ TEST_F(AdsTest, RewardsAreGrantedAtOnceUpToAndroidsDailyLimit) {
         int rewards = 0;
     };
     for (const auto& [os, shownToday, rewards] : {std::tuple(platform::Os::Android, 29, 1),
-                                                  {platform::Os::Android, 30, 0}, {platform::Os::Ios, 30, 1}}) {
+                                                  {platform::Os::Android, 30, 0},
+                                                  {platform::Os::Ios, 30, 1}}) {
         options.os = os;
         Relaunch();
         DataManager::ADVSuccessNum.Set(shownToday);
@@ -154,14 +158,6 @@ TEST_F(AdsTest, RewardsAreGrantedAtOnceUpToAndroidsDailyLimit) {
         GlobalFunc::ShowRewardAd(AdType::Shield, requester);
         EXPECT_EQ(requester.rewards, rewards) << shownToday;
     }
-}
-
-TEST_F(AdsTest, ACostIsPaidWholeOrNotAtAll) {
-    DiamondsManager::Instance().SetDiamonds(100);
-    EXPECT_FALSE(GlobalFunc::PayCost(ECostType::Gem, 101));
-    EXPECT_FALSE(GlobalFunc::PayCost(ECostType::Star, 1));
-    EXPECT_TRUE(GlobalFunc::PayCost(ECostType::Gem, 100));
-    EXPECT_EQ(DiamondsManager::Instance().Diamonds(), 0);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "core/framework/Seams.h"
 #include "core/save/DataManager.h"
-#include "core/save/DiamondsManager.h"
 #include "engine/CurrentPlatform.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/OpenAdManager.h"
@@ -41,14 +40,6 @@ void RealNowShowShowIntersAd(AdType type) {
 bool JudgeRevivePopAdi() {
     const DatedCount shown = DataManager::RevivePopAdiAndTimes.Get();
     return shown.count <= 0 || !shown.IsToday();
-}
-
-bool PayCost(ECostType type, int count) {
-    DiamondsManager& wallet = DiamondsManager::Instance();
-    if (type != ECostType::Gem || !wallet.HasDiamond(count)) return false;
-    wallet.CostDiamond(count);
-    DiamondsManager::AnnounceBalances();
-    return true;
 }
 
 }  // namespace fivelane::GlobalFunc

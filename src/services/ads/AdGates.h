@@ -1,6 +1,6 @@
 #pragma once
 
-// How boards and the run ask for an ad or a payment. Main thread only.
+// How boards and the run ask for an ad. Main thread only.
 //
 //     AdsManager::Instance().AnnounceRequest(Event_DataPage::revive, AdSituation::Revive);
 //     GlobalFunc::ShowRewardAd(AdType::FreeRevive, *this);
@@ -20,8 +20,5 @@ void ShowIntersAd(AdType type);
 void RealNowShowShowIntersAd(AdType type);
 /// Whether no revive interstitial has been counted today.
 bool JudgeRevivePopAdi();
-
-/// Takes `count` diamonds, if the currency is `Gem` and the wallet holds them.
-bool PayCost(ECostType type, int count);
 
 }  // namespace fivelane::GlobalFunc
