@@ -40,7 +40,9 @@ App::App(platform::Options options) : device(std::make_unique<platform::Platform
     Scenes::Persistent();  // made first, so that it is destroyed last
 }
 
-App::~App() {
+App::~App() { EndScenes(); }
+
+void App::EndScenes() {
     World::Instance().TellQuit();
     World::Instance().DestroyAll();
 }

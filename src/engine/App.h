@@ -19,8 +19,10 @@ class App {
 public:
     /// Throws std::runtime_error, with one line for the player, when the game cannot run here.
     explicit App(platform::Options options);
-    /// Quits: the quit hooks run, then every scene is destroyed, then the per-launch state, then the device.
+    /// Ends the scenes, then the per-launch state, then the device.
     ~App();
+    /// Runs the quit hooks and destroys every scene, for a caller who wants to look before the rest goes.
+    void EndScenes();
 
     /// Throws when no launch is under way.
     static App& Current();

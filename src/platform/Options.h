@@ -38,6 +38,7 @@ struct Options {
     std::optional<std::uint32_t> seed;                          ///< Of the game's random numbers.
     std::string language;                                       ///< The system's, such as "French".
     std::filesystem::path record;                               ///< A WAV file that receives the mix.
+    bool continueRecord = false;                                ///< Add to that file instead of replacing it.
 };
 
 }  // namespace fivelane::platform

@@ -1,5 +1,8 @@
 #include "platform/Platform.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <stdexcept>
 
 #include "platform/Files.h"
@@ -19,9 +22,32 @@ Settings LoadSettings(const Options& options, const Paths& paths) {
                      options.settingsJson});
 }
 
+/// Sends what is written to the terminal's error stream nowhere, for as long as it lives.
+class Hush {
+public:
+    Hush() {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    Hush(const Hush&) = delete;
+    Hush& operator=(const Hush&) = delete;
+    ~Hush() {
+        dup2(terminal, STDERR_FILENO);
+        close(terminal);
+    }
+
+private:
+    int terminal = dup(STDERR_FILENO);
+};
+
 std::unique_ptr<AudioOutput> OpenAudio(const Options& options) {
-    if (!options.record.empty()) return MakeAudioRecorder(options.record);
-    return options.headless ? MakeSilentAudio() : OpenAudioDevice();
+    if (!options.record.empty()) return MakeAudioRecorder(options.record, options.continueRecord);
+    if (options.headless) return MakeSilentAudio();
+    // The sound libraries complain at length about every kind of card that is not there.
+    std::optional<Hush> hush;
+    if (!options.verbose) hush.emplace();
+    return OpenAudioDevice();
 }
 
 }  // namespace

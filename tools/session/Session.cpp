@@ -20,6 +20,7 @@ void Session::Launch() {
 
 void Session::Quit() {
     if (!app) return;
+    app->EndScenes();
     earlierFault = LastFault();
     earlierFaults = FaultCount();
     // A date that was changed for the next launch stands.

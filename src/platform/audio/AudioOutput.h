@@ -56,6 +56,7 @@ inline constexpr int RecordingSampleRate = 44100;
 
 /// Mixes as time is advanced and appends the result to `wavFile` (16-bit stereo), which is valid after
 /// every step. Throws `std::runtime_error` when the file cannot be made.
-std::unique_ptr<AudioOutput> MakeAudioRecorder(const std::filesystem::path& wavFile);
+std::unique_ptr<AudioOutput> MakeAudioRecorder(const std::filesystem::path& wavFile,
+                                               bool keepContents = false);
 
 }  // namespace fivelane::platform

@@ -47,7 +47,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<AudioOutput> MakeAudioRecorder(const std::filesystem::path& wavFile) {
+std::unique_ptr<AudioOutput> MakeAudioRecorder(const std::filesystem::path& wavFile, bool keepContents) {
     // Mixed as floats, which are not dithered: silence is recorded as zeros.
     const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
                                  ALC_STEREO_SOFT,
@@ -61,8 +61,9 @@ std::unique_ptr<AudioOutput> MakeAudioRecorder(const std::filesystem::path& wavF
     SF_INFO format{.samplerate = RecordingSampleRate,
                    .channels = StereoChannels,
                    .format = SF_FORMAT_WAV | SF_FORMAT_PCM_16};
-    SoundFile file(sf_open(wavFile.c_str(), SFM_WRITE, &format), sf_close);
+    SoundFile file(sf_open(wavFile.c_str(), keepContents ? SFM_RDWR : SFM_WRITE, &format), sf_close);
     if (!mixer || !file) throw std::runtime_error("Cannot record sound to " + wavFile.string());
+    if (keepContents) sf_seek(file.get(), 0, SEEK_END);
     sf_command(file.get(), SFC_SET_CLIPPING, nullptr, SF_TRUE);
     return std::make_unique<AudioRecorder>(std::move(mixer), std::move(file));
 }

@@ -15,7 +15,6 @@
 namespace fivelane::LanguageManager {
 namespace {
 
-constexpr std::string_view PreferenceKey = "UsedLanguage_DataName";
 constexpr std::string_view English = "English";
 
 struct State {

@@ -23,6 +23,7 @@ namespace LanguageManager {
 using Dictionary = std::map<std::string, std::string, std::less<>>;
 
 inline constexpr std::string_view TableName = "Translator/Languages";
+inline constexpr std::string_view PreferenceKey = "UsedLanguage_DataName";
 
 void Init();
 
