@@ -16,6 +16,9 @@ using platform::StereoChannels;
 // Lossy formats overshoot 1 a little. Anything beyond this is damage, and would overflow later sums.
 constexpr float LargestSample = 8;
 
+// An MP3 frame leans on the ones before it, so the first few after a seek can come out silent.
+constexpr std::int64_t SeekRunUp = 16'384;
+
 AudioDecoder::Cursor& CursorOf(void* user) { return *static_cast<AudioDecoder::Cursor*>(user); }
 
 sf_count_t SizeOf(void* user) { return std::ssize(CursorOf(user).bytes); }
@@ -71,7 +74,10 @@ void AudioDecoder::Close() {
 }
 
 void AudioDecoder::Seek(std::int64_t sample) {
-    if (file && sf_seek(file, sample, SEEK_SET) < 0) Close();
+    const std::int64_t runUp = std::min(sample, SeekRunUp);
+    if (file && sf_seek(file, sample - runUp, SEEK_SET) < 0) Close();
+    std::vector<float> discarded(runUp * StereoChannels);
+    Read(discarded);
 }
 
 size_t AudioDecoder::Read(std::span<float> stereo) {

@@ -1,0 +1,95 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <thread>
+
+#include "audio/analysis/AnalyzeClip.h"
+#include "audio/diy/BasicController.h"
+#include "engine/scene/Scenes.h"
+#include "engine/sound/AudioSource.h"
+#include "session/Session.h"
+#include "session/TempFolder.h"
+#include "support/Sounds.h"
+
+namespace fivelane {
+namespace {
+
+/// The longest song a player may bring: a stereo MP3 of clicks over noise, so that no frame is cheap.
+const AudioClipPtr& LongestSong() {
+    static const AudioClipPtr song = [] {
+        TestSound sound = TestSound::Clicks(120, 299);
+        RandomSource random;
+        for (float& sample : sound.samples) sample += random.Range(-0.05f, 0.05f);
+        return AudioClip::FromBytes("longest", sound.Encode(TestSound::Mp3));
+    }();
+    return song;
+}
+
+/// A launch on the real clock, which does not wait for background work, that notes its longest frame.
+struct TimedLaunch : Session {
+    TimedLaunch() {
+        options.data = folder.Path();
+        options.steppedFps.reset();
+        Launch();
+        Step();
+        onFrame = [this](double seconds) {
+            longestFrameMs = std::max(longestFrameMs, seconds * 1000);
+            std::this_thread::sleep_for(std::chrono::milliseconds(4));
+        };
+    }
+    ~TimedLaunch() { Quit(); }
+
+    TempFolder folder;
+    double longestFrameMs = 0;
+};
+
+void SongDecode(benchmark::State& state) {
+    const AudioClip& song = *LongestSong();
+    std::vector<float> block(fftWindowSize);
+    for ([[maybe_unused]] auto each : state) {
+        const auto reader = song.OpenReader();
+        while (reader->Read(block) > 0) benchmark::DoNotOptimize(block.data());
+    }
+}
+BENCHMARK(SongDecode)->Unit(benchmark::kMillisecond);
+
+/// Without the decoding, which it must not exceed.
+void SongAnalysis(benchmark::State& state) {
+    const AudioClipPtr decoded = AudioClip::FromSamples("decoded", LongestSong()->ReadAll(), 44100);
+    for ([[maybe_unused]] auto each : state) benchmark::DoNotOptimize(AnalyzeClip(*decoded));
+}
+BENCHMARK(SongAnalysis)->Unit(benchmark::kMillisecond);
+
+/// From the MP3 to the chart file.
+void SongCharting(benchmark::State& state) {
+    const AudioClipPtr& song = LongestSong();
+    TimedLaunch launch;
+    auto& control = Scenes::Persistent().AddChild("DIYTools").Add<BasicController>();
+    for ([[maybe_unused]] auto each : state) {
+        for (control.SetAudioClip(song); control.IsWorking();) launch.Step();
+    }
+    state.counters["longestFrameMs"] = launch.longestFrameMs;
+}
+BENCHMARK(SongCharting)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+/// What a crossfade asks of the main thread: starting a streamed song far into it, on a running device.
+void SongStart(benchmark::State& state) {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    const auto device = platform::OpenAudioDevice();
+    TimedLaunch launch;
+    SoundStage::Instance().SetOutput(*device);
+    auto& source = Scenes::Persistent().AddChild("Music").Add<AudioSource>(LongestSong());
+    for ([[maybe_unused]] auto each : state) {
+        source.SetTime(250);
+        source.Play();
+        state.PauseTiming();
+        launch.Step(10);
+        source.Stop();
+        state.ResumeTiming();
+    }
+    state.counters["longestFrameMs"] = launch.longestFrameMs;
+}
+BENCHMARK(SongStart)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
+}  // namespace fivelane
