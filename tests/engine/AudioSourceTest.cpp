@@ -110,8 +110,18 @@ TEST(FollowHeardTime, IsEvenAndCloseThoughReportsComeInStepsAndStall) {
     }
 }
 
+/// Endless silence, with one read so slow that the voice's queue runs dry.
+struct StallingReader : platform::SampleReader {
+    size_t Read(std::span<float> stereo) override {
+        if (++reads == 12) std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        std::ranges::fill(stereo, 0.0f);
+        return stereo.size();
+    }
+    int reads = 0;
+};
+
 // OpenAL reads its settings once, so this runs in a process of its own.
-TEST(AudioDeviceDeathTest, PlaysInRealTimeWhileTheMainThreadStalls) {
+TEST(AudioDeviceDeathTest, SetsThePaceWithoutTheMainThreadAndRecoversFromAStall) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto playsOn = [] {
         setenv("ALSOFT_DRIVERS", "null", 1);
@@ -119,9 +129,17 @@ TEST(AudioDeviceDeathTest, PlaysInRealTimeWhileTheMainThreadStalls) {
         SoundStage stage;
         stage.SetOutput(*device);
         const Playback playback(stage, TestSound::Tone(400, 10).Clip(), 0, {});
-        std::this_thread::sleep_for(std::chrono::milliseconds(1200));
-        stage.Advance(0);  // so only the device can have moved the time
-        return playback.Time() > 0.7 && playback.Time() < 5;
+        const auto staller = std::make_shared<platform::Voice>(1, 1);
+        device->Play(staller, std::make_unique<StallingReader>(), 44100);
+
+        const auto start = std::chrono::steady_clock::now();
+        std::chrono::duration<double> waited{};
+        while (playback.Time() < 1.2 && waited.count() < 8) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            stage.Advance(0);  // so only the device can move the time
+            waited = std::chrono::steady_clock::now() - start;
+        }
+        return playback.Time() >= 1.2 && playback.Time() < waited.count();
     };
     EXPECT_EXIT(std::exit(playsOn() ? 0 : 1), testing::ExitedWithCode(0), "");
 }

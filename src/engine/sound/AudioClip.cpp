@@ -51,8 +51,7 @@ public:
         if (content->streams) {
             std::ranges::fill(stereo.subspan(Decoder().Read(stereo)), 0.0f);
         } else {
-            std::ranges::copy(content->Decoded().subspan(next * StereoChannels, stereo.size()),
-                              stereo.begin());
+            std::copy_n(content->Decoded().data() + next * StereoChannels, stereo.size(), stereo.data());
         }
         next += pairs;
         return stereo.size();

@@ -50,7 +50,9 @@ public:
 
         alSourcef(source, AL_GAIN, voice->gain);
         alSourcef(source, AL_PITCH, voice->pitch);
+        const bool ranDry = Get(AL_SOURCE_STATE) == AL_STOPPED;
         Reclaim();
+        if (ranDry) alSourceRewind(source);  // a stopped source counts even new buffers as played
         while (!spare.empty() && !drained) QueueNext(scratch);
 
         if (spare.size() == buffers.size()) {
@@ -58,7 +60,7 @@ public:
             voice->paced = false;
             return false;
         }
-        if (Get(AL_SOURCE_STATE) != AL_PLAYING) Restart();
+        if (Get(AL_SOURCE_STATE) == AL_INITIAL) alSourcePlay(source);
         ReportHeard(*voice);
         return true;
     }
@@ -96,13 +98,6 @@ private:
                      static_cast<ALsizei>(count * sizeof(float)), request.sampleRate);
         alSourceQueueBuffers(source, 1, &spare.back());
         spare.pop_back();
-    }
-
-    /// For the first start, and after the queue ran dry. Playing begins at the head of the queue, so what
-    /// the source finished since the last look must come off first.
-    void Restart() {
-        Reclaim();
-        if (spare.size() < buffers.size()) alSourcePlay(source);
     }
 
     void ReportHeard(Voice& voice) const {
