@@ -2,6 +2,11 @@
 
 // The driver's vocabulary, by subject. A new subject is one more function, called from Driver's constructor.
 
+#include <functional>
+#include <optional>
+
+#include "engine/Math.h"
+
 namespace fivelane::drive {
 
 class Driver;
@@ -10,5 +15,11 @@ class Driver;
 void AddBasicCommands(Driver& driver);
 /// The keys that read the game: board, song, balances, language, frame times.
 void AddGameState(Driver& driver);
+/// `tap`, and the keys that tell what can be seen and touched.
+void AddCanvasCommands(Driver& driver);
+void AddMonkey(Driver& driver);
+
+/// What `tap` does, for any way of finding the point: waits for it to appear and hold still, then taps it.
+void TapWhenReachable(Driver& driver, const std::function<std::optional<Vec2>()>& findPoint);
 
 }  // namespace fivelane::drive

@@ -18,6 +18,8 @@ Driver::Driver(std::ostream& output) : output(output) {
     };
     AddGameState(*this);
     AddBasicCommands(*this);
+    AddCanvasCommands(*this);
+    AddMonkey(*this);
 }
 
 Driver::~Driver() { Quit(); }
