@@ -1,0 +1,128 @@
+#include "resources/ResourceEngine.h"
+
+#include <stdexcept>
+
+#include "core/util/FileUtility.h"
+#include "core/util/GameLog.h"
+#include "core/util/Strings.h"
+#include "platform/Http.h"
+#include "platform/Log.h"
+#include "resources/versions/ListFetch.h"
+
+namespace fivelane {
+
+ResourceEngine::ResourceEngine()
+    : assetFolder(FileUtility::GetStreamingAssetsFilePath()),
+      cacheFolder(FileUtility::GetPersistentDataPath("vercache")) {}
+
+void ResourceEngine::BeginInit(std::string url, std::vector<std::string> groups, int taskMaxCount,
+                               std::function<void()> onInit) {
+    GameLog::Info("Resource server '{}', {} requests at a time", url, taskMaxCount);
+    remoteUrl = std::move(url);
+    scheduler.taskMaxCount = taskMaxCount;
+
+    const ListSource builtIn{
+        .load =
+            [this](const std::string& path, OnResponse onload) {
+                scheduler.Load({platform::FileUrl(assetFolder / path), path, std::move(onload)});
+            },
+        .folderOf = [](const VerInfo& group, int) { return group.FullPath(); }};
+    FetchLists(builtIn, groups, [this, groups, onInit = std::move(onInit)](FetchedLists fetched) {
+        if (!fetched.error.empty())
+            Log::Error("The built-in version lists cannot be read: {}", fetched.error);
+        Log::Info("(ver)InitEmbedVer LoadFinish.");
+        verLocal = LocalVersion(std::move(fetched.list).value_or(VersionList{}), groups, cacheFolder);
+        Log::Info("(ver)onInitLocal");
+        onInit();
+    });
+}
+
+void ResourceEngine::InitRemote(OnEnd onInit) {
+    if (remoteUrl.empty()) return onInit("");
+    Log::Info("(ver)initRemote");
+
+    const auto load = [this](const std::string& path, OnResponse onload) {
+        scheduler.Load({RemoteUrl(path), path, std::move(onload)});
+    };
+    const auto folderIfNewer = [this](const VerInfo& published, int ver) -> std::string {
+        const VerInfo* const local = verLocal.GetVerInfo(published.groupname);
+        if (!local) return published.FullPath();
+        if (ver > local->listverid) return local->FullPath();
+        if (ver < local->listverid)
+            Log::Info("(ResourceEngine) Local version > Remote version {}", local->groupname);
+        Log::Info("(ver)group未改变:{}", local->groupname);
+        return "";
+    };
+    FetchLists({load, folderIfNewer}, verLocal.GroupNames(),
+               [this, onInit = std::move(onInit)](const FetchedLists& fetched) {
+                   if (fetched.list) verLocal.MergeRemote(*fetched.list);
+                   onInit(fetched.error);
+               });
+}
+
+bool ResourceEngine::CheckFileExist(const ResId& file) {
+    const ResInfo* const info = verLocal.GetResInfo(file);
+    return info && info->state != ResState::UseRemote;
+}
+
+bool ResourceEngine::CheckFileExistCache(const ResId& file) const {
+    const std::string path = file.group + '/' + file.name;
+    std::error_code ignored;
+    return CheckSafePath(path) && exists(cacheFolder / path, ignored);
+}
+
+std::filesystem::path ResourceEngine::PlaceOf(const ResId& file) {
+    const ResInfo* const info = verLocal.GetResInfo(file);
+    if (!info || info->state == ResState::Error) throw std::runtime_error("这个资源不能加载");
+    return (info->state == ResState::UseDownloaded ? cacheFolder : assetFolder) / FullPath(file);
+}
+
+void ResourceEngine::Read(const ResId& file, OnResponse onload) {
+    scheduler.Load({platform::FileUrl(PlaceOf(file)), FullPath(file), std::move(onload)});
+}
+
+void ResourceEngine::Download(const ResId& file, OnEnd onDown, OnLoadProgress onProgress) {
+    VerInfo* const group = verLocal.GetVerInfo(file.group);
+    if (!group || !CheckSafePath(file.name)) return onDown("No such resource: " + file.name);
+    if (remoteUrl.empty()) return onDown("No resource server to fetch from: " + file.name);
+
+    GameLog::Debug("(ResourceEngine)   Download {}", file.name);
+    if (!group->Find(file.name)) group->AddCounted({.name = file.name, .state = ResState::UseRemote});
+    ResInfo& info = *group->Find(file.name);
+    info.needupdate = true;
+
+    const auto onload = [this, file, onDown = std::move(onDown)](const Response& response) {
+        if (!response.Failed()) Record(file, response.bytes);
+        onDown(response.error);
+    };
+    const std::string path = FullPath(file);
+    scheduler.Load({RemoteUrl(path), path, onload, std::move(onProgress), cacheFolder / path, info.hash});
+}
+
+void ResourceEngine::Record(const ResId& file, std::string_view bytes) {
+    VerInfo* const group = verLocal.GetVerInfo(file.group);
+    if (!group) return;
+    group->Put({file.name, HashOf(bytes), static_cast<int>(bytes.size()), ResState::UseDownloaded});
+    verLocal.SaveGroup(file.group);
+}
+
+std::optional<std::string> ResourceEngine::LoadFromCacheDirect(const std::string& path) const {
+    return CheckSafePath(path) ? FileUtility::LoadFile(cacheFolder / path) : std::nullopt;
+}
+
+bool ResourceEngine::SaveToCache(const std::string& path, std::string_view bytes) const {
+    return CheckSafePath(path) && FileUtility::SafeWriteAllBytes(cacheFolder / path, bytes);
+}
+
+std::string ResourceEngine::FullPath(const ResId& file) {
+    const VerInfo* const group = verLocal.GetVerInfo(file.group);
+    return (group ? group->FullPath() : file.group) + '/' + file.name;
+}
+
+std::string ResourceEngine::RemoteUrl(const std::string& path) const {
+    // Archives have no extension, and are published under lower-case names.
+    const std::string name = std::filesystem::path(path).has_extension() ? path : ToLowerAscii(path);
+    return ReplaceAll(remoteUrl, "{0}", platform::EscapeUrlPath(name));
+}
+
+}  // namespace fivelane

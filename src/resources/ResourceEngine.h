@@ -1,0 +1,61 @@
+#pragma once
+
+// What lies under `ResourceManager`: it knows where each listed file is, and fetches the ones that are
+// elsewhere. A file has the same path in the asset folder, on the server and in the cache folder.
+// An error is a text, empty for success. Main thread only.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/framework/Singleton.h"
+#include "resources/download/DownloadScheduler.h"
+#include "resources/versions/LocalVersion.h"
+
+namespace fivelane {
+
+class ResourceEngine : public Singleton<ResourceEngine> {
+public:
+    using OnEnd = std::function<void(const std::string& error)>;
+
+    ResourceEngine();
+
+    /// Builds `verLocal`. `remoteUrl` has "{0}" where a file's path goes; empty means offline.
+    void BeginInit(std::string remoteUrl, std::vector<std::string> groups, int taskMaxCount,
+                   std::function<void()> onInit);
+    /// Marks in `verLocal` what the server has that is newer. A group whose list does not arrive whole stays
+    /// as it is, so that the next check tries it again.
+    void InitRemote(OnEnd onInit);
+
+    /// Whether it is listed and need not be downloaded first.
+    bool CheckFileExist(const ResId& file);
+    bool CheckFileExistCache(const ResId& file) const;
+    /// Where a listed file is read from, by its state.
+    std::filesystem::path PlaceOf(const ResId& file);
+    /// Reads a listed file from that place. Throws for one in the error state.
+    void Read(const ResId& file, OnResponse onload);
+    /// Fetches a file into the cache and records it, listing it first if need be.
+    void Download(const ResId& file, OnEnd onDown, OnLoadProgress onProgress = {});
+
+    /// Paths are within the cache folder; one that leads out of it fails like a missing file.
+    std::optional<std::string> LoadFromCacheDirect(const std::string& path) const;
+    bool SaveToCache(const std::string& path, std::string_view bytes) const;
+    /// Takes effect for the version lists at the next `BeginInit`.
+    void SetCacheUrl(std::filesystem::path folder) { cacheFolder = std::move(folder); }
+
+    DownloadScheduler scheduler;
+    LocalVersion verLocal;
+
+private:
+    std::string FullPath(const ResId& file);
+    std::string RemoteUrl(const std::string& path) const;
+    void Record(const ResId& file, std::string_view bytes);
+
+    std::filesystem::path assetFolder;
+    std::filesystem::path cacheFolder;
+    std::string remoteUrl;
+};
+
+}  // namespace fivelane

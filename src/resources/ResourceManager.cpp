@@ -1,0 +1,147 @@
+#include "resources/ResourceManager.h"
+
+#include "core/framework/Seams.h"
+#include "core/util/Const.h"
+#include "core/util/GameLog.h"
+#include "engine/CurrentPlatform.h"
+#include "engine/Faults.h"
+#include "resources/ResourceEngine.h"
+#include "resources/loaders/AssetLoaders.h"
+
+namespace fivelane {
+namespace {
+
+constexpr int RunnerLimit = 5;
+
+class LoadedTables : public TableSource {
+public:
+    std::optional<std::string> Text(std::string_view name) const override {
+        return ResourceManager::Instance().LoadText(name);
+    }
+};
+
+/// A callback that is safe to call when it is empty or its owner is gone.
+template <class... Args>
+std::function<void(Args...)> WhileAlive(const Tracked& owner, std::function<void(Args...)> callback) {
+    return [lifetime = owner.GetLifetime(), callback = std::move(callback)](Args... args) {
+        if (callback && lifetime.Alive()) Faults::Guard("resource callback", [&] { callback(args...); });
+    };
+}
+
+std::string TextPath(std::string_view file) {
+    return std::string(file) + (file.ends_with(".txt") ? "" : ".txt");
+}
+std::string AudioPath(std::string_view file) {
+    return file.ends_with(".mp3") ? std::string(file) : Const::GetSongPath(file);
+}
+std::string ImagePath(std::string_view file) {
+    return file.ends_with(".png") ? std::string(file) : Const::GetImagePath(file);
+}
+
+}  // namespace
+
+void ResourceManager::Init() { TableSource::Install<LoadedTables>(); }
+
+void ResourceManager::OnFrame() { ResourceEngine::Instance().scheduler.Update(); }
+
+void ResourceManager::BeginInit(const Tracked& owner, Finish finish) {
+    ResourceEngine::Instance().BeginInit(CurrentPlatform().settings.Text("resourceUrl"),
+                                         {Const::RES_GROUP_CONFIG, Const::RES_GROUP_RES}, RunnerLimit,
+                                         WhileAlive(owner, std::move(finish)));
+}
+
+void ResourceManager::LoadAllConfig(const Tracked& owner, Finish finish) {
+    finish = WhileAlive(owner, std::move(finish));
+    const VerInfo* const config = ResourceEngine::Instance().verLocal.GetVerInfo(Const::RES_GROUP_CONFIG);
+    if (!config || config->Files().empty()) return finish();
+
+    const auto pending = std::make_shared<std::size_t>(config->Files().size());
+    for (const ResInfo& file : config->Files()) {
+        AssetLoaders::BeginLoadTextAsset({config->groupname, file.name},
+                                         [this, name = file.name, pending, finish](std::string text) {
+                                             loadedTexts[name] = std::move(text);
+                                             if (--*pending == 0) finish();
+                                         });
+    }
+}
+
+void ResourceManager::InitRemote(const Tracked& owner, Finish finish) {
+    ResourceEngine::Instance().InitRemote(
+        [this, finish = WhileAlive(owner, std::move(finish))](const std::string& error) {
+            if (!error.empty()) GameLog::Warn("The version check failed: {}", error);
+            finish();
+            BackgroudUpdate();
+        });
+}
+
+void ResourceManager::BackgroudUpdate() {
+    ResourceEngine& engine = ResourceEngine::Instance();
+    for (const ResId& file : engine.verLocal.GetNeedDownloadRes({Const::RES_GROUP_CONFIG})) {
+        GameLog::Debug("Backgroud Update File Is {}", file.name);
+        engine.Download(file, [](const std::string& error) {
+            if (!error.empty()) GameLog::Info("{}", error);
+        });
+    }
+}
+
+void ResourceManager::WaitforFinish(const Tracked& owner, Finish finish) {
+    ResourceEngine::Instance().scheduler.WaitForTaskFinish(WhileAlive(owner, std::move(finish)));
+}
+
+std::optional<std::string> ResourceManager::LoadText(std::string_view file) const {
+    const auto found = loadedTexts.find(TextPath(file));
+    return found == loadedTexts.end() ? std::nullopt : std::optional(found->second);
+}
+
+void ResourceManager::LoadText(const Tracked& owner, std::string_view file, OnText onload) {
+    onload = WhileAlive(owner, std::move(onload));
+    const std::string path = TextPath(file);
+    if (loadedTexts.contains(path)) return onload(LoadText(path));
+
+    AssetLoaders::LoadAssetTextAsync({Const::RES_GROUP_RES, path}, [this, path, onload](std::string text) {
+        if (!text.empty()) loadedTexts.try_emplace(path, std::move(text));
+        onload(LoadText(path));
+    });
+}
+
+void ResourceManager::AddText(std::string_view file, std::string text) {
+    Log::Error("AddText :{}   str:{}", file, text);
+    loadedTexts[TextPath(file)] = std::move(text);
+}
+
+AudioClipPtr ResourceManager::LoadAudio(std::string_view file) const {
+    const auto found = loadedAudio.find(AudioPath(file));
+    return found == loadedAudio.end() ? nullptr : found->second;
+}
+
+void ResourceManager::LoadAudio(const Tracked& owner, std::string_view file, OnClip onload,
+                                OnProgress onProgress) {
+    onload = WhileAlive(owner, std::move(onload));
+    const std::string path = AudioPath(file);
+    if (IsLoaded(path)) return onload(LoadAudio(path));
+
+    if (onProgress) onProgress = WhileAlive(owner, std::move(onProgress));
+    const auto keep = [this, path, onload](AudioClipPtr clip) {
+        if (clip) loadedAudio.try_emplace(path, std::move(clip));
+        onload(LoadAudio(path));
+    };
+    AssetLoaders::LoadAssetAudioAsync({Const::RES_GROUP_RES, path}, keep, std::move(onProgress));
+}
+
+void ResourceManager::LoadTexture(const Tracked& owner, std::string_view file, OnSprite onload) {
+    onload = WhileAlive(owner, std::move(onload));
+    const std::string path = ImagePath(file);
+    if (loadedSprites.contains(path)) return onload(loadedSprites[path]);
+
+    AssetLoaders::LoadAssetImageAsync(
+        {Const::RES_GROUP_RES, path}, [this, path, onload](gpu::TexturePtr texture) {
+            if (!texture) return Log::Error("图片下载失败!!!{}", path);
+            onload(loadedSprites.try_emplace(path, Sprites::Of(std::move(texture), path)).first->second);
+        });
+}
+
+float ResourceManager::GetProgress(const std::string& url) const {
+    return ResourceEngine::Instance().scheduler.GetProgress(url);
+}
+
+}  // namespace fivelane

@@ -1,0 +1,72 @@
+#pragma once
+
+// The one way to the game's tables, charts, songs and covers. Whatever it has delivered stays cached for
+// the launch. Main thread only.
+//
+// Start-up calls `BeginInit`, then `LoadAllConfig`, then (for a returning player) `InitRemote` and
+// `WaitforFinish`. A callback may run before the call returns, and is dropped if `owner` is gone by then.
+// Nothing loads while the gameplay board shows. A second request for a file that is still on its way takes
+// the place of the first, whose caller is then never answered.
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/framework/MonoSingleton.h"
+#include "engine/canvas/Sprite.h"
+#include "engine/sound/AudioClip.h"
+
+namespace fivelane {
+
+class ResourceManager : public MonoSingleton<ResourceManager> {
+public:
+    using Finish = std::function<void()>;
+    using OnText = std::function<void(const std::optional<std::string>& text)>;
+    using OnClip = std::function<void(AudioClipPtr clip)>;
+    using OnSprite = std::function<void(SpritePtr sprite)>;
+    /// 0 to 1, and the song's file name without folder and extension.
+    using OnProgress = std::function<void(float progress, const std::string& name)>;
+
+    /// Reads the built-in and cached version lists.
+    void BeginInit(const Tracked& owner, Finish finish);
+    /// Loads every text of the config group. From then on the tables can be read.
+    void LoadAllConfig(const Tracked& owner, Finish finish);
+    /// Compares with the server's lists, then starts `BackgroudUpdate`. Offline it finishes at once.
+    void InitRemote(const Tracked& owner, Finish finish = {});
+    /// Downloads the config files that are marked for update. They take effect at the next launch.
+    void BackgroudUpdate();
+    /// Calls `finish` in the first frame in which nothing is queued or loading.
+    void WaitforFinish(const Tracked& owner, Finish finish);
+
+    /// `file` is "Tables/CarData" or "Notes/1001.txt": ".txt" is added when missing. This form never loads.
+    std::optional<std::string> LoadText(std::string_view file) const;
+    /// Answers with nothing when the text is empty or cannot be had.
+    void LoadText(const Tracked& owner, std::string_view file, OnText onload);
+    void AddText(std::string_view file, std::string text);
+
+    /// `file` is a song's `File`, or a path that ends in ".mp3". This form never loads.
+    AudioClipPtr LoadAudio(std::string_view file) const;
+    /// Answers with null when the song cannot be had. `onProgress` is called only during a download, and
+    /// marks it as a preview: entering a run cancels it.
+    void LoadAudio(const Tracked& owner, std::string_view file, OnClip onload, OnProgress onProgress = {});
+    bool IsLoaded(std::string_view file) const { return LoadAudio(file) != nullptr; }
+
+    /// `file` is a cover's name, or a path that ends in ".png". A failure is logged and never answered.
+    void LoadTexture(const Tracked& owner, std::string_view file, OnSprite onload);
+
+    /// Of the request for that address; 0 when there is none.
+    float GetProgress(const std::string& url) const;
+
+private:
+    void Init() override;
+    void OnFrame() override;
+
+    // By path within the group.
+    std::map<std::string, std::string> loadedTexts;
+    std::map<std::string, AudioClipPtr> loadedAudio;
+    std::map<std::string, SpritePtr> loadedSprites;
+};
+
+}  // namespace fivelane

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace fivelane {
+
+/// How a request ended.
+struct Response {
+    std::string url;
+    std::string error;  ///< empty when it succeeded
+    std::string bytes;  ///< the whole file, also after a resumed download; empty when it failed
+
+    bool Failed() const { return !error.empty(); }
+};
+
+using OnResponse = std::function<void(Response)>;
+/// 0 to 1, and the request's `ProgressName`.
+using OnLoadProgress = std::function<void(float progress, const std::string& name)>;
+
+/// One request of the scheduler.
+struct DownTask {
+    std::string url;
+    std::string path;  ///< the file's path among the assets, on the server or in the cache
+    OnResponse onload;
+    OnLoadProgress onProgress;  ///< may be empty
+
+    /// Where a download is kept. Empty for a request that is only read.
+    std::filesystem::path saveAs;
+    /// A download that does not have this hash is thrown away. Empty accepts any.
+    std::string expectedHash;
+
+    float progress = 0;
+
+    bool IsDownload() const { return !saveAs.empty(); }
+    /// The path; for a song, its file name without ".mp3".
+    std::string ProgressName() const {
+        return path.ends_with(".mp3") ? std::filesystem::path(path).stem().string() : path;
+    }
+};
+
+}  // namespace fivelane

@@ -1,0 +1,49 @@
+#include "resources/download/DownTaskRunner.h"
+
+#include "engine/CurrentPlatform.h"
+#include "resources/download/DownloadReports.h"
+
+namespace fivelane {
+namespace {
+
+constexpr int RangeNotSatisfiable = 416;
+
+}  // namespace
+
+DownTaskRunner::DownTaskRunner(std::shared_ptr<DownTask> task) : task(std::move(task)) { WebRequest(); }
+
+void DownTaskRunner::WebRequest() {
+    platform::HttpOptions options;
+    if (task->IsDownload()) {
+        handler = std::make_shared<DownloadTaskHandler>(task->saveAs);
+        options = {.headers = {{"Range", handler->Range()}}, .receiver = handler};
+        DownloadReports::Sent(*task);
+    }
+    request = CurrentPlatform().http.Send(task->url, std::move(options));
+}
+
+float DownTaskRunner::Progress() const { return handler ? handler->GetProgress() : request->Progress(); }
+
+bool DownTaskRunner::Update(float seconds) {
+    // Once data flows, a slow line is no reason to start over; a dead one is the HTTP layer's to notice.
+    if (request->BytesReceived() > 0) return false;
+    patience -= seconds;
+    if (patience >= 0) return false;
+
+    patience = StallSeconds;
+    Abort();
+    if (--attemptsLeft == 0) return true;
+    WebRequest();
+    return false;
+}
+
+Response DownTaskRunner::TakeResponse() {
+    if (request->Failed()) {
+        if (handler && request->Status() == RangeNotSatisfiable) handler->CleanTemp();
+        return {task->url, request->Error()};
+    }
+    if (handler) return handler->SaveTemp(task->url, task->expectedHash);
+    return {.url = task->url, .bytes = request->TakeBody()};
+}
+
+}  // namespace fivelane

@@ -1,0 +1,90 @@
+#include "resources/download/DownloadTaskHandler.h"
+
+#include <cmath>
+
+#include "core/util/FileUtility.h"
+#include "core/util/GameLog.h"
+#include "engine/Time.h"
+#include "resources/versions/VersionList.h"
+
+namespace fivelane {
+namespace {
+
+constexpr int Ok = 200;
+constexpr int PartialContent = 206;
+
+}  // namespace
+
+DownloadTaskHandler::DownloadTaskHandler(std::filesystem::path file)
+    : file(std::move(file)), tempFile(this->file.string() + ".temp") {
+    std::error_code missing;
+    const std::uintmax_t size = std::filesystem::file_size(tempFile, missing);
+    curFileSize = missing ? 0 : size;
+}
+
+std::string DownloadTaskHandler::Range() const { return fmt::format("bytes={}-", curFileSize); }
+
+float DownloadTaskHandler::GetProgress() const {
+    return totalFileSize == 0 ? 0 : static_cast<float>(curFileSize) / static_cast<float>(totalFileSize);
+}
+
+float DownloadTaskHandler::Speed() const {
+    return static_cast<float>(std::trunc(bytesPerSecond / 1024 * 100) / 100);
+}
+
+void DownloadTaskHandler::OnHeaders(const platform::HttpRequest& request) {
+    if (request.Status() != Ok && request.Status() != PartialContent) return;
+
+    // A server that ignores the range sends the file from its start.
+    const bool resumes = request.Status() == PartialContent;
+    if (!resumes) curFileSize = 0;
+    FileUtility::CheckFileAndCreateDirWhenNeeded(tempFile);
+    temp.open(tempFile, std::ios::binary | (resumes ? std::ios::app : std::ios::trunc));
+
+    if (const auto length = request.ContentLength()) totalFileSize = curFileSize + *length;
+    GameLog::Debug("(ResourceEngine)Total File Size  {}, of which {} present", totalFileSize, curFileSize);
+    sampledAt = Time::RealNow();
+    sampledSize = curFileSize;
+}
+
+bool DownloadTaskHandler::OnData(std::string_view bytes) {
+    // Flushed at once, so that the next attempt finds it even after a kill, and a full disk shows here.
+    if (!temp.write(bytes.data(), std::ssize(bytes)).flush()) return false;
+    curFileSize += bytes.size();
+    SampleSpeed();
+    return true;
+}
+
+void DownloadTaskHandler::SampleSpeed() {
+    const double elapsed = Time::RealNow() - sampledAt;
+    if (elapsed < 1) return;
+    bytesPerSecond = static_cast<double>(curFileSize - sampledSize) / elapsed;
+    sampledAt = Time::RealNow();
+    sampledSize = curFileSize;
+}
+
+Response DownloadTaskHandler::SaveTemp(const std::string& url, const std::string& expectedHash) {
+    const bool received = temp.is_open();
+    temp.close();
+    std::string bytes = received ? FileUtility::LoadFile(tempFile).value_or("") : "";
+
+    std::string error;
+    if (bytes.empty()) {
+        error = "下载size==0" + url;
+    } else if (!expectedHash.empty() && HashOf(bytes) != expectedHash) {
+        error = "The download does not match the version list: " + url;
+    } else if (!FileUtility::SafeRenameFile(tempFile, file)) {
+        error = "The download cannot be stored: " + url;
+    } else {
+        return {.url = url, .bytes = std::move(bytes)};
+    }
+    CleanTemp();
+    return {url, error};
+}
+
+void DownloadTaskHandler::CleanTemp() {
+    temp.close();
+    FileUtility::SafeDeleteFile(tempFile);
+}
+
+}  // namespace fivelane

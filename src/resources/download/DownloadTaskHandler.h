@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/Http.h"
+#include "resources/download/DownTask.h"
+
+namespace fivelane {
+
+/// Receives one attempt at a download into "<file>.temp", going on from whatever that already holds.
+/// The file itself is not touched until `SaveTemp`.
+class DownloadTaskHandler : public platform::HttpReceiver {
+public:
+    explicit DownloadTaskHandler(std::filesystem::path file);
+
+    /// The value of the "Range" header that asks for the rest.
+    std::string Range() const;
+    /// Of the whole file; 0 until its length is known.
+    float GetProgress() const;
+    std::uint64_t FileSize() const { return totalFileSize; }
+    /// Kilobytes a second, sampled once a second.
+    float Speed() const;
+
+    /// After a whole transfer: checks the received file and moves it into place, or throws it away.
+    Response SaveTemp(const std::string& url, const std::string& expectedHash);
+    /// Throws away what has been received, so that the next attempt starts from the first byte.
+    void CleanTemp();
+
+private:
+    void OnHeaders(const platform::HttpRequest& request) override;
+    bool OnData(std::string_view bytes) override;
+    void SampleSpeed();
+
+    std::filesystem::path file;
+    std::filesystem::path tempFile;
+    std::ofstream temp;  ///< open only once the server is sending the file
+    std::uint64_t curFileSize = 0;
+    std::uint64_t totalFileSize = 0;
+
+    double sampledAt = 0;
+    std::uint64_t sampledSize = 0;
+    double bytesPerSecond = 0;
+};
+
+}  // namespace fivelane
