@@ -11,7 +11,9 @@ target_link_libraries(fivelane_common INTERFACE PkgConfig::Fmt)
 
 # A precompiled header serves only the optimisation level it was built at, so there is one for each.
 set(FIVELANE_PLAIN_FLAGS "")
-set(FIVELANE_FAST_FLAGS $<$<NOT:$<BOOL:${FIVELANE_SANITIZE}>>:-O2>)
+if(NOT FIVELANE_SANITIZE)
+    set(FIVELANE_FAST_FLAGS -O2)
+endif()
 foreach(speed PLAIN FAST)
     add_library(fivelane_headers_${speed} STATIC ${FIVELANE_EMPTY_SOURCE})
     target_compile_options(fivelane_headers_${speed} PRIVATE ${FIVELANE_${speed}_FLAGS})

@@ -39,7 +39,8 @@ Connection::Connection(Transfer transfer, const std::string& url, const HttpOpti
     set(CURLOPT_WRITEDATA, this);
 
     for (const auto& [name, value] : options.headers) {
-        requestHeaders.reset(curl_slist_append(requestHeaders.release(), (name + ": " + value).c_str()));
+        requestHeaders.reset(
+            curl_slist_append(requestHeaders.release(), fmt::format("{}: {}", name, value).c_str()));
     }
     set(CURLOPT_HTTPHEADER, requestHeaders.get());
     if (options.postBody) {

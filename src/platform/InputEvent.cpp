@@ -1,5 +1,6 @@
 #include "platform/InputEvent.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/Ascii.h"
