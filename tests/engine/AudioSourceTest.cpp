@@ -85,6 +85,7 @@ TEST_F(AudioSourceTest, ARunKeepsTheSameTimesUnrecorded) {
 
 TEST_F(AudioSourceTest, ARecordingGoesOnOverARelaunch) {
     Wait(0.5);
+    options.continueRecord = true;
     Relaunch();
     NewSource(TestSound::Tone(400, 1)).Play();
     Wait(0.5);
