@@ -17,8 +17,7 @@ public:
 };
 
 Routine BuzzAfter(int frames) {
-    for (int frame = 1; frame < frames; ++frame) co_await NextFrame();
-    co_await EndOfFrame();
+    for (int frame = 0; frame < frames; ++frame) co_await EndOfFrame();
     Vibrate(DelayedBuzzMilliseconds);
 }
 
