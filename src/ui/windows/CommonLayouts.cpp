@@ -1,0 +1,7 @@
+#include "ui/windows/CommonLayouts.h"
+
+namespace fivelane {
+
+void AddCommonBoards() {}
+
+}  // namespace fivelane

@@ -1,0 +1,76 @@
+#include <gmock/gmock.h>
+
+#include "engine/Screen.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Text.h"
+#include "support/ContentTables.h"
+#include "support/LaunchTest.h"
+#include "ui/localization/LanguageItems.h"
+#include "ui/localization/LocalizationText.h"
+
+namespace fivelane {
+namespace {
+
+class Labels : public LaunchTest {
+protected:
+    Labels() {
+        onLaunch = [this] {
+            TableSource::Install<ContentTables>();
+            canvas = NewObject().Add<Canvas>().GetObject();
+        };
+    }
+
+    Text& AddLabel(std::string key, std::string tag = {}) {
+        Object& object =
+            CanvasRect::AddChild(*canvas, key).PinTo(anchor::Middle).SetSizeDelta({200, 100}).GetObject();
+        auto& text = object.Add<Text>("", TextStyle{.size = 60});
+        object.Add<LocalizationText>(key).tag = std::move(tag);
+        return text;
+    }
+
+    Ref<Object> canvas;
+};
+
+TEST_F(Labels, FollowTheLanguageAndTheirKeyEvenWhileHidden) {
+    const Text& text = AddLabel("red");
+    EXPECT_EQ(text.GetText(), "Red");
+    text.GetObject().SetActive(false);
+    text.GetObject().Require<LocalizationText>().SetKey("best", {"12"});
+    LanguageManager::UseLanguage("German");
+    EXPECT_EQ(text.GetText(), "Rekord 12");
+    GlobalFunc::SetLanguageKeyByGo("red", text.GetObject());
+    LanguageManager::UseLanguage("Arabic");
+    EXPECT_EQ(text.GetText(), "\u200Fأحمر 12");
+}
+
+TEST_F(Labels, AGroupTakesItsSmallestSizeAndGrowsBack) {
+    const Text &red = AddLabel("red", "tabs"), &settings = AddLabel("settings", "tabs"),
+               &alone = AddLabel("red");
+    LanguageManager::UseLanguage("German");
+    Step();
+    EXPECT_LT(settings.Fitted().fontSize, 40);
+    EXPECT_EQ(red.Fitted().fontSize, settings.Fitted().fontSize);
+    EXPECT_EQ(alone.Fitted().fontSize, 60);
+
+    settings.GetObject().Require<LocalizationText>().SetKey("yes");
+    Step();
+    EXPECT_EQ(red.Fitted().fontSize, 60);
+}
+
+TEST_F(Labels, TheDebugButtonStepsThroughEveryLanguage) {
+    Text& text = AddLabel("");
+    Ref<DebugLanguage> button;
+    {
+        const BuildScope whole;
+        button = text.GetObject().Add<DebugLanguage>();
+        button->switchObject = text.GetObject();
+        button->showText = text;
+    }
+    Tap(Screen::Size() / 2.0f);
+    EXPECT_EQ(text.GetText(), "French");
+    for (int tap = 2; tap <= 14; ++tap) button->OnClickSwitch();
+    EXPECT_EQ(LanguageManager::usedLanguage(), "Arabic");
+}
+
+}  // namespace
+}  // namespace fivelane
