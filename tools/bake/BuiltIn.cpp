@@ -21,8 +21,10 @@ void AddFonts(const Path& list, std::vector<Recipe>& recipes) {
 
 std::vector<Recipe> BuiltInRecipes(const Path& content) {
     std::vector<Recipe> recipes;
-    for (const Path& file : FilesUnder(content / "shaders")) {
-        recipes.push_back(Verbatim(file.lexically_relative(content), ReadFile(file)));
+    for (const char* folder : {"shaders", "LocalData"}) {
+        for (const Path& file : FilesUnder(content / folder)) {
+            recipes.push_back(Verbatim(file.lexically_relative(content), ReadFile(file)));
+        }
     }
     for (const Path& file : FilesUnder(content / "art", ".svg")) {
         recipes.push_back(

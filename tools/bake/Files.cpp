@@ -1,6 +1,7 @@
 #include "bake/Files.h"
 
 #include <openssl/sha.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -23,6 +24,23 @@ void WriteFile(const Path& file, std::string_view bytes) {
     out.close();
     if (!out) throw BakeError("cannot write {}", file.string());
     std::filesystem::rename(draft, file);
+}
+
+TemporaryFile::TemporaryFile(std::string_view bytes)
+    : file(std::tmpfile(), [](std::FILE* open) { return std::fclose(open); }) {
+    if (!file || pwrite(Descriptor(), bytes.data(), bytes.size(), 0) != std::ssize(bytes)) {
+        throw BakeError("cannot write a temporary file");
+    }
+}
+
+int TemporaryFile::Descriptor() const { return fileno(file.get()); }
+
+std::string TemporaryFile::Read() const {
+    std::string bytes(std::max<off_t>(0, lseek(Descriptor(), 0, SEEK_END)), '\0');
+    if (pread(Descriptor(), bytes.data(), bytes.size(), 0) != std::ssize(bytes)) {
+        throw BakeError("cannot read a temporary file");
+    }
+    return bytes;
 }
 
 std::vector<Path> FilesUnder(const Path& folder, std::string_view extension) {
