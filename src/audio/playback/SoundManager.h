@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -78,7 +79,7 @@ public:
     /// Takes the bare file name. 0 to 1; 0 when it is not being downloaded.
     float GetLoadProgress(const std::string& fileName) const;
     /// The paths of the songs that are on their way.
-    const std::vector<std::string>& GetLoadingList() const { return loadingList; }
+    std::set<std::string> GetLoadingList() const;
 
     /// A sound that is not in `sounds` is silent.
     std::map<Sound, SoundParameter> sounds = {{Sound::buttonDown, {"buttonDown"}}};
@@ -109,7 +110,8 @@ private:
     Ref<AudioSource> fadeTarget;  // of the latest crossfade
     bool musicPaused = false;
     PlayState currentMusicPlayState = PlayState::stop;
-    std::vector<std::string> loadingList;
+    // Each path is owned by its load's callback, so a load that is dropped unanswered drops out of the list.
+    std::vector<std::weak_ptr<const std::string>> loadingList;
     std::map<std::string, float> currentLoadProgress;
 };
 

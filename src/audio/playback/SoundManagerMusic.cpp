@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <filesystem>
 
 #include "audio/playback/SoundManager.h"
@@ -7,14 +6,69 @@
 #include "core/util/GameLog.h"
 #include "engine/Time.h"
 #include "platform/Log.h"
+#include "resources/ResourceManager.h"
 
 namespace fivelane {
 namespace {
 
 constexpr char CrossfadeRoutine[] = "CrossfadeMusicCor";
 constexpr float FirstMusicDelay = 0.1f;
+constexpr float ToastSeconds = 2;
+
+std::string SongPathOf(const std::string& fileName) {
+    return fileName.ends_with(".mp3") ? fileName : Const::GetSongPath(fileName);
+}
 
 }  // namespace
+
+void SoundManager::PlayMusic(const std::string& fileName, float fadeLerpFactor, float /*startSecond*/,
+                             float /*endSecond*/, bool loop) {
+    PlayMusic(fileName, fadeLerpFactor, loop);
+}
+
+void SoundManager::PlayMusic(const std::string& fileName, float fadeLerpFactor, bool /*loop*/) {
+    const std::string path = SongPathOf(fileName);
+    if (!music_on || path == currentPlayedMusicName) return;
+
+    const auto request = std::make_shared<const std::string>(path);
+    loadingList.push_back(request);
+    ResourceManager::Instance().LoadAudio(
+        *this, path,
+        [this, request, fadeLerpFactor](const AudioClipPtr& clip) {
+            OnMusicLoaded(*request, clip, fadeLerpFactor);
+        },
+        [this](float progress, const std::string& shortName) { currentLoadProgress[shortName] = progress; });
+}
+
+void SoundManager::OnMusicLoaded(const std::string& path, const AudioClipPtr& clip, float fadeLerpFactor) {
+    if (clip) {
+        CrossfadeMusic(path, fadeLerpFactor);
+        currentLoadProgress.erase(std::filesystem::path(path).stem().string());
+        currentMusicPlayState = PlayState::play;
+    } else if (!GameStatus::Instance().IsEnteringRun()) {
+        Notices::Instance().Toast("net_connection_failed", ToastSeconds, false);
+        Log::Error("[SoundManager] Tips Not Find The Sound {}", path);
+    }
+    std::erase_if(loadingList,
+                  [&](const auto& request) { return request.expired() || *request.lock() == path; });
+}
+
+void SoundManager::CrossfadeMusic(const std::string& fileName, float fadeLerpFactor) {
+    const std::string path = SongPathOf(fileName);
+    if (!music_on || path == currentPlayedMusicName) return;
+    StopRoutine(CrossfadeRoutine);
+    currentPlayedMusicName = path;
+    fadeTarget = musicSources[playingSource == musicSources[0] ? 1 : 0];
+
+    const AudioClipPtr clip = ResourceManager::Instance().LoadAudio(path);
+    if (!clip) return GameLog::Debug("[SoundManager] Can Not Find The Audio {}", path);
+    if (GameStatus::Instance().IsRunMoving()) return Log::Info("游戏进行中下载好的歌曲不自动播放！");
+
+    musicPaused = false;
+    fadeTarget->Stop();
+    fadeTarget->SetClip(clip);
+    StartRoutine(CrossfadeRoutine, CrossfadeMusicCor(fadeLerpFactor));
+}
 
 Routine SoundManager::CrossfadeMusicCor(float fadeLerpFactor) {
     const Ref<AudioSource> target = fadeTarget;
@@ -56,8 +110,16 @@ void SoundManager::UnpauseMusic() {
     if (fadeTarget) fadeTarget->UnPause();
 }
 
+std::set<std::string> SoundManager::GetLoadingList() const {
+    std::set<std::string> paths;
+    for (const auto& request : loadingList) {
+        if (const auto path = request.lock()) paths.insert(*path);
+    }
+    return paths;
+}
+
 PlayState SoundManager::GetPlayState(const std::string& path) const {
-    if (std::ranges::count(loadingList, path) > 0) return PlayState::load;
+    if (GetLoadingList().contains(path)) return PlayState::load;
     return path == currentPlayedMusicName ? currentMusicPlayState : PlayState::stop;
 }
 
