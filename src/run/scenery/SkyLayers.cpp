@@ -1,0 +1,179 @@
+#include "run/scenery/SkyLayers.h"
+
+#include "engine/Random.h"
+#include "engine/render/MeshBuilder.h"
+
+namespace fivelane::skies {
+namespace {
+
+using Fit = SkyLayer::Fit;
+
+float Slope(float degrees) { return std::tan(glm::radians(degrees)); }
+
+/// From (azimuth, elevation).
+Vec3 OnSky(Vec2 at) { return {std::sin(glm::radians(at.x)), Slope(at.y), std::cos(glm::radians(at.x))}; }
+
+/// A band all round the sky through these elevations; its uv is (azimuth, elevation).
+MeshPtr Band(std::initializer_list<float> elevations) {
+    constexpr int Sectors = 24;
+    std::vector<MeshVertex> points;
+    for (const float elevation : elevations) {
+        for (int sector = 0; sector <= Sectors; ++sector) {
+            const Vec2 at(Mix(-180.0f, 180.0f, static_cast<float>(sector) / Sectors), elevation);
+            points.push_back({.position = OnSky(at), .uv = at});
+        }
+    }
+    return MeshBuilder().Grid(points, Sectors + 1).Build();
+}
+
+void AddPatch(MeshBuilder& mesh, Vec2 at, Vec2 size) {
+    const Vec3 direction = glm::normalize(OnSky(at));
+    mesh.At(direction, LookRotation(direction)).Panel(glm::radians(size));
+}
+
+/// A soft line of light between two places, fading to `endAlpha`.
+void AddStroke(MeshBuilder& mesh, Vec2 from, Vec2 to, float width, float alpha, float endAlpha) {
+    const Vec2 along = glm::normalize(to - from), half = Vec2(along.y, -along.x) * width / 2.0f;
+    const Color start = colors::White.WithAlpha(alpha), end = colors::White.WithAlpha(endAlpha);
+    mesh.Face({{OnSky(from - half), start, {0, 0}}, {OnSky(to - half), end, {0, 1}},
+               {OnSky(to + half), end, {1, 1}}, {OnSky(from + half), start, {1, 0}}});
+}
+
+/// A beam from the middle of the horizon that widens as it fades.
+void AddBeam(MeshBuilder& mesh, float roll, float length, float width) {
+    const Color faded = colors::White.WithAlpha(0);
+    const float reach = Slope(length), half = Slope(width / 2);
+    mesh.At(axis::Forward, Euler({0, 0, roll}));
+    for (const float side : {-1.0f, 1.0f}) {
+        mesh.Face({{{}, colors::White}, {{0, reach, 0}, colors::White.WithAlpha(0.1f)}, {{side * half, reach, 0}, faded}});
+    }
+}
+
+/// How much larger things are at this azimuth than in the middle, from 0 to 1.
+float Rise(float azimuth) { return InverseLerp(1.5f, 24, std::abs(azimuth)); }
+
+/// The silhouettes' shaders read shade from the colour, and nearness from its alpha.
+Color Shade(float shade, float haze) { return {shade, shade, shade, 1 - haze}; }
+
+}  // namespace
+
+void Dome(Sky& sky, std::string shader, float lowest) {
+    sky.Add({Band({lowest, std::max(lowest, -12.0f), 6, 14, 30, 89}), sky.Paints().Shaded(materials::Unlit(), std::move(shader)), Fit::Taller});
+}
+
+void Stars(Sky& sky, int count, float lowest) {
+    constexpr int Sectors = 36;  // stars are added sector by sector, so that they are culled in groups
+    constexpr float Highest = 26;
+    RandomSource random(7);
+    MeshBuilder mesh;
+    for (int i = 0; i < count; ++i) {
+        const float azimuth = (static_cast<float>(i * Sectors / count) + random.Value()) * 360 / Sectors;
+        const float crowding = random.Value(), brightness = random.Value();
+        const float elevation = lowest < 0 ? Mix(lowest, Highest, crowding) : Mix(lowest, Highest, crowding * crowding);
+        mesh.Paint(Mix(colors::White, Color::Hex(0xB8C8FF), random.Value()).WithAlpha(Mix(0.45f, 1.0f, brightness)));
+        AddPatch(mesh, {azimuth, elevation}, Vec2(Mix(0.13f, 0.26f, brightness * brightness)));
+    }
+    sky.Add({mesh.Build(), materials::Additive(colors::White, Material::Shape::SoftDot)});
+}
+
+MaterialPtr FeverRays(Sky& sky) {
+    constexpr int Rays = 18;
+    MeshBuilder mesh;
+    for (int ray = 0; ray < Rays; ++ray) AddBeam(mesh, 360.0f * static_cast<float>(ray) / Rays, 16, 3.6f);
+    MaterialPtr material = materials::Additive();
+    sky.Add({.mesh = mesh.Build(), .material = material, .fit = Fit::Larger, .spin = 14, .feverOnly = true});
+    return material;
+}
+
+void Aurora(Sky& sky) { sky.Add({Band({0.5f, 10}), sky.Paints().Shaded(materials::Additive(), "aurora"), Fit::Taller}); }
+
+void Orb(Sky& sky, std::string shader, Vec2 center, float radius) {
+    const MeshPtr square = MeshBuilder().At({Slope(center.x), Slope(center.y), 1}).Panel(Vec2(4 * Slope(radius))).Build();
+    sky.Add({square, sky.Paints().Shaded(materials::Translucent(), std::move(shader)), Fit::Larger});
+}
+
+void Searchlight(Sky& sky, float azimuth) {
+    MeshBuilder mesh;
+    AddBeam(mesh, 0, 12, 2.2f);
+    const MaterialPtr light = sky.Paints().Tinted(materials::Additive(colors::White.WithAlpha(0.5f)), &Palette::edge);
+    sky.Add({.mesh = mesh.Build(), .material = light, .fit = Fit::Larger, .pivot = azimuth, .sway = 28});
+}
+
+void Cirrus(Sky& sky) {
+    RandomSource random(3);
+    MeshBuilder mesh;
+    for (float azimuth = -180; azimuth < 180; azimuth += random.Range(1.0f, 3.0f)) {
+        const float elevation = random.Range(0.6f, 5.5f);
+        mesh.Paint(colors::White.WithAlpha(random.Range(0.2f, 0.55f)));
+        AddPatch(mesh, {azimuth, elevation}, Vec2(random.Range(6.0f, 14.0f), 0.2f + 0.1f * elevation));
+    }
+    const MaterialPtr cloud = materials::Translucent(colors::White, Material::Shape::SoftDot);
+    sky.Add({mesh.Build(), sky.Paints().Tinted(cloud, &Palette::accent), Fit::Taller});
+}
+
+void Mountains(Sky& sky, const Silhouette& shape, Peaks peaks) {
+    constexpr float Foot = -0.3f;
+    RandomSource random(shape.seed);
+    MeshBuilder rock, outline;
+    const float snow = peaks == Peaks::Snowy ? 1 : 0, footHaze = Mix(shape.haze, 1.0f, 0.4f);
+    const Vec2 first(-180, shape.high * 0.4f);
+    for (Vec2 left = first; left.x < 180;) {
+        const float width = shape.width * Mix(1.0f, 3.5f, Rise(left.x)) * random.Range(0.7f, 1.3f);
+        const float middle = left.x + width * random.Range(0.4f, 0.6f);
+        const float tallest = Mix(shape.low, shape.high, Rise(middle));
+        const Vec2 peak(middle, tallest * random.Range(0.75f, 1.1f));
+        Vec2 right(left.x + width, std::min(peak.y * 0.8f, tallest * random.Range(0.4f, 0.65f)));
+        if (right.x >= 180) right.y = first.y;
+        const Vec2 knee(middle + width * random.Range(-0.14f, 0.14f), peak.y * 0.5f);
+        const Vec2 foot(middle + width * random.Range(-0.2f, 0.2f), Foot);
+
+        for (const Vec2 side : {left, right}) {
+            // The slope that faces the middle of the view catches the light.
+            const float shade = (side == left) == (middle > 0) ? 0.95f : 0.55f;
+            const auto corner = [&](Vec2 at, float dim = 1) {
+                const float height = at.y / peak.y;
+                return MeshVertex{OnSky(at), Shade(shade * dim, Mix(footHaze, shape.haze, Clamp01(height))),
+                                  {snow, height * (at == knee ? 0.7f : 1)}};
+            };
+            rock.Face({corner(peak), corner(side), corner(knee)});
+            rock.Face({corner(side, 0.82f), corner({side.x, Foot}, 0.82f), corner(foot, 0.82f), corner(knee, 0.82f)});
+            AddStroke(outline, side, peak, 0.13f * Mix(1.0f, 1.8f, Rise(middle)), 1, 1);
+        }
+        AddStroke(outline, peak, knee, 0.09f, 0.6f, 0.3f);
+        AddStroke(outline, knee, foot, 0.09f, 0.3f, 0);
+        left = right;
+    }
+    sky.Add({rock.Build(), sky.Paints().Shaded(materials::Unlit(), "mountains")});
+    if (peaks != Peaks::Outlined) return;
+    sky.Add({outline.Build(), sky.Paints().Tinted(materials::Additive(colors::White, Material::Shape::SoftLine), &Palette::accent)});
+}
+
+void Skyline(Sky& sky, const Silhouette& shape, float fill) {
+    constexpr float Foot = -0.3f;
+    RandomSource random(shape.seed);
+    MeshBuilder mesh;
+    for (float left = -180; left < 180;) {
+        const float growth = Mix(1.0f, 2.6f, Rise(left));
+        const float width = shape.width * growth * random.Range(0.6f, 1.3f);
+        const float top = Mix(shape.low, shape.high, Rise(left)) * random.Range(0.4f, 1.15f);
+        const Vec2 window = Vec2(0.13f, 0.17f) * growth, firstWindow(random.Range(0, 200), 0);
+        const float shade = random.Range(0.5f, 0.9f);
+        const auto block = [&](float inset, float height) {
+            const auto corner = [&](float x, float y) {
+                const float haze = Mix(shape.haze, 1.0f, 0.55f * Clamp01(1 - y / top));
+                return MeshVertex{OnSky({left + x, y}), Shade(shade, haze), firstWindow + Vec2(x, y) / window};
+            };
+            const float x0 = width * inset, x1 = width - x0;
+            mesh.Face({corner(x0, Foot), corner(x0, height), corner(x1, height), corner(x1, Foot)});
+        };
+        if (random.Value() < fill) {
+            if (random.Value() < 0.3f) block(0.46f, top * 1.35f);
+            if (random.Value() < 0.5f) block(0.22f, top * 1.12f);
+            block(0, top);
+        }
+        left += width * 0.94f;
+    }
+    sky.Add({mesh.Build(), sky.Paints().Shaded(materials::Unlit(), "windows")});
+}
+
+}  // namespace fivelane::skies
