@@ -1,12 +1,193 @@
 #include "run/scenery/Scenery.h"
 
-namespace fivelane {
+#include "core/util/ItemConstData.h"
+#include "run/road/SpawSpline.h"
+#include "run/scenery/ColorChangers.h"
+#include "run/scenery/MountainQulity.h"
+#include "run/scenery/Neon.h"
+#include "run/scenery/RoadSurface.h"
+#include "run/scenery/Showroom.h"
+#include "run/scenery/Worlds.h"
 
-void BuildLandscape(Landscape, const Stage&) {}
-void DressStretch(Landscape, Object&, const Stretch&, int) {}
-void BuildStartPiece(Landscape, Object&, std::string_view) {}
-std::vector<Ref<Object>> DressEndRoad(Landscape, Object&, const Stretch&, int) { return {}; }
-void DressPlatform(Object&, const Spline&, float, Color, const std::string&) {}
-void DressEndLine(Object&, Object&, Color) {}
+namespace fivelane {
+namespace {
+
+using Source = ParticleStyle::Source;
+
+constexpr float RoadYaw = 90;  // the road advances along +x
+/// After a landing and before a ramp, the camera flies too high for anything to span the road.
+constexpr float JumpClearance = 6;
+constexpr float RoadBehindStart = 160;
+
+Curve<Color> FadeInAndOut() {
+    const Color clear = colors::White.WithAlpha(0);
+    return {{0, clear}, {0.2f, colors::White}, {0.8f, colors::White}, {1, clear}};
+}
+
+/// Hangs still in the world, given off well ahead, so that the car drives through it.
+void AddWeather(Object& parent, ParticleStyle style) {
+    style.playOnEnable = style.looping = style.worldSpace = true;
+    style.source = Source::Box;
+    style.extent = {3.2f, 1.6f, 14};
+    style.direction = -axis::Up;
+    style.spread = 35;
+    style.lifetime = 1.8f;
+    style.colorOverLife = FadeInAndOut();
+    AddParticles(parent, "Weather", std::move(style), {0, 1.6f, 13});
+}
+
+/// Fountains of sparks from both kerbs.
+ParticleSystem& AddRoadEffect(Object& parent, Paintbox& paints) {
+    ParticleSystem& effect = AddParticles(parent, "RoadEffect", {.duration = 0});
+    const MaterialPtr spark =
+        paints.Tinted(materials::Additive(colors::White, Material::Shape::SoftDot), &Palette::edge);
+    for (const float side : {-1.0f, 1.0f}) {
+        AddParticles(effect.GetObject(), "Fountain",
+                     {.duration = 0,
+                      .burst = 36,
+                      .source = Source::Box,
+                      .extent = {0, 0, 9},
+                      .direction = {side * 0.3f, 1, -0.6f},
+                      .spread = 10,
+                      .lifetime = {0.35f, 0.65f},
+                      .speed = {2, 4.5f},
+                      .size = {0.04f, 0.07f},
+                      .gravity = {0, -4, 0},
+                      .facing = ParticleStyle::Facing::Velocity,
+                      .stretch = 0.09f,
+                      .material = spark},
+                     {side * (RoadHalfWidth + 0.1f), 0, 12});
+    }
+    return effect;
+}
+
+/// Where `GameBg` stands, and its scale, in the usual view.
+std::pair<Vec3, float> BackgroundPlace(Landscape landscape) {
+    using namespace ItemConstData;
+    switch (landscape) {
+        case Landscape::RingTunnel:
+        case Landscape::GoldRush: return {Scene1BgPosition[0], Scene1BgScale[0].x};
+        case Landscape::NightCity: return {Scene05BgPosition[0], Scene5BgScale[0]};
+        case Landscape::Skyway: return {Scene06BgPosition[0], Scene6BgScale[0]};
+        default: return {SceneBgPosition[0], SceneBgScale[0]};
+    }
+}
+
+void AddShootingStars(Object& GameBg, Landscape landscape) {
+    const MaterialPtr streak = materials::Additive(colors::White, Material::Shape::SoftDot);
+    streak->backdrop = true;
+    streak->order = Sky::StarOrder;
+    ParticleSystem& stars = AddParticles(GameBg, "ShootingStars",
+                                         {.playOnEnable = true,
+                                          .looping = true,
+                                          .rate = 0.6f,
+                                          .source = Source::Box,
+                                          .extent = {0.14f, 0.012f, 0},
+                                          .direction = {-1, -0.4f, 0},
+                                          .spread = 8,
+                                          .lifetime = 0.55f,
+                                          .speed = 0.14f,
+                                          .size = 0.0022f,
+                                          .colorOverLife = FadeInAndOut(),
+                                          .facing = ParticleStyle::Facing::Velocity,
+                                          .stretch = 0.3f,
+                                          .material = streak});
+    // Scaled so that its lengths are angles, in radians, and lowered to the top of the view.
+    constexpr float Elevation = 0.1f;
+    const auto [place, scale] = BackgroundPlace(landscape);
+    stars.GetTransform()
+        .SetLocalPosition({0, (Elevation * place.z - place.y) / scale, 0})
+        .SetLocalScale(place.z / scale);
+}
+
+/// A thread of light beyond each kerb, in the accent of the road's colour number.
+void AddGuideLines(Object& parent, const Spline& course, SplineSpan span, const WorldDesign& design) {
+    MeshBuilder mesh;
+    for (const float side : {-1.0f, 1.0f}) {
+        const float x = side * (RoadHalfWidth + 0.42f);
+        const std::array<MeshVertex, 2> thread{
+            {{.position = {x - 0.035f, -0.12f, 0}}, {.position = {x + 0.035f, -0.12f, 0}, .uv = {1, 0}}}};
+        ExtrudeAlong(mesh, course, thread, span);
+    }
+    std::vector<MaterialPtr> mats;
+    for (std::size_t i = 0; i < ItemConstData::mountainColor.size(); ++i) {
+        mats.push_back(std::make_shared<Material>(*Paintbox::Of(parent).Get(Coat::AccentNeon)));
+        mats.back()->color = design.palettes[i % design.palettes.size()].accent.WithAlpha(0.75f);
+    }
+    AddMesh(parent, "Lines", mesh.Build(), mats.front()).GetObject().Add<line>(mats);
+}
+
+/// A road object whose first child is `surface`; the green background hides any others.
+MountainQulity& AddRoadObject(Object& parent, MeshBuilder& surface) {
+    Object& road = parent.AddChild("Road");
+    road.transform.SetPosition({}).SetRotation(NoRotation);
+    AddMesh(road, "Surface", surface.Build(), Paintbox::Of(parent).Get(Coat::Road));
+    return road.Add<MountainQulity>();
+}
+
+}  // namespace
+
+void BuildLandscape(Landscape landscape, const Stage& stage) {
+    const WorldDesign design = DesignOf(landscape);
+    Camera& camera = stage.camera.Require<Camera>();
+    camera.cullingMask &= ~ShowroomLayers;
+    Paintbox& paints = stage.level.Add<Paintbox>(camera, design.palettes.front(), design.sight);
+    stage.level.Add<ChangeSceneColor>(design.palettes);
+    stage.level.Add<Mountain>(paints.Get(Coat::Rock));
+
+    Object& backdrop = stage.level.AddChild("Sky");
+    backdrop.transform.SetAngles({0, RoadYaw, 0});
+    const auto [sky, feverRays] = RaiseSky(backdrop, design);
+    sky.Follow(stage.player);
+    backdrop.Add<FerverBgChange>(feverRays);
+    backdrop.Add<MountainQulity>();
+    AddShootingStars(stage.GameBg, landscape);
+
+    Object& air = stage.player.AddChild("Air");
+    AddWeather(air, design.weather);
+    air.Add<MountainQulity>().roadEffects = {AddRoadEffect(air, paints)};
+}
+
+void DressStretch(Landscape landscape, Object& holder, const Stretch& stretch, int repetitions) {
+    constexpr float ShortestStep = 2, LongestStep = 4, RampStep = 1;
+    const Spline& course = *stretch.line;
+    const bool endsInJump = stretch.rampFrom < stretch.finish;
+    const SplineSpan level{0, std::min(stretch.rampFrom, stretch.finish),
+                           std::clamp(course.Length() / static_cast<float>(std::max(repetitions, 1)),
+                                      ShortestStep, LongestStep)};
+    MeshBuilder surface;
+    AddRoad(surface, course, level);
+    AddRoad(surface, course, {level.to, stretch.finish, RampStep}, RoadMarking::Ramp);
+    MountainQulity& road = AddRoadObject(holder, surface);
+
+    const WorldDesign design = DesignOf(landscape);
+    AddGuideLines(road.GetObject(), course, level, design);
+    const RoadsideSpan span{0, stretch.finish, JumpClearance, level.to - (endsInJump ? 0 : JumpClearance)};
+    road.GetObject()
+        .AddChild("Roadside")
+        .Add<Roadside>()
+        .Plant(design.roadside, course, span, design.groundHeight);
+    road.RoadGreanBG();
+}
+
+void BuildStartPiece(Landscape landscape, Object& piece, std::string_view) {
+    // The camera circles the car here before the start, so nothing stands close by.
+    constexpr float KeptClear = 8, LineDepth = 0.52f;
+    const Spline course(
+        std::array{piece.transform.ToWorld({0, 0, -RoadBehindStart}), piece.transform.Position()});
+    MeshBuilder surface;
+    AddRoad(surface, course, {0, RoadBehindStart - LineDepth, 4});
+    AddRoad(surface, course, {RoadBehindStart - LineDepth, RoadBehindStart}, RoadMarking::Chequers);
+    MountainQulity& road = AddRoadObject(piece, surface);
+
+    const WorldDesign design = DesignOf(landscape);
+    AddGuideLines(road.GetObject(), course, {0, RoadBehindStart, 4}, design);
+    const float end = RoadBehindStart - KeptClear;
+    road.GetObject()
+        .AddChild("Roadside")
+        .Add<Roadside>()
+        .Plant(design.roadside, course, {0, end, 0, end}, design.groundHeight);
+    road.RoadGreanBG();
+}
 
 }  // namespace fivelane

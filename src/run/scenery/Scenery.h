@@ -21,7 +21,8 @@
 
 namespace fivelane {
 
-enum class Landscape { SunsetMountains, RingTunnel, IcePeaks, NightCity, Skyway };
+/// The five level scenes' worlds, and the coin level's.
+enum class Landscape { SunsetMountains, RingTunnel, IcePeaks, NightCity, Skyway, GoldRush };
 
 struct Stage {
     Object& level;   ///< the scene's root
