@@ -131,6 +131,7 @@ void Image::SetNativeSize() {
 }
 
 void Image::Paint(Painter& painter, const Rect& bounds) const {
+    if (needsSprite && !sprite) return;
     if (fillAmount <= 0 || bounds.Empty() || !painter.Sees(bounds.Grown(glow.width))) return;
     const Rect area = SpriteArea(*this, bounds);
     const Contour contour = FilledPart(*this, area.Within(bounds), painter.PixelSize());

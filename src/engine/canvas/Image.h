@@ -18,6 +18,8 @@ public:
     enum class Fill { Rightward, Leftward, Upward, Downward, Clockwise, CounterClockwise };
 
     SpritePtr sprite;
+    /// Shows nothing, in place of a panel, while it has no sprite.
+    bool needsSprite = false;
     Fit fit = Fit::Stretch;
     bool desaturated = false;
 

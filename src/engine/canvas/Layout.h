@@ -28,6 +28,7 @@ public:
     /// `columns` is for a grid, whose cells are equally wide.
     explicit Layout(Kind kind, Flow flow = {}, int columns = 1) : kind(kind), flow(flow), columns(columns) {}
 
+    Kind GetKind() const { return kind; }
     const Flow& GetFlow() const { return flow; }
     void SetFlow(Flow newFlow);
 

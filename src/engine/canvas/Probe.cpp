@@ -51,7 +51,8 @@ std::string ShownText(const Object& object) {
 
 bool Hides(const Placed& front, const Rect& area) {
     const auto* image = front.rect->GetObject().Get<Image>();
-    if (!image || !image->Enabled() || image->sprite || image->ringWidth > 0 || image->fillAmount < 1)
+    if (!image || !image->Enabled() || image->sprite || image->needsSprite || image->ringWidth > 0 ||
+        image->fillAmount < 1)
         return false;
     const float fade = image->gradient ? std::min(image->gradient->from.a, image->gradient->to.a) : 1;
     return image->color.a * front.alpha * fade >= 1 && area.Within(front.Shown()) == area;

@@ -1,0 +1,107 @@
+#include "ui/kit/Displays.h"
+
+#include "engine/canvas/Controls.h"
+#include "engine/tween/Tween.h"
+#include "ui/widgets/Visibility.h"
+
+namespace fivelane::kit {
+namespace {
+
+class CountdownDigit final : public Component {
+public:
+    explicit CountdownDigit(int seconds) : seconds(static_cast<float>(seconds)) {}
+
+    Ref<Image> ring;
+
+private:
+    void OnStart() override { OnLateFrame(); }
+    void OnLateFrame() override {
+        const int left = static_cast<int>(std::ceil(Clamp01(ring->fillAmount) * seconds));
+        GetObject().GetInTree<Text>()->SetText(std::to_string(left));
+    }
+
+    float seconds;
+};
+
+Node Arc(float size, const theme::Surface& surface, float amount = 1) {
+    return Panel(surface).Cover().Set<Image>([=](Image& image) {
+        image.ringWidth = std::max(size * 0.06f, 10.0f);
+        image.fill = Image::Fill::Clockwise;
+        image.fillAmount = amount;
+    });
+}
+
+}  // namespace
+
+Node Counter(std::string icon, Color tint, Nodes trailing) {
+    const float endPadding = trailing.empty() ? 34 : 0;
+    return Row({.gap = 18, .padding = {24, 0, endPadding, 0}}, Icon(std::move(icon), 52, tint),
+               Literal("0").AlignLeft().FillWidth(), trailing)
+        .MainPart("Text")
+        .On(theme::Glass)
+        .Height(80)
+        .MinWidth(240);
+}
+
+Node Amount(std::string icon, std::string number, float size) {
+    return Row({.gap = size * 0.28f, .justify = Center}, Icon(std::move(icon), size * 1.2f),
+               Literal(std::move(number)).FontSize(size))
+        .MainPart("Text");
+}
+
+Node Badge(std::string key, Color color) {
+    const bool light = color.g > 0.7f;
+    return Stack(Label(std::move(key), theme::Tag).Tint(light ? theme::Ink : theme::White))
+        .MainPart("Text")
+        .Padding({30, 7})
+        .On({.color = color, .radius = Image::Round});
+}
+
+Node Stat(Node value, std::string captionKey) {
+    return Column({.gap = 6}, value.FontSize(56), Label(std::move(captionKey), theme::Caption)).FillWidth();
+}
+
+Node Crowns(float size) {
+    return Own<UICrownList>([size](UICrownList& list) {
+        const Node lit = Icon("crown", size, theme::Gold).Bind(list.crownObjects);
+        return Row({.gap = size * 0.1f}, Nodes(3, Stack(Icon("crown", size, theme::Unlit), lit)));
+    });
+}
+
+Node ProgressBar(const theme::Surface& fill, Image::Fill way) {
+    return Stack(Panel(fill).Cover().Named("Fill"))
+        .On(theme::Track)
+        .Height(18)
+        .FillWidth()
+        .MainPart("Fill")
+        .Set<Image>([way](Image& image) {
+            image.fill = way;
+            image.fillAmount = 0;
+        });
+}
+
+Node ProgressSlider(const theme::Surface& fill) {
+    return ProgressBar(fill).Passive().Set<Image>(
+        [](Image& image) { image.GetObject().Parent()->Add<Slider>().fill = image; });
+}
+
+Node ProgressRing(Node middle, float size) {
+    return Stack(Arc(size, theme::Track), Arc(size, theme::Progress).Named("Ring"), middle)
+        .MainPart("Ring")
+        .Size(size);
+}
+
+Node CountdownRing(int seconds, float size) {
+    return ProgressRing(Literal("", theme::Score).FontSize(size * 0.46f), size)
+        .Set<Image>(
+            [seconds](Image& ring) { ring.GetObject().Parent()->Add<CountdownDigit>(seconds).ring = ring; });
+}
+
+Node Spinner(float size) {
+    const auto spin = [](Object& arc) {
+        tween::Spin(arc, {0, 0, -360}, 0.9f).Easing(Ease::Linear).Looped(Tween::Forever).InRealTime();
+    };
+    return Stack(Arc(size, theme::Track), Arc(size, theme::Progress, 0.3f).Do(spin)).Size(size);
+}
+
+}  // namespace fivelane::kit
