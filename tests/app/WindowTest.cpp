@@ -1,10 +1,7 @@
 // The game on a real X server, worked from outside as a player would work it.
 
 #include <gmock/gmock.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
-#include <csignal>
 #include <thread>
 #include <utility>
 
@@ -13,34 +10,12 @@
 #include "platform/Assets.h"
 #include "platform/Files.h"
 #include "support/LaunchTest.h"
+#include "support/Process.h"
 
 namespace fivelane {
 namespace {
 
 using namespace std::chrono_literals;
-
-/// A shell command in the background. It is ended with the test.
-class Process {
-public:
-    explicit Process(const std::string& command) {
-        std::string shell = "sh", flag = "-c", line = "exec " + command;
-        char* const arguments[]{shell.data(), flag.data(), line.data(), nullptr};
-        if (posix_spawnp(&id, "sh", nullptr, nullptr, arguments, environ) != 0)
-            throw std::runtime_error(command);
-    }
-    ~Process() { Terminate(); }
-
-    /// The exit status, or -1 if a signal ended it.
-    int Wait() {
-        int status = 0;
-        waitpid(std::exchange(id, 0), &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    int Terminate() { return id && kill(id, SIGTERM) == 0 ? Wait() : -1; }
-
-private:
-    pid_t id = 0;
-};
 
 std::string GameCommand(const TempFolder& folder) {
     return fmt::format("'{}' --data '{}' 2>'{}'",
