@@ -58,6 +58,8 @@ std::string EscapeUrlPath(std::string_view path) {
 }
 
 struct Http::State {
+    State(const Clock& clock, Jobs& jobs) : clock(clock), jobs(jobs) {}
+
     const Clock& clock;
     Jobs& jobs;
     int networkRequests = 0;

@@ -23,7 +23,7 @@ struct LogFile::Writer {
 };
 
 LogFile::LogFile(fs::path path, bool alsoToTerminal, std::uintmax_t limit)
-    : writer(std::make_unique<Writer>(BoundedFile(std::move(path), limit), alsoToTerminal)) {
+    : writer(std::make_unique<Writer>(Writer{BoundedFile(std::move(path), limit), alsoToTerminal})) {
     previous = Log::SetSink({});
     Log::SetSink([this](Log::Level level, std::string_view text) {
         writer->Write(level, text);

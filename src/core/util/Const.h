@@ -23,7 +23,7 @@ inline constexpr char RES_BASE[] = "config";
 inline constexpr char FILE_VERSION[] = "allver-210.ver.txt";
 
 static_assert(std::string_view(RES_GROUP_CONFIG).ends_with(RES_VER));
-static_assert(std::string_view(FILE_VERSION).find(RES_VER) != std::string_view::npos);
+static_assert(std::string_view(FILE_VERSION).substr(sizeof("allver") - 1).starts_with(RES_VER));
 
 inline constexpr char Sound_Unlock[] = "Unlock";
 

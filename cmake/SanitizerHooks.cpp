@@ -1,0 +1,25 @@
+// Linked into every program of a sanitizer build, to keep the system's libraries out of the reports.
+
+extern "C" {
+
+/// SDL unloads the graphics driver at the end of a launch. Its globals would then count as leaks, under
+/// addresses that no suppression could name.
+int dlclose(void* /*library*/) { return 0; }
+
+const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\n"
+           "leak:libEGL_mesa.so\n"
+           "leak:libdbus-1.so\n";
+}
+
+const char* __lsan_default_options() { return "print_suppressions=0"; }
+
+const char* __ubsan_default_options() { return "print_stacktrace=1"; }
+
+/// These are not instrumented, and synchronise in ways that the sanitizer cannot see.
+const char* __tsan_default_suppressions() {
+    return "race:_dri.so\n"
+           "mutex:_dri.so\n"
+           "race:libopenal.so\n";
+}
+}
