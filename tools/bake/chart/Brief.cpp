@@ -3,9 +3,9 @@
 namespace fivelane::bake {
 namespace {
 
-constexpr Choice<Demands> Difficulties[] = {{"1", {2.3, 230, 1000, 230, 2, 600, 16000, 3400, 2}},
+constexpr Choice<Demands> Difficulties[] = {{"1", {2.3, 230, 820, 230, 2, 480, 16000, 3400, 2}},
                                             {"2", {3.8, 165, 650, 165, 2, 420, 9000, 1500, 2}},
-                                            {"3", {5.6, 95, 330, 130, 3, 330, 6000, 700, 1}}};
+                                            {"3", {5.2, 95, 460, 130, 3, 330, 6000, 700, 1}}};
 
 constexpr Choice<Item> Features[] = {{"hop", Item::HopPad},           {"ramp", Item::Ramp},
                                      {"drift", Item::DriftLeft},      {"flash", Item::Flash},

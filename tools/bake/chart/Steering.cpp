@@ -9,20 +9,17 @@ namespace {
 
 constexpr int LastLane = LaneCount - 1;
 
-/// Where the stop's pitch lies across the road, within the range of the melody around it.
+/// The lane for the stop's pitch by its rank in the melody around it, so that any tune uses the whole road.
 int LaneForPitch(const std::vector<Stop>& stops, const Stop& stop) {
     constexpr double BeatsAround = 2 * BeatsPerBar;
-    constexpr int NarrowestRange = 5;  // Semitones; a trill must not swing from edge to edge.
-    int lowest = *stop.pitch;
-    int highest = *stop.pitch;
+    double below = 0;
+    int count = 0;
     for (const Stop& other : stops) {
         if (!other.pitch || std::abs(other.beat - stop.beat) > BeatsAround) continue;
-        lowest = std::min(lowest, *other.pitch);
-        highest = std::max(highest, *other.pitch);
+        below += other.pitch < stop.pitch ? 1 : other.pitch == stop.pitch ? 0.5 : 0;
+        ++count;
     }
-    const double offCentre =
-        (*stop.pitch - (lowest + highest) / 2.0) / std::max(highest - lowest, NarrowestRange);
-    return MiddleLane + int(std::lround(offCentre * LastLane));
+    return int(below / count * LaneCount);
 }
 
 /// The lane that the stop would have if the car could be anywhere at once. `last` is the last melody stop.
@@ -36,12 +33,14 @@ int WantedLane(const std::vector<Stop>& stops, size_t index, int lane, const Sto
         if (*stop.pitch < *last->pitch) return std::max(0, std::min(wanted, last->lane - 1));
         return last->lane;
     }
-    // Rows on the backing lead on, a lane at a time, to where the melody comes back.
-    const auto next = std::find_if(stops.begin() + index, stops.end(), [](const Stop& s) { return s.pitch; });
+    // Rows on the backing sway about the middle, then lead a lane at a time to where the melody comes back.
+    constexpr int Sway[] = {2, 2, 3, 3, 2, 2, 1, 1};
+    const auto here = stops.begin() + index;
+    const auto next =
+        std::find_if(here, stops.end(), [](const Stop& later) { return later.pitch.has_value(); });
     if (next == stops.end()) return MiddleLane;
-    const int goal = LaneForPitch(stops, *next);
-    const bool late = next - (stops.begin() + index) < std::abs(goal - lane);
-    return late ? lane + (goal > lane ? 1 : -1) : lane;
+    const int goal = next - here > 2 ? Sway[int(stop.beat) % std::size(Sway)] : LaneForPitch(stops, *next);
+    return std::clamp(goal, lane - 1, lane + 1);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace {
 using std::numbers::pi;
 
 /// Leaves room for the overshoot of MP3 decoding, and for the hit sounds on top.
-constexpr double CeilingDecibels = -2.5;
+constexpr double CeilingDecibels = -2.2;
 
 /// Each part is measured and set to its loudness, so any instrument can take any part.
 struct Channel {
@@ -27,7 +27,7 @@ constexpr PerPart<Channel> Channels{{{
     {-24.5, 170, 0.40},  // Keys
     {-28.0, 200, 0.00},  // Pad
     {-27.5, 260, 0.60},  // Arp
-    {-23.0, 65, 0.00},   // Bass
+    {-22.0, 65, 0.00},   // Bass
 }}};
 
 /// How one stroke of a drum is recorded and mixed.
@@ -52,18 +52,25 @@ constexpr PerDrum<DrumChannel> DrumChannels{{{
     {43, -25.0, 60, 0.40, 0.4, 0},        // LowTom
 }}};
 
-constexpr double KickLufs = -21;
-constexpr float SubBassGain = 0.085f;
+constexpr double KickLufs = -20;
+constexpr float SubBassGain = 0.095f;
 constexpr double MelodyPump = 0.25;  ///< As a share of the backing's.
 
-/// Where the backing's low-pass filter stands at the start and at the end of a section.
-std::pair<double, double> BrightnessHertz(SectionKind kind) {
+/// How a section sounds at its start and at its end. Holding the others back is what makes a drop land.
+struct Contour {
+    double fromHertz;  ///< Of the backing's low-pass filter.
+    double toHertz;
+    double fromDecibels;  ///< Of the whole mix.
+    double toDecibels;
+};
+
+Contour ContourOf(SectionKind kind) {
     switch (kind) {
-        case SectionKind::Intro: return {1400, 9000};
-        case SectionKind::Verse: return {3500, 7000};
-        case SectionKind::Build: return {1200, 16000};
-        case SectionKind::Break: return {4000, 2200};
-        default: return {17000, 17000};
+        case SectionKind::Intro: return {1400, 9000, 0, 0};
+        case SectionKind::Verse: return {3500, 7000, -1.5, -1.5};
+        case SectionKind::Build: return {1200, 16000, -2.5, -1};
+        case SectionKind::Break: return {4000, 2200, -1, -1};
+        default: return {17000, 17000, 0, 0};
     }
 }
 
@@ -98,6 +105,7 @@ public:
 
         AddDrums(mix);
         AddTransitions(mix);
+        RideLevel(mix);
         Master(mix);
         return mix;
     }
@@ -140,19 +148,33 @@ private:
         }
     }
 
-    void SweepFilter(Audio& backing) const {
-        constexpr size_t RetuneEvery = 64;
-        Filter filter(1000);
-        for (size_t index = 0; index < backing.size(); ++index) {
-            if (index % RetuneEvery == 0) {
-                const double beat = std::min(double(index) / SampleRate * score.tempo / 60, score.LastBeat());
-                const Section& section = score.SectionAt(beat);
-                const auto [from, to] = BrightnessHertz(section.kind);
-                filter.Tune(from *
-                            std::pow(to / from, (beat - section.start) / (section.end - section.start)));
-            }
-            backing[index] = filter.Step(backing[index]).low;
+    /// Calls `work` on each few frames of `audio`, with the contour there and the progress through it.
+    template <class Work>
+    void FollowContour(Audio& audio, Work work) const {
+        constexpr size_t Frames = 64;
+        for (size_t index = 0; index < audio.size(); index += Frames) {
+            const double beat = std::min(double(index) / SampleRate * score.tempo / 60, score.LastBeat());
+            const Section& section = score.SectionAt(beat);
+            work(std::span(audio).subspan(index, std::min(Frames, audio.size() - index)),
+                 ContourOf(section.kind), (beat - section.start) / (section.end - section.start));
         }
+    }
+
+    void SweepFilter(Audio& backing) const {
+        Filter filter(1000);
+        FollowContour(backing, [&](std::span<Frame> frames, Contour contour, double progress) {
+            filter.Tune(contour.fromHertz * std::pow(contour.toHertz / contour.fromHertz, progress));
+            for (Frame& frame : frames) frame = filter.Step(frame).low;
+        });
+    }
+
+    void RideLevel(Audio& mix) const {
+        constexpr float Smoothing = 0.005f;
+        float gain = 1;
+        FollowContour(mix, [&](std::span<Frame> frames, Contour contour, double progress) {
+            const float goal = DecibelsToGain(std::lerp(contour.fromDecibels, contour.toDecibels, progress));
+            for (Frame& frame : frames) frame *= gain += (goal - gain) * Smoothing;
+        });
     }
 
     /// The side chain: each kick pushes the sound down by `depth`, and it swells back within the beat.

@@ -3,6 +3,7 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <map>
 
 namespace fivelane::bake {
 namespace {
@@ -14,6 +15,7 @@ constexpr int VolumeControl = 7;
 constexpr int PanControl = 10;
 constexpr int ReverbControl = 91;
 constexpr int NoBend = 8192;
+constexpr int FullVelocity = 112;  // Above this, many samples turn harsh.
 
 /// A MIDI channel's place in the sound.
 struct Voice {
@@ -32,14 +34,14 @@ struct Event {
     auto operator<=>(const Event&) const = default;
 };
 
-std::vector<Event> Events(std::span<const Note> notes, int transpose) {
-    std::vector<Event> events;
-    for (const Note& note : notes) {
-        events.push_back({FrameAt(note.start), int(note.strength * 112), note.pitch + transpose});
-        events.push_back({FrameAt(note.End()), 0, note.pitch + transpose});
-    }
-    std::ranges::sort(events);
-    return events;
+/// The first frame that reaches `share` of the sound's peak.
+size_t FirstFrameAt(const Audio& audio, float share) {
+    const float level = Peak(audio) * share;
+    return std::ranges::find_if(audio,
+                                [&](Frame frame) {
+                                    return Peak({&frame, 1}) >= level;
+                                }) -
+           audio.begin();
 }
 
 }  // namespace
@@ -84,6 +86,16 @@ struct Sampler::Synth {
         renderTo(audio.size());
         return audio;
     }
+
+    /// How many frames the selected instrument takes to make `key` heard.
+    size_t Lag(int key) {
+        const Event press[] = {{0, FullVelocity, key}};
+        const Audio attack = Render(press, 1, 0.08);
+        fluid_synth_all_sounds_off(fluid.get(), -1);
+        Render({}, 1, 0.01);
+        if (Peak(attack) < 1e-5f) throw BakeError("MIDI key {} is out of an instrument's range", key);
+        return FirstFrameAt(attack, 0.25f);
+    }
 };
 
 Sampler::Sampler() : synth(std::make_unique<Synth>()) {
@@ -107,19 +119,30 @@ Sampler::Sampler() : synth(std::make_unique<Synth>()) {
 Sampler::~Sampler() = default;
 
 Audio Sampler::Play(Instrument instrument, std::span<const Note> notes, double seconds, double reverb) {
+    // A bow or a breath takes up to 50 ms to speak, so each key goes down that much ahead of its note.
+    synth->Select(0, instrument.program, Centred, 0);
+    std::map<int, size_t> lags;
+    std::vector<Event> events;
+    for (const Note& note : notes) {
+        const int key = note.pitch + instrument.transpose;
+        if (!lags.contains(key)) lags[key] = synth->Lag(key);
+        const size_t early = std::min(lags[key], FrameAt(note.start));
+        events.push_back({FrameAt(note.start) - early, int(note.strength * FullVelocity), key});
+        events.push_back(
+            {FrameAt(note.End()) - std::min(lags[key], early + FrameAt(note.length / 2)), 0, key});
+    }
+    std::ranges::sort(events);
+
     const auto voices = instrument.wide ? std::span<const Voice>(Spread) : Centred;
     synth->Select(0, instrument.program, voices, reverb);
-    return synth->Render(Events(notes, instrument.transpose), int(voices.size()), seconds);
+    return synth->Render(events, int(voices.size()), seconds);
 }
 
 Audio Sampler::Strike(int kit, int key, double seconds, double reverb) {
     synth->Select(DrumBank, kit, Centred, reverb);
-    const Event stroke[] = {{0, 112, key}};
+    const Event stroke[] = {{0, FullVelocity, key}};
     Audio audio = synth->Render(stroke, 1, seconds);
-    const float audible = Peak(audio) * 0.02f;
-    audio.erase(audio.begin(), std::ranges::find_if(audio, [&](Frame frame) {
-                    return Peak({&frame, 1}) >= audible;
-                }));
+    audio.erase(audio.begin(), audio.begin() + FirstFrameAt(audio, 0.02f));
     FadeOut(audio, seconds / 2);
     return audio;
 }

@@ -15,6 +15,7 @@ public:
     ~Sampler();
 
     /// `seconds` of one instrument. The notes' times are in seconds; `reverb` is from 0 to 1.
+    /// Throws if a note is out of the instrument's range.
     Audio Play(Instrument instrument, std::span<const Note> notes, double seconds, double reverb);
 
     /// One stroke of a drum kit's key, at the very start of the sound.
