@@ -16,6 +16,11 @@ public:
     int Range(int min, int max);
     /// Between `min` and `max`.
     float Range(float min, float max);
+    /// Any entry of a list that is not empty.
+    template <class List>
+    const auto& Pick(const List& list) {
+        return list[Range(0, static_cast<int>(list.size()))];
+    }
 
 private:
     std::uint64_t Next();
@@ -30,6 +35,10 @@ RandomSource& Source();
 inline float Value() { return Source().Value(); }
 inline int Range(int min, int max) { return Source().Range(min, max); }
 inline float Range(float min, float max) { return Source().Range(min, max); }
+template <class List>
+const auto& Pick(const List& list) {
+    return Source().Pick(list);
+}
 
 }  // namespace Random
 }  // namespace fivelane

@@ -15,7 +15,7 @@ struct KnownKey {
     SDL_Keycode code;
 };
 
-constexpr std::array<KnownKey, 14> KnownKeys{{
+constexpr std::array<KnownKey, 18> KnownKeys{{
     {Key::Escape, "escape", SDLK_ESCAPE},
     {Key::Escape, "back", SDLK_AC_BACK},
     {Key::Enter, "enter", SDLK_RETURN},
@@ -30,6 +30,10 @@ constexpr std::array<KnownKey, 14> KnownKeys{{
     {Key::Down, "down", SDLK_DOWN},
     {Key::Home, "home", SDLK_HOME},
     {Key::End, "end", SDLK_END},
+    {Key::E, "e", SDLK_e},
+    {Key::F, "f", SDLK_f},
+    {Key::P, "p", SDLK_p},
+    {Key::U, "u", SDLK_u},
 }};
 
 using Type = InputEvent::Type;

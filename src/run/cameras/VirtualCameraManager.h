@@ -23,7 +23,7 @@ public:
 private:
     void OnCreate() override { TakePlace(); }
     void OnFixedStep() override;
-    void OnLateFrame() override { TakePlace(); }
+    void OnFrame() override;
     void TakePlace();
 
     Spline m_Path;

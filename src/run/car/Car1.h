@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/tween/Tween.h"
 #include "run/doors/Mileage.h"
 #include "run/looks/CarLook.h"
@@ -28,6 +30,8 @@ public:
     float RecessionRange = 0.8f;
 
     CarLook& Look() const { return *look; }
+    /// False for a car that a door has swapped away.
+    bool IsDriven() const;
 
     void ControllerTrail(bool active) const { look->ShowTrail(active); }
     void ControllerSpeedup(bool active) const;
@@ -57,8 +61,8 @@ public:
     void UseShield() const;
     /// Shows the hit effect once, so that the first real one finds it ready.
     void PreFunc1101() const;
-    /// Sends a won crown's trail to `marker`, in screen pixels.
-    static void CrownTrail(Vec2 marker);
+    /// Sends a won crown's trail to `marker`, in screen pixels; with none there is no trail.
+    static void CrownTrail(std::optional<Vec2> marker);
     /// This car was swapped at a door: it flashes, vanishes, and is destroyed 2 s later.
     void PlayChooseDoorEffect();
 
@@ -81,14 +85,12 @@ public:
     void GameOverByDoor();
 
 private:
-    void OnStart() override;
     void OnTriggerExit(Object& other) override;
 
     void TakeNote(std::string_view sound, int mileage);
     void Jolt();
     void Burst(std::string_view effect, Vec3 angles) const;
     Routine MoveToMiddle();
-    static void CompelteGame();
 
     Ref<CarLook> look;
     Tween jolt;

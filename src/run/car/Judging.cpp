@@ -14,7 +14,7 @@ bool StandsAlone(int code) {
 
 }  // namespace
 
-float JudgingClock(float timer, float offset) { return (timer - LeadIn + offset) * 1000; }
+double JudgingClock(double timer, float offset) { return (timer - LeadIn + offset) * 1000; }
 
 int ItemMet(const NoteData& row, int lane) {
     const auto lanes = row.Lines();

@@ -64,6 +64,9 @@ public:
     /// Whether this frame's judging took the item with that template from the row at `startTime`.
     bool WasTaken(int shownAs, int startTime) const;
 
+    /// Whether notes are money in this run.
+    bool MoneyChannel() const { return moneyChannel; }
+
     /// A developer's camera preset, 0 to 5.
     static void TransformCamera(int index);
 

@@ -1,5 +1,7 @@
 #include "run/car/Tally.h"
 
+#include <utility>
+
 #include "core/tables/CarData.h"
 #include "core/util/ItemConstData.h"
 
@@ -30,6 +32,7 @@ bool Tally::FillFever() {
 }
 
 void Tally::SetCarProperty(const CarData& car) {
+    if (std::exchange(hasSkill, true)) return;
     if (car.SkillType == CarData::ScoreSkill) CarPropertyScoreUp += car.SkillNum;
     if (car.SkillType == CarData::CoinSkill) CarPropertyCoinUp += car.SkillNum;
     if (car.SkillType == CarData::ShieldSkill) ShieldNumber += static_cast<int>(car.SkillNum);

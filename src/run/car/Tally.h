@@ -30,12 +30,15 @@ struct Tally {
     /// Fills the gauge for a note, outside fever. True when fever is due.
     bool FillFever();
 
-    /// Adds the car's skill. Once a run.
+    /// Adds the car's skill. Only the first call of a run does anything.
     void SetCarProperty(const CarData& car);
     /// Applies the score skill. Once a run.
     void CalcFreshFinalyScore();
 
     bool TookEveryNote() const { return getNodeCount == Item1101AllCount; }
+
+private:
+    bool hasSkill = false;
 };
 
 }  // namespace fivelane

@@ -13,18 +13,15 @@ public:
     /// Takes the song's chart and audio, which the loader has fetched, and lays the road a moment later.
     /// False when there is no song, or its chart does not parse.
     bool LoadLevel(const SongLevelData* data);
-    bool IsLoadFinish() const { return loadfinish; }
 
     void StartGamePlay();
     void PauseGameplay();
 
 private:
-    void TakeAudio();
     void HandOutChart(std::vector<NoteData> rows);
     void BuildRoad();
 
     const SongLevelData* playSongData = nullptr;
-    bool loadfinish = false;
 };
 
 }  // namespace fivelane

@@ -114,6 +114,8 @@ public:
     static bool IsMoneyChannel() { return SelectedChannel() == GetChannel("Money"); }
 
 private:
+    static constexpr std::string_view MenuMusicRoutine = "DelayPlayBackgroudMusic";
+
     void Init() override;
     void ListenToButtons();
     Routine PrepareLaunch();

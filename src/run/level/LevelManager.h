@@ -44,22 +44,16 @@ public:
     void ResumeLevelGameplay();
 
 private:
-    /// How the fetch of the audio or the chart stands.
-    enum class Fetch { Waiting, Done, Failed };
-
     Routine LoadLevelAdditive(std::string levelName);
     void ResolveSong();
     void FetchSong();
-    Routine AwaitSong();
+    bool HasSong() const;
     Routine jindu();
     Routine OpenScene(std::string levelName);
     Routine FailLoad();
     void FinishLoad();
-    void LeaveSplash();
 
     Ref<GameLevel> currentLevel;
-    Fetch audio = Fetch::Waiting, chart = Fetch::Waiting;
-    int loadNumber = 0;  // tells the answers to an abandoned load from this one's
 };
 
 }  // namespace fivelane

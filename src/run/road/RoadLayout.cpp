@@ -12,28 +12,18 @@ constexpr float ShortestStraight = 0.02f;
 Vec3 EndDirection(const Spline& line) { return line.At(line.Length()).rotation * axis::Forward; }
 Vec3 StartDirection(const Spline& line) { return line.At(0).rotation * axis::Forward; }
 
-std::vector<RoadPiece> CreateJumpRoadByLength(const RoadCatalogue& catalogue, float length,
-                                              const DrawIndex& draw) {
+std::vector<RoadPiece> CreateJumpRoad(const RoadCatalogue& catalogue, float length, RandomSource& random) {
     const float ramp = std::min(RampLength, length);
     std::vector<RoadPiece> pieces;
     float rest = length - ramp;
     while (true) {
-        const RoadPiece& piece = catalogue.jumpPool[draw(catalogue.jumpPool.size())];
+        const RoadPiece& piece = random.Pick(catalogue.jumpPool);
         if (piece.line.Length() > rest) break;
         pieces.push_back(piece);
         rest -= piece.line.Length();
     }
     if (rest >= ShortestStraight) pieces.push_back(StraightPiece(rest));
     pieces.push_back(TakeOffPiece(ramp));
-    return pieces;
-}
-
-std::vector<RoadPiece> CreateNormalRoadByLength(const RoadCatalogue& catalogue, float length,
-                                                const DrawIndex& draw) {
-    std::vector<RoadPiece> pieces;
-    for (float sum = 0; sum < length + SpareLength; sum += pieces.back().line.Length())
-        pieces.push_back(catalogue.normalPool[draw(catalogue.normalPool.size())]);
-    pieces.back() = catalogue.newLine;
     return pieces;
 }
 
@@ -67,6 +57,14 @@ void AddLastStretch(Road& road, std::vector<RoadPiece> pieces, float length, int
 
 }  // namespace
 
+std::vector<RoadPiece> CreateNormalRoad(const RoadCatalogue& catalogue, float length, RandomSource& random) {
+    std::vector<RoadPiece> pieces;
+    for (float sum = 0; sum < length + SpareLength; sum += pieces.back().line.Length())
+        pieces.push_back(random.Pick(catalogue.normalPool));
+    pieces.back() = catalogue.newLine;
+    return pieces;
+}
+
 Spline ConnectionSpline(const Spline& from, const Spline& to) {
     return to.Placed({from.Points().back(), FromToRotation(StartDirection(to), EndDirection(from))});
 }
@@ -89,17 +87,16 @@ std::optional<RoadPlace> Road::selectSpline(float distance) const {
     return std::nullopt;
 }
 
-Road LayRoad(const RoadCatalogue& catalogue, const RoadOrder& order, const DrawIndex& draw) {
+Road LayRoad(const RoadCatalogue& catalogue, const RoadOrder& order, RandomSource& random) {
     Road road;
     float remaining = order.timing.DrivingTime(order.timing.songTime) * order.speed;
     for (std::size_t index = 0; index < order.timing.jumps.size(); ++index) {
         const float length = order.timing.StretchTime(index, order.offset) * order.speed;
-        AddJumpStretch(road, CreateJumpRoadByLength(catalogue, std::max(length, ShortestStretch), draw));
+        AddJumpStretch(road, CreateJumpRoad(catalogue, std::max(length, ShortestStretch), random));
         remaining -= road.stretches.back().line->Length();
     }
     remaining = std::max(remaining, ShortestStretch);
-    AddLastStretch(road, CreateNormalRoadByLength(catalogue, remaining, draw), remaining,
-                   order.platformCount);
+    AddLastStretch(road, CreateNormalRoad(catalogue, remaining, random), remaining, order.platformCount);
     return road;
 }
 

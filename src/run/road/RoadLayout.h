@@ -2,10 +2,10 @@
 
 // Lays a song's road from pieces, as plain geometry.
 
-#include <functional>
 #include <memory>
 #include <optional>
 
+#include "engine/Random.h"
 #include "run/road/RoadPieces.h"
 #include "run/road/SongTiming.h"
 
@@ -42,11 +42,11 @@ struct RoadOrder {
     int platformCount = 0;
 };
 
-/// Gives a uniform random index below its argument.
-using DrawIndex = std::function<std::size_t(std::size_t)>;
-
 /// The road starts at the origin and advances along +x.
-Road LayRoad(const RoadCatalogue& catalogue, const RoadOrder& order, const DrawIndex& draw);
+Road LayRoad(const RoadCatalogue& catalogue, const RoadOrder& order, RandomSource& random);
+
+/// Random pieces for a last stretch of `length` and a good deal more, ending in the finish piece.
+std::vector<RoadPiece> CreateNormalRoad(const RoadCatalogue& catalogue, float length, RandomSource& random);
 
 /// `to`, turned and moved so that it carries on from the end of `from`.
 Spline ConnectionSpline(const Spline& from, const Spline& to);

@@ -23,7 +23,7 @@ public:
     void ClearTempScList();
     /// Sets the car off.
     void BeginGame();
-    bool HasBegun() const { return follower->Enabled(); }
+    bool HasBegun() const { return begun; }
 
     /// It has no stretches until `InitSpline`.
     const Road& GetRoad() const { return road; }
@@ -39,6 +39,7 @@ private:
     Road road;
     std::vector<Ref<Object>> builds;  // each road's objects, the newest last
     Ref<Object> startPiece;
+    bool begun = false;
 };
 
 }  // namespace fivelane

@@ -37,8 +37,8 @@ struct Stage {
 void BuildLandscape(Landscape landscape, const Stage& stage);
 
 /// The surface, the ramp and the roadside of one stretch, up to `stretch.finish`. `holder` stands at the
-/// origin, and is hidden when the road is laid again. `repetitions` is the number of mesh segments asked for.
-/// Dressing a whole road must take well under 100 ms.
+/// origin, and is destroyed when the road is laid again. `repetitions` is the number of mesh segments asked
+/// for. Dressing a whole road must take well under 100 ms.
 void DressStretch(Landscape landscape, Object& holder, const Stretch& stretch, int repetitions);
 
 /// The start line and the road behind it. `piece` stands at the road's start with +z along the road.

@@ -1,0 +1,103 @@
+#include "run/car/Jumps.h"
+
+#include "run/cameras/CameraNew.h"
+#include "run/car/Car1.h"
+#include "run/car/PlayerController.h"
+#include "run/car/Steering.h"
+#include "run/road/SpawSpline.h"
+
+namespace fivelane {
+namespace {
+
+constexpr std::string_view FlightRoutine = "jumpIEn";
+/// The share of a flight in which the camera tilts down, and again in which it tilts back.
+constexpr float TiltShare = 0.2f;
+constexpr Vec3 LandingClearance{0, 0.1f, 0};
+constexpr float HopHeight = 0.6f, HopPitch = 20;
+
+PlayerController& Player() { return *PlayerController::Instance(); }
+
+/// Flames in the air and the trail on the ground, except in fever, which keeps its flames.
+void ShowAirborne(bool airborne) {
+    if (!Player().isFever) Player().CarScript->SetFeverType(airborne);
+}
+
+void SmallJumpAnimation(float seconds) {
+    if (seconds > 0.7f) Player().CarScript->Look().PlayJump(seconds > 1.1f ? "two" : "one");
+}
+
+void TiltCamera(float degrees) {
+    CameraNew::Instance()->FollowRigs[RunSettings::View()]->transform.SetLocalAngles({degrees, 0, 0});
+}
+
+}  // namespace
+
+Vec3 MathParabola::Parabola(Vec3 start, Vec3 end, float height, float t) {
+    return Lerp(start, end, t) + axis::Up * (4 * height * t * (1 - t));
+}
+
+bool Jumps::Flying() const { return IsRunning(FlightRoutine); }
+
+void Jumps::Check() {
+    const auto& all = SpawSpline::Instance()->Timing().jumps;
+    if (jumpNumber >= all.size() || Player().timer <= all[jumpNumber].time + LeadIn) return;
+    const SongJump jump = all[jumpNumber++];
+    RestartRoutine(FlightRoutine, jumpIEn(jump, jumpNumber));
+}
+
+// The flight goes by the run's timer, not by frames: it holds still through a pause and its countdown, and
+// the car lands exactly where the song has got to.
+Routine Jumps::jumpIEn(SongJump jump, std::size_t toStretch) {
+    PlayerController& player = Player();
+    Transform& place = GetTransform();
+    const auto landingLine = SpawSpline::Instance()->GetRoad().stretches[toStretch].line;
+    const Pose from{place.Position(), place.Rotation()};
+    const Pose to = landingLine->At(0);
+    const auto flown = [&] { return player.timer - LeadIn - jump.time; };
+
+    player.sf->SetEnabled(false);
+    ShowAirborne(true);
+    SmallJumpAnimation(jump.flight);
+    while (flown() < jump.flight) {
+        const auto t = static_cast<float>(flown() / jump.flight);
+        place.SetPosition(
+            MathParabola::Parabola(from.position, to.position + LandingClearance, jumpHeight, t));
+        place.SetRotation(glm::slerp(from.rotation, to.rotation, Eased(Ease::InOutSine, t)));
+        TiltCamera(TotalAngle * Eased(Ease::InOutSine, std::min(t, 1 - t) / TiltShare));
+        co_await NextFrame();
+    }
+
+    TiltCamera(0);
+    ShowAirborne(false);
+    player.steering->FluctuateFunc(landingY, landingDurTime, landingNumber, landingRecessionRange);
+    player.sf->SetSpline(landingLine);
+    player.sf->GL_OnSetDistance((flown() - jump.flight) * player.sf->followSpeed);
+    player.sf->SetEnabled(true);
+}
+
+void Jumps::SmalllJump(float seconds) {
+    Player().steering->cartype = Steering::CarType::smallJump;
+    ShowAirborne(true);
+    SmallJumpAnimation(seconds);
+    // It moves whichever car is driven: a door may swap it in mid-air.
+    const auto pose = [](float t) {
+        Transform& car = Player().car->transform;
+        const float rise = Eased(Ease::OutQuad, 1 - std::abs(2 * t - 1));
+        const float pitch = t < 0.5f ? -rise : Mix(-1.0f, 1.0f, Eased(Ease::OutQuad, 2 * t - 1));
+        car.SetLocalPosition({car.LocalPosition().x, HopHeight * rise, 0})
+            .SetLocalAngles({HopPitch * pitch, 0, 0});
+    };
+    hop.Stop();
+    hop = tween::Progress(*this, seconds, pose).Easing(Ease::Linear).OnComplete([this] { LandSmallJump(); });
+}
+
+void Jumps::LandSmallJump() {
+    Steering& steering = *Player().steering;
+    const Car1& car = *Player().CarScript;
+    steering.cartype = Steering::CarType::normal;
+    if (Player().sf->follow) ShowAirborne(false);  // a wreck shows no trail
+    steering.ShakeFunc(car.Power, car.DurTime, car.ShakeNum, car.RecessionRange);
+    isSmallJump = true;
+}
+
+}  // namespace fivelane

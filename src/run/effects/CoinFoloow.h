@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace fivelane {
+
+/// Once the gold packs are paid, flies its item's body into the car, and then returns the item to the pool.
+class CoinFoloow : public Component {
+public:
+    float coinSpeed = 40;
+    float AdsrobDistance = 0.4f;
+
+private:
+    void OnFrame() override;
+};
+
+}  // namespace fivelane

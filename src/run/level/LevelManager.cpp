@@ -1,0 +1,210 @@
+#include "run/level/LevelManager.h"
+
+#include <fmt/ranges.h>
+
+#include "audio/diy/DIYSoundAsset.h"
+#include "audio/diy/DIYSoundDataManager.h"
+#include "core/save/DataManager.h"
+#include "core/tables/SongData.h"
+#include "core/util/Const.h"
+#include "core/util/ItemConstData.h"
+#include "resources/ResourceManager.h"
+#include "run/Seams.h"
+#include "run/cameras/CameraManager.h"
+#include "run/level/GameLevel.h"
+#include "run/level/GameManager.h"
+#include "run/level/LevelScenes.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/OpenAdManager.h"
+#include "services/analytics/AnalyticHelper.h"
+
+namespace fivelane {
+namespace {
+
+constexpr std::string_view LoadRoutine = "LoadLevelAdditive", ProgressRoutine = "jindu";
+constexpr double FetchTimeLimit = 40;
+constexpr std::size_t MostCrowns = 3;
+
+/// A DIY record knows nothing of its chart and its clip until now.
+void CompleteDiyRecord(SongLevelData& song) {
+    if (const auto chart = RunBoards::Instance().LastDiyChart()) {
+        if (!chart->cupTime.empty() && chart->cupTime.size() <= MostCrowns)
+            song.CupTime = fmt::format("{}", fmt::join(chart->cupTime, ","));
+        song.NoteNum = chart->noteCount;
+    }
+    const AudioClipPtr& clip = DIYSoundAsset::Instance().LoadDIY();
+    song.SongTime = clip ? static_cast<float>(clip->Length() * 1000) : 1000;
+}
+
+/// The start-up scene stays up while a first-time player or a cold start goes straight into a song.
+void LeaveSplash() {
+    if (std::exchange(ItemConstData::State().isColdStart, false) || DataManager::IsFirstPlayInst.Get() == 0)
+        Scenes::Unload("Splash");
+}
+
+}  // namespace
+
+void LevelManager::LoadLevel(std::string levelName) {
+    currentLevelName = levelName;
+    isLevelLoaded = true;
+    BreakLoadLevelAdditive();
+    StartRoutine(LoadRoutine, LoadLevelAdditive(std::move(levelName)));
+}
+
+void LevelManager::BreakLoadLevelAdditive() {
+    StopRoutine(LoadRoutine);
+    StopRoutine(ProgressRoutine);
+}
+
+Routine LevelManager::LoadLevelAdditive(std::string levelName) {
+    // The run controller listens to this loader from its creation on.
+    if (GameManager::Instance().isCoinLevel) levelName = CoinLevelScene.name;
+    ResolveSong();
+    RunBoards::Instance().SwitchBoard(WndName::loading);
+    RunBoards::Instance().HideBackGround();
+    co_await Seconds(0.5);
+    if (!playSongData) {
+        Log::Error("There is no song with the id {}", playSongId);
+        co_await FailLoad();
+        co_return;
+    }
+
+    StartRoutine(ProgressRoutine, jindu());
+    FetchSong();
+    co_await Seconds(1);
+    const double deadline = Time::Now() + FetchTimeLimit;
+    co_await Until([&] { return HasSong() || isLoadingButtonBack || Time::Now() > deadline; });
+    StopRoutine(ProgressRoutine);
+    if (std::exchange(isLoadingButtonBack, false)) co_return;
+    if (HasSong()) {
+        co_await OpenScene(levelName);
+    } else {
+        co_await FailLoad();
+    }
+}
+
+void LevelManager::ResolveSong() {
+    levelType = playSongData && playSongData->diyType > 0 ? LevelType::DIY : LevelType::Common;
+    isLoadingButtonBack = false;
+    if (playSongId < 0) playSongId = debugSongId;
+    OnLevelLoadStart.Raise(playSongId);
+
+    if (GameManager::Instance().isCoinLevel) {
+        levelType = LevelType::Common;  // also when it replaces the replay of a DIY song
+        playSongData = SongDataManager::Instance().CoinLevelData();
+    } else if (levelType == LevelType::DIY) {
+        CompleteDiyRecord(*playSongData);
+    } else {
+        playSongData = SongDataManager::Instance().GetItem(playSongId);
+    }
+}
+
+void LevelManager::FetchSong() {
+    if (levelType == LevelType::DIY) return NoteDataManager::Instance().PreLoadDIY();
+    ResourceManager& resources = ResourceManager::Instance();
+    resources.LoadAudio(*this, playSongData->File, [file = playSongData->File](const AudioClipPtr& clip) {
+        if (!clip) return Log::Error("音乐文件加载失败");
+        AnalyticHelper::FireEvent(Event_Type::song_load_success, {{"songid", file}});
+    });
+    resources.LoadText(*this, Const::GetNotePath(playSongData->Note),
+                       [](const std::optional<std::string>& text) {
+                           if (!text) Log::Error("note文件加载失败");
+                       });
+}
+
+// Asks the caches, since someone else's request for the same file would take over our callback.
+bool LevelManager::HasSong() const {
+    const ResourceManager& resources = ResourceManager::Instance();
+    return levelType == LevelType::DIY || (resources.IsLoaded(playSongData->File) &&
+                                           resources.LoadText(Const::GetNotePath(playSongData->Note)));
+}
+
+Routine LevelManager::jindu() {
+    for (int step = 0; step < 400; ++step) {
+        RunBoards::Instance().ShowProgress(static_cast<float>(step) / 450);
+        co_await Seconds(0.1);
+    }
+}
+
+Routine LevelManager::OpenScene(std::string levelName) {
+    RunBoards& boards = RunBoards::Instance();
+    boards.HideLoadingBackButton();
+    boards.ShowProgress(0.8f);
+    co_await NextFrame();
+    currentLevel = Scenes::Load(levelName).GetInTree<GameLevel>();
+    boards.ShowProgress(0.95f);
+    co_await NextFrame();
+    if (!currentLevel || !currentLevel->LoadLevel(playSongData)) {
+        co_await FailLoad();
+        co_return;
+    }
+    FinishLoad();
+    co_await Seconds(0.5);
+    boards.SwitchBoard(WndName::gameplay);
+    LeaveSplash();
+    if (DataManager::IsFirstPlayInst.Get() == 0) {
+        boards.GrantFreeRevive();
+        DataManager::IsFirstPlayInst.Set(1);
+    }
+}
+
+void LevelManager::FinishLoad() {
+    RunBoards& boards = RunBoards::Instance();
+    OnLevelLoadFinish.Raise(playSongData->SongId);
+    if (levelType == LevelType::DIY) {
+        DIYSoundDataManager::Instance().SetCanPlayDIY(false);
+        boards.RefreshDIY();
+        DIYSoundDataManager::Instance().SaveDIYSong(playSongData->Name);
+    }
+    boards.ShowProgress(1);
+    boards.MatchCanvasToWidth();
+    OpenAdManager::Instance().canShowOpenAd = false;
+}
+
+Routine LevelManager::FailLoad() {
+    Notices::Instance().Toast("net_connection_failed", 2, true);
+    co_await Seconds(0.5);
+    BackToHomeScene();
+}
+
+void LevelManager::UnloadLoadedLevel() {
+    if (!std::exchange(isLevelLoaded, false)) return;
+    BreakLoadLevelAdditive();
+    for (const LevelScene& scene : LevelScenes) {
+        if (Scenes::Loaded(scene.name)) Log::Warning("卸载场景：{}", scene.name);
+        Scenes::Unload(scene.name);
+    }
+    currentLevel = nullptr;
+    ItemConstData::State().IsGameScene = false;
+    OnLevelUnloadFinish.Raise();
+}
+
+void LevelManager::BackToHomeScene() {
+    UnloadLoadedLevel();
+    LeaveSplash();
+    currentLevelName.clear();
+    RunBoards& boards = RunBoards::Instance();
+    boards.SwitchBoard(WndName::level);
+    boards.ShowBackGround();
+    boards.ShowBottomBar();
+    CameraManager::Instance().ShowCameraCar(true);
+    CameraManager::Instance().ShowShopCamera(false);
+}
+
+void LevelManager::StartLevelGameplay() {
+    AdsManager::Instance().HideBanner();
+    if (currentLevel) currentLevel->StartGamePlay();
+    OnLevelStarts.Raise(playSongId);
+}
+
+void LevelManager::PauseLevelGameplay() {
+    if (currentLevel) currentLevel->PauseGameplay();
+}
+
+void LevelManager::ResumeLevelGameplay() {
+    RunHud::Instance().ShowPlayState();
+    Time::SetScale(1);
+    OnLevelStarts.Raise(playSongId);
+}
+
+}  // namespace fivelane
