@@ -59,16 +59,16 @@ bool ReadRecords(std::string_view text, std::string_view label, std::span<const 
 }  // namespace TableParser
 
 template <class T>
-struct Column : TableParser::Binding {
+struct TableColumn : TableParser::Binding {
     template <class Field>
-    Column(std::string_view name, Field T::*field)
+    TableColumn(std::string_view name, Field T::*field)
         : Binding{name, TableParser::TypeName<Field>(), [field](std::string_view cell, void* record) {
                       return TableParser::ReadCell(cell, static_cast<T*>(record)->*field);
                   }} {}
 };
 
 template <class T>
-using Columns = std::vector<Column<T>>;
+using Columns = std::vector<TableColumn<T>>;
 
 namespace TableParser {
 

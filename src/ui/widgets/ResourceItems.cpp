@@ -2,6 +2,7 @@
 
 #include "core/save/DiamondsManager.h"
 #include "core/save/Stored.h"
+#include "core/util/GameUtility.h"
 #include "engine/Messages.h"
 #include "engine/canvas/Controls.h"
 #include "engine/canvas/Text.h"
@@ -20,7 +21,7 @@ std::string InUnits(int amount, int unit, std::string_view unitName) {
 std::string ResourceText(int amount) {
     if (amount > 1'000'000'000) return InUnits(amount, 100'000'000, "亿");
     if (amount > 1'000'000) return InUnits(amount, 10'000, "万");
-    return fmt::format("{}", fmt::group_digits(amount));
+    return GameUtility::CommaSeperated(amount);
 }
 
 void UIResourceItem::OnCreate() {

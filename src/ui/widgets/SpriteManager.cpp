@@ -6,6 +6,7 @@
 #include "engine/Faults.h"
 #include "engine/PerLaunch.h"
 #include "platform/Log.h"
+#include "resources/ResourceManager.h"
 
 namespace fivelane {
 namespace {
@@ -17,6 +18,11 @@ constexpr std::string_view DefaultHead = "icons/user";
 struct Groups {
     std::unordered_map<std::string, SpritePtr> byLowerCaseName;
     int count = 0;
+};
+
+/// A list's cell may have moved on to another song by the time a cover arrives.
+struct WantedCover : Component {
+    std::string name;
 };
 
 }  // namespace
@@ -46,9 +52,14 @@ void SpriteManager::AddGroup(const std::vector<SpritePtr>& sprites) {
 
 void SpriteManager::SetCoverSprite(Image& image, const std::string& cover) {
     if (cover.empty()) return;
+    auto& wanted = image.GetObject().GetOrAdd<WantedCover>();
+    wanted.name = cover;
     image.sprite = Sprites::Find(cover);
     if (image.sprite) return;
     image.sprite = GetSprite(CoverPlaceholder);
+    ResourceManager::Instance().LoadTexture(image, cover, [&image, &wanted, cover](SpritePtr loaded) {
+        if (loaded && wanted.name == cover) image.sprite = std::move(loaded);
+    });
 }
 
 void SpriteManager::SetGray(Image& image) {

@@ -19,8 +19,7 @@ SpritePtr GetDefaultSprite();
 /// Makes sprites, such as rendered portraits, known by their own names in any case. The first of a name wins.
 void AddGroup(const std::vector<SpritePtr>& sprites);
 
-/// Shows a song's cover: the placeholder "0" until it has loaded. A cell that is used again for another song
-/// must rename the image's object, or the earlier cover may still arrive on it.
+/// Shows a song's cover: the placeholder "0" until it has loaded. Only the latest call on an image counts.
 void SetCoverSprite(Image& image, const std::string& cover);
 
 void SetGray(Image& image);

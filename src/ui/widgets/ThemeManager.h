@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/framework/Singleton.h"
-#include "engine/Color.h"
 #include "engine/Event.h"
+#include "ui/kit/Theme.h"
 
 namespace fivelane {
 
@@ -16,9 +16,9 @@ struct ThemeData {
 /// The gradients of backgrounds and bars.
 class ThemeManager : public Singleton<ThemeManager> {
 public:
-    std::vector<ThemeData> ThemeList{{Color::Hex(0xFF2E97), Color::Hex(0xB026FF)}};
-    std::vector<ThemeData> TopList{{Color::Hex(0x0B0720), Color::Hex(0x120C30)}};
-    std::vector<ThemeData> BackList{{Color::Hex(0x2A0F5C), Color::Hex(0x0B0720)}};
+    std::vector<ThemeData> ThemeList{{theme::Pink, theme::Violet}};
+    std::vector<ThemeData> TopList{{theme::Ink, theme::Night}};
+    std::vector<ThemeData> BackList{{theme::Backdrop.gradient->from, theme::Backdrop.gradient->to}};
     Event<> OnThemeChangeHandler;
 
     /// Each is null for a style that its list does not have.

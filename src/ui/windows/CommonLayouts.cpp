@@ -1,7 +1,65 @@
 #include "ui/windows/CommonLayouts.h"
 
-namespace fivelane {
+#include "ui/kit/Kit.h"
+#include "ui/windows/CommonBoards.h"
+#include "ui/windows/ToastWnd.h"
+#include "ui/windows/UiRoot.h"
 
-void AddCommonBoards() {}
+namespace fivelane {
+namespace {
+
+using namespace kit;
+
+constexpr theme::Surface MessageFace{.color = theme::Indigo,
+                                     .border = {3, theme::Cyan.WithAlpha(0.6f)},
+                                     .glow = {30, theme::Ink.WithAlpha(0.7f)}};
+
+Node Toast(ToastWnd& toast) {
+    return Column({.padding = {48, 32}}, Literal("").Wrap(3).BIND(toast.toastContent))
+        .On(MessageFace)
+        .Across(anchor::Bottom, 520, 2 * theme::Margin)
+        .Passive()
+        .Bind(toast.toastBg);
+}
+
+void AddWaitingBoard() {
+    auto& board = AddBoard<WaitingWnd>(UiLayer::Overlay);
+    Stack(Dimmer(), Spinner())
+        .Cover()
+        .Slides(Slide::Fade)
+        .BIND(board.loadObjects)
+        .BuildUnder(board.GetObject());
+}
+
+void AddHintBoard() {
+    auto& board = AddBoard<HintBoxWnd>(UiLayer::Overlay);
+    Stack().Cover().Passive().BIND(board.mContainer).BuildUnder(board.GetObject());
+    board.mMessagePrefab = [](Object& container) -> Object& {
+        const Node text = Literal("", theme::Tag).Named("Content");
+        return Row({.padding = {32, 4}}, text).On(theme::Glass).BuildUnder(container);
+    };
+}
+
+/// A page with nothing on it but its title, its icon and the way back.
+template <class Board>
+void AddShellBoard(std::string titleKey, std::string icon) {
+    const Node back = BackButton().OnClick([] { WindowManager::Instance()->BackOrHome(); });
+    Page(Header(std::move(titleKey), back),
+         Stack(Light(760, theme::Violet.WithAlpha(0.5f)), Icon(std::move(icon), 280, theme::Gold)).Fill())
+        .Slides(Slide::FromRight)
+        .BuildUnder(AddBoard<Board>().GetObject());
+}
+
+}  // namespace
+
+void AddCommonBoards() {
+    AddShellBoard<ShopWnd>("shop", "cart");
+    AddShellBoard<RateUsWnd>("rate_us", "star");
+    AddShellBoard<ShareWnd>("share", "share");
+    AddShellBoard<GiftWnd>("gift", "gift");
+    AddWaitingBoard();
+    AddHintBoard();
+    Own<ToastWnd>(Toast).BuildUnder(LayerOf(UiLayer::Overlay));
+}
 
 }  // namespace fivelane

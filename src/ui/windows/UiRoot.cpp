@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/canvas/Canvas.h"
-#include "engine/canvas/Image.h"
 #include "ui/windows/CommonLayouts.h"
 
 namespace fivelane {
@@ -15,7 +14,6 @@ constexpr std::array LayerNames{"Backgrounds", "Pages", "Bars", "Dialogs", "Popu
 /// A slide looks finished after about a quarter of a second.
 constexpr float SlideSpeed = 3;
 constexpr float RiseDistance = 160;
-constexpr Color DimmerColor = Color::Hex(0x0B0720, 0.8f);
 
 GuiRectAnim::AnimDirection HideDirection(Slide slide) {
     using enum GuiRectAnim::AnimDirection;
@@ -67,15 +65,6 @@ GuiRectAnim& AddPanel(IWindow& board, Object& panel, Slide slide) {
     GuiRectAnim& anim = MakeSliding(panel, slide);
     anim.hideImmediatelyAtAwake = board.Name() != WindowManager::Instance()->currentBoard;
     board.SelfBoard().guiRectAnims.emplace_back(anim);
-    return anim;
-}
-
-GuiRectAnim& AddDimmer(IWindow& board) {
-    CanvasRect& rect = CanvasRect::AddChild(board.GetObject(), "Dimmer");
-    rect.blocksPointer = true;
-    rect.GetObject().Add<Image>().color = DimmerColor;
-    GuiRectAnim& anim = AddPanel(board, rect.GetObject(), Slide::Fade);
-    anim.isDimmer = true;
     return anim;
 }
 

@@ -55,7 +55,4 @@ GuiRectAnim& MakeSliding(Object& panel, Slide slide);
 /// Has `panel`, an object under the board's, come and go with the board.
 GuiRectAnim& AddPanel(IWindow& board, Object& panel, Slide slide);
 
-/// Adds a panel that darkens what is under the board and keeps taps from it. Add it before the others.
-GuiRectAnim& AddDimmer(IWindow& board);
-
 }  // namespace fivelane
