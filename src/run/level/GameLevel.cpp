@@ -40,7 +40,7 @@ AudioClipPtr ClipOf(const SongLevelData& song) {
 void ReportLevelShown() {
     const GameManager& game = GameManager::Instance();
     const SongLevelData* row = game.GetSongIdData();
-    const platform::Property songId{"song_id", game.currentSongId};
+    const Properties::value_type songId{"song_id", game.currentSongId};
     AnalyticHelper::FireEvent(Event_Type::gt_start_play,
                               {{"play_type", "normal"}, songId, {"stars", row ? row->CrownNum() : 0}});
     AnalyticHelper::FireEvent(Event_Type::show_IngameWnd,
