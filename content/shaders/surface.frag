@@ -26,7 +26,7 @@ vec3 Gloss(vec3 paint) {
     float grazing = 1.0 - abs(dot(sight, normal));
     float fresnel = grazing * grazing * grazing;
     float highlight = max(dot(ray, toLight), 0.0);
-    for (int i = 0; i < 4; ++i) highlight *= highlight;
+    for (int i = 0; i < 5; ++i) highlight *= highlight;
 
     vec3 lit = paint * LightOn(normal);
     vec3 coat = Mirrored(ray) * (0.16 + 0.34 * fresnel) + rim.rgb * (0.3 * fresnel) + vec3(0.5 * highlight);

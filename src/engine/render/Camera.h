@@ -40,7 +40,7 @@ public:
     float renderScale = 1;
     Lighting lighting;
     Bloom bloom;
-    /// Light that floods in from the picture's edges, as strongly as its alpha.
+    /// Light that floods in from the picture's edges, as strongly as its alpha. It comes with the bloom.
     Color wash = colors::Clear;
 
     /// The live camera tagged `MainTag`, of several the one of greatest depth; null when there is none.

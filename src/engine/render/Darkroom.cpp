@@ -16,7 +16,8 @@ Darkroom& Darkroom::Instance() { return PerLaunch<Darkroom>(); }
 Darkroom::Bench& Darkroom::BenchFor(gpu::PixelSize size) {
     const std::pair key(size.width, size.height);
     auto bench = benches.find(key);
-    if (bench == benches.end()) bench = benches.emplace(key, Bench{gpu::RenderTarget(size, gpu::DepthBuffer::Attached)}).first;
+    if (bench == benches.end())
+        bench = benches.emplace(key, Bench{gpu::RenderTarget(size, gpu::DepthBuffer::Attached)}).first;
     bench->second.used = true;
     return bench->second;
 }
@@ -26,9 +27,8 @@ void Darkroom::Tidy() {
     for (auto& [size, bench] : benches) bench.used = false;
 }
 
-gpu::Program& Darkroom::DeveloperFor(bool scaled, bool smooth, bool bloom) {
+gpu::Program& Darkroom::DeveloperFor(bool smooth, bool bloom) {
     std::vector<std::string> defines;
-    if (scaled) defines.emplace_back("SCALED");
     if (smooth) defines.emplace_back("SMOOTH");
     if (bloom) defines.emplace_back("BLOOM");
     return developers.try_emplace(defines, "fullscreen", "develop", defines).first->second;
@@ -36,7 +36,8 @@ gpu::Program& Darkroom::DeveloperFor(bool scaled, bool smooth, bool bloom) {
 
 void Darkroom::Develop(const RenderQueue& queue, const Exposure& exposure, const gpu::RenderTarget* target) {
     const Vec2 fullSize = queue.View().Size();
-    const glm::ivec2 size = glm::max(fullSize * std::clamp(exposure.scale, SmallestScale, LargestScale), Vec2(1));
+    const glm::ivec2 size =
+        glm::max(fullSize * std::clamp(exposure.scale, SmallestScale, LargestScale), Vec2(1));
     Bench& bench = BenchFor({size.x, size.y});
     bench.negative.Bind();
     gpu::SetScissor({});
@@ -50,13 +51,13 @@ void Darkroom::Develop(const RenderQueue& queue, const Exposure& exposure, const
 
     target ? target->Bind() : CurrentPlatform().display.BindScreen();
     negative.Bind(0);
-    gpu::Program& program = DeveloperFor(Vec2(size) != fullSize, exposure.smoothEdges, bloom);
+    gpu::Program& program = DeveloperFor(exposure.smoothEdges, bloom);
     program.Use();
     program.Set("bloom", 1);
-    program.Set("size", Vec2(size));
+    program.Set("texel", 1.0f / Vec2(size));
     program.Set("flip", target ? Vec2(-1, 1) : Vec2(1, 0));  // a texture's first row is its top
     program.Set("bloomIntensity", exposure.bloom.Intensity());
-    program.Set("wash", exposure.wash);
+    program.Set("wash", exposure.wash * exposure.wash.a);
     gpu::Apply({gpu::Blend::Opaque});
     gpu::DrawFullScreen();
 }

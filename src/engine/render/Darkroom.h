@@ -37,7 +37,7 @@ private:
     };
 
     Bench& BenchFor(gpu::PixelSize size);
-    gpu::Program& DeveloperFor(bool scaled, bool smooth, bool bloom);
+    gpu::Program& DeveloperFor(bool smooth, bool bloom);
 
     QueuePainter painter;
     std::map<std::pair<int, int>, Bench> benches;

@@ -9,7 +9,9 @@ constexpr Color Gold = Color::Hex(0xFFC83C);
 
 Color Faint(float alpha) { return colors::White.WithAlpha(alpha); }
 Coat NeonOf(int seed) { return seed % 2 == 0 ? Coat::EdgeNeon : Coat::AccentNeon; }
-MeshPtr Halo(Vec3 at, Vec2 size, float alpha = 1) { return MeshBuilder().Paint(Faint(alpha)).At(at).Panel(size).Build(); }
+MeshPtr Halo(Vec3 at, Vec2 size, float alpha = 1) {
+    return MeshBuilder().Paint(Faint(alpha)).At(at).Panel(size).Build();
+}
 
 MeshPtr Neon(const std::vector<Vec3>& path, float width, float alpha = 1) {
     MeshBuilder mesh;
@@ -65,16 +67,24 @@ Prop Tower(int seed) {
     crown.Paint(Color::Hex(0x9CA0D0)).At({0, height, 0});
     crown.Lathe({{neck, -0.3f}, {radius * 1.5f, 0.15f}, {neck * 0.5f, 0.6f}, {0, 3}}, 8);
     const float rim = radius * 1.5f;
-    AddNeon(neon, {{-rim, height + 0.15f, 0}, {-rim * 0.72f, height + 0.15f, -rim * 0.74f}, {0, height + 0.15f, -rim * 1.03f},
-                   {rim * 0.72f, height + 0.15f, -rim * 0.74f}, {rim, height + 0.15f, 0}}, 0.2f);
-    return {{Coat::Windows, walls.Build()}, {Coat::Natural, crown.Build()}, {Coat::EdgeNeon, neon.Build()},
+    AddNeon(neon,
+            {{-rim, height + 0.15f, 0},
+             {-rim * 0.72f, height + 0.15f, -rim * 0.74f},
+             {0, height + 0.15f, -rim * 1.03f},
+             {rim * 0.72f, height + 0.15f, -rim * 0.74f},
+             {rim, height + 0.15f, 0}},
+            0.2f);
+    return {{Coat::Windows, walls.Build()},
+            {Coat::Natural, crown.Build()},
+            {Coat::EdgeNeon, neon.Build()},
             {Coat::AccentGlow, Halo({0, height + 3, 0}, Vec2(0.9f))}};
 }
 
 Prop Pyramid(int) {
     const Vec3 top(0, 3.2f, 0);
     const MeshPtr stone = MeshBuilder().Paint(Gold.Shaded(0.6f)).Lathe({{3, 0}, {0, top.y}}, 4).Build();
-    return {{Coat::Natural, stone}, {Coat::EdgeNeon, Neon({{-3.05f, 0, 0}, top, {3.05f, 0, 0}}, 0.16f)},
+    return {{Coat::Natural, stone},
+            {Coat::EdgeNeon, Neon({{-3.05f, 0, 0}, top, {3.05f, 0, 0}}, 0.16f)},
             {Coat::EdgeGlow, Halo(top, Vec2(1.4f))}};
 }
 
@@ -85,14 +95,12 @@ Prop Bollard(int) {
 
 Prop StreetLamp(int) {
     const Vec3 head(-0.42f, 1.85f, 0);
-    const MeshPtr post = MeshBuilder().Tube({{0, -0.2f, 0}, {0, 1.6f, 0}, {-0.14f, 1.82f, 0}, head}, 0.022f, 3).Build();
+    const MeshPtr post =
+        MeshBuilder().Tube({{0, -0.2f, 0}, {0, 1.6f, 0}, {-0.14f, 1.82f, 0}, head}, 0.022f, 3).Build();
     return {{Coat::Body, post},
-            {Coat::EdgeNeon, Neon({head + Vec3(-0.08f, -0.02f, -0.03f), head + Vec3(0.24f, -0.04f, -0.03f)}, 0.09f)},
-            {Coat::EdgeGlow, Halo(head + Vec3(0.08f, -0.06f, -0.05f), {0.9f, 0.6f}, 0.5f)}};
-}
-
-Prop Pennant(int) {
-    return {{Coat::AccentNeon, Neon({{0.32f, 0.5f, 0}, {0.1f, 0.28f, 0}, {0.32f, 0.06f, 0}}, 0.08f)}};
+            {Coat::EdgeNeon,
+             Neon({head + Vec3(-0.08f, -0.02f, -0.03f), head + Vec3(0.24f, -0.04f, -0.03f)}, 0.09f)},
+            {Coat::EdgeGlow, Halo(head + Vec3(0.08f, -0.06f, -0.05f), {0.7f, 0.4f}, 0.4f)}};
 }
 
 Prop Coin(int seed) {
@@ -100,8 +108,10 @@ Prop Coin(int seed) {
     const Vec3 center(0, random.Range(0.2f, 2.0f), 0);
     MeshBuilder coin;
     coin.At(center, Euler({90, random.Range(-45.0f, 45.0f), 0}));
-    coin.Paint(Gold, 0.3f).Lathe({{0.32f, -0.03f}, {0.36f, -0.06f}, {0.44f, -0.06f}, {0.44f, 0.06f}, {0, 0.06f}}, 10);
-    coin.Paint(Gold.Shaded(0.7f), 0.3f).Lathe({{0, -0.08f}, {0.32f, -0.03f}}, 10);
+    coin.Paint(Gold, 0.75f)
+        .Lathe({{0.32f, -0.03f}, {0.36f, -0.06f}, {0.44f, -0.06f}, {0.44f, 0.06f}, {0, 0.06f}}, 12);
+    coin.Paint(Color::Hex(0xD88414), 0.75f).Lathe({{0, -0.04f}, {0.32f, -0.03f}}, 12);
+    coin.Paint(Color::Hex(0xFFE890), 0.6f).Lathe({{0, -0.14f}, {0.2f, -0.03f}}, 4);
     return {{Coat::Natural, coin.Build()}};
 }
 
@@ -118,9 +128,15 @@ Prop Hoop(int seed) {
 Prop Gantry(int) {
     constexpr float Half = 1.45f, Height = 2.3f;
     MeshBuilder frame, neon;
-    frame.Box({Half, Height / 2 - 0.2f, 0}, {0.09f, Height + 0.4f, 0.09f}).MirrorX().Box({0, Height, 0}, {2 * Half + 0.2f, 0.36f, 0.1f});
+    frame.Box({Half, Height / 2 - 0.2f, 0}, {0.09f, Height + 0.4f, 0.09f})
+        .MirrorX()
+        .Box({0, Height, 0}, {2 * Half + 0.2f, 0.36f, 0.1f});
     for (const float x : {-0.8f, 0.0f, 0.8f}) {
-        AddNeon(neon, {{x - 0.2f, Height - 0.08f, -0.07f}, {x, Height + 0.08f, -0.07f}, {x + 0.2f, Height - 0.08f, -0.07f}}, 0.1f);
+        AddNeon(neon,
+                {{x - 0.2f, Height - 0.08f, -0.07f},
+                 {x, Height + 0.08f, -0.07f},
+                 {x + 0.2f, Height - 0.08f, -0.07f}},
+                0.1f);
     }
     return {{Coat::Body, frame.Build()}, {Coat::AccentNeon, neon.Build()}};
 }

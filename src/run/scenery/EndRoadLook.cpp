@@ -27,11 +27,13 @@ MaterialPtr NeonIn(Color color) { return materials::Additive(color, Material::Sh
 /// A slab of the spiral: a dark top between bright rims, and a glowing face on the side the camera is on.
 MeshPtr Slab(const Spline& line, SplineSpan span, Color color) {
     constexpr float Rim = 0.09f, Depth = 0.55f;
-    const Color top = Mix(Ink, color, 0.3f), nearRim = Mix(Ink, color, 0.62f), bright = Mix(color, colors::White, 0.3f);
+    const Color top = Mix(Ink, color, 0.16f), nearRim = Mix(Ink, color, 0.5f),
+                bright = Mix(color, colors::White, 0.3f);
     const auto at = [](float x, float y, Color shade) { return MeshVertex{{x, y, 0}, shade}; };
     MeshBuilder mesh;
     for (const std::vector<MeshVertex>& strip : std::initializer_list<std::vector<MeshVertex>>{
-             {at(HalfWidth, 0, nearRim), at(HalfWidth, -Depth, Ink), at(-HalfWidth, -Depth, Mix(Ink, color, 0.2f)), at(-HalfWidth, 0, color.Shaded(0.85f))},
+             {at(HalfWidth, 0, nearRim), at(HalfWidth, -Depth, Ink),
+              at(-HalfWidth, -Depth, Mix(Ink, color, 0.2f)), at(-HalfWidth, 0, color.Shaded(0.7f))},
              {at(-HalfWidth, 0, bright), at(Rim - HalfWidth, 0, bright)},
              {at(Rim - HalfWidth, 0, nearRim), at(0, 0, top), at(HalfWidth - Rim, 0, nearRim)},
              {at(HalfWidth - Rim, 0, bright), at(HalfWidth, 0, bright)},
@@ -50,8 +52,10 @@ MeshPtr Beam(float width, float height) {
     MeshBuilder mesh;
     for (const float turn : {0.0f, 90.0f}) {
         mesh.At({}, Euler({0, turn, 0}));
-        mesh.Face({{{-width / 2, 0, 0}, colors::White, {0, 1}}, {{-width / 2, height, 0}, faded, {0, 0}},
-                   {{width / 2, height, 0}, faded, {1, 0}}, {{width / 2, 0, 0}, colors::White, {1, 1}}});
+        mesh.Face({{{-width / 2, 0, 0}, colors::White, {0, 1}},
+                   {{-width / 2, height, 0}, faded, {0, 0}},
+                   {{width / 2, height, 0}, faded, {1, 0}},
+                   {{width / 2, 0, 0}, colors::White, {1, 1}}});
     }
     return mesh.Build();
 }
@@ -63,7 +67,8 @@ std::vector<Ref<Object>> AddRunUpLights(Object& holder, const Spline& line, floa
     std::vector<Ref<Object>> lights;
     for (float along = Spacing; along < endRoad::RunUp; along += Spacing) {
         Object& pair = AddAt(holder, "Lights", line.At(finish + along));
-        for (const float side : {-1.0f, 1.0f}) AddMesh(pair, "Beam", beam, light, {side * (RoadHalfWidth + 0.2f), 0, 0});
+        for (const float side : {-1.0f, 1.0f})
+            AddMesh(pair, "Beam", beam, light, {side * (RoadHalfWidth + 0.2f), 0, 0});
         lights.emplace_back(pair);
     }
     return lights;
@@ -73,7 +78,8 @@ std::vector<Ref<Object>> AddRunUpLights(Object& holder, const Spline& line, floa
 void AddSummit(Object& holder, const Spline& line, float from) {
     AddMesh(holder, "Tail", Slab(line, {from, line.Length(), 1}, Gold), materials::Unlit());
     MeshBuilder ring;
-    const MeshPtr hoop = ring.Paint(Gold, 0.6f).Smooth().Tube(ArcPoints({0, 1.1f, 0}, 2, 24), 0.08f, 4).Build();
+    const MeshPtr hoop =
+        ring.Paint(Gold, 0.6f).Smooth().Tube(ArcPoints({0, 1.1f, 0}, 2, 24), 0.08f, 4).Build();
     for (float along = from + 2; along < line.Length(); along += 2.5f) {
         AddAt(holder, "Ring", line.At(along)).Add<MeshRenderer>(hoop, materials::Lit());
     }
@@ -89,20 +95,20 @@ void AddSurroundings(Object& holder, const WorldDesign& design, const Pose& spir
     }
     const Spline around(circle);
     Object& scenery = holder.AddChild("Surroundings");
-    scenery.Add<Roadside>().Plant(design.roadside, around, {.to = around.Length(), .outerGroundOnly = true}, design.groundHeight);
+    scenery.Add<Roadside>().Plant(design.roadside, around, {.to = around.Length(), .outerGroundOnly = true},
+                                  design.groundHeight);
     scenery.Add<MountainQulity>();
 }
 
 }  // namespace
 
-std::vector<Ref<Object>> DressEndRoad(Landscape landscape, Object& holder, const Stretch& stretch, int platformCount) {
+std::vector<Ref<Object>> DressEndRoad(Landscape landscape, Object& holder, const Stretch& stretch,
+                                      int platformCount) {
     constexpr float LineDepth = 1.56f;
     const Spline& line = *stretch.line;
     const float spiralFrom = stretch.finish + endRoad::RunUp;
-    MeshBuilder runUp;
-    AddRoad(runUp, line, {stretch.finish, stretch.finish + LineDepth}, RoadMarking::Chequers);
-    AddRoad(runUp, line, {stretch.finish + LineDepth, spiralFrom}, RoadMarking::Victory);
-    AddMesh(holder, "RunUp", runUp.Build(), Paintbox::Of(holder).Get(Coat::Road));
+    AddRoad(holder, line, {stretch.finish, stretch.finish + LineDepth}, RoadMarking::Chequers);
+    AddRoad(holder, line, {stretch.finish + LineDepth, spiralFrom}, RoadMarking::Victory);
 
     AddSummit(holder, line, stretch.finish + endRoad::PlatformStart(platformCount));
     AddSurroundings(holder, DesignOf(landscape), line.At(spiralFrom));
@@ -117,12 +123,15 @@ void DressPlatform(Object& holder, const Spline& line, float from, Color color, 
     // The sign stands behind the platform's outer edge and faces the spiral's middle.
     const Pose middle = line.At(from + PlatformLength / 2);
     const Quat outward = LookRotation(middle.rotation * axis::Right);
-    Object& sign = AddAt(holder, "Sign", {middle.Point({HalfWidth + 0.1f, 0, 0}) + axis::Up * BoardHeight, outward});
+    Object& sign =
+        AddAt(holder, "Sign", {middle.Point({HalfWidth + 0.1f, 0, 0}) + axis::Up * BoardHeight, outward});
     MeshBuilder mesh;
-    AddMesh(sign, "Board", mesh.Panel(Board).Build(), materials::Translucent(Ink.WithAlpha(0.8f))).material->order = -1;
+    AddMesh(sign, "Board", mesh.Panel(Board).Build(), materials::Translucent(Ink.WithAlpha(0.8f)))
+        .material->order = -1;
     const float x = Board.x / 2, y = Board.y / 2;
     AddNeon(mesh, {{-x, -y, 0}, {-x, y, 0}, {x, y, 0}, {x, -y, 0}, {-x, -y, 0}}, 0.11f);
-    for (const float leg : {-0.6f * x, 0.6f * x}) AddNeon(mesh, {{leg, -BoardHeight - 0.2f, 0}, {leg, -y, 0}}, 0.07f, colors::White.WithAlpha(0.5f));
+    for (const float leg : {-0.6f * x, 0.6f * x})
+        AddNeon(mesh, {{leg, -BoardHeight - 0.2f, 0}, {leg, -y, 0}}, 0.07f, colors::White.WithAlpha(0.5f));
     AddMesh(sign, "Frame", mesh.Build(), NeonIn(color));
     sign.Add<WorldText>(label, 0.85f, Mix(color, colors::White, 0.55f)).font = FontStyle::BlackItalic;
 }
@@ -130,7 +139,8 @@ void DressPlatform(Object& holder, const Spline& line, float from, Color color, 
 void DressEndLine(Object& line, Object& parkedGlow, Color color) {
     const Color bright = Mix(color, colors::White, 0.3f);
     const MeshPtr beam = Beam(0.3f, 3.4f);
-    for (const float side : {-1.0f, 1.0f}) AddMesh(line, "Beam", beam, NeonIn(bright), {side * HalfWidth, 0, 0});
+    for (const float side : {-1.0f, 1.0f})
+        AddMesh(line, "Beam", beam, NeonIn(bright), {side * HalfWidth, 0, 0});
 
     // The platform curves and climbs under these, so they hover over its middle.
     const float half = PlatformLength / 2;
@@ -139,9 +149,18 @@ void DressEndLine(Object& line, Object& parkedGlow, Color color) {
     Object& ripple = AddMesh(parkedGlow, "Ripple", halo, NeonIn(bright), middle).GetObject();
     tween::Scale(ripple, 1.25f, 0.5f).Looped(Tween::Forever, Tween::Loop::Yoyo);
     AddParticles(parkedGlow, "Sparks",
-                 {.playOnEnable = true, .looping = true, .rate = 50, .source = ParticleStyle::Source::Box,
-                  .extent = {HalfWidth, 0, half * 0.8f}, .direction = axis::Up, .lifetime = {0.6f, 1.2f}, .speed = {1.5f, 3},
-                  .size = {0.06f, 0.12f}, .startColor = bright, .facing = ParticleStyle::Facing::Velocity, .stretch = 0.12f},
+                 {.playOnEnable = true,
+                  .looping = true,
+                  .rate = 50,
+                  .source = ParticleStyle::Source::Box,
+                  .extent = {HalfWidth, 0, half * 0.8f},
+                  .direction = axis::Up,
+                  .lifetime = {0.6f, 1.2f},
+                  .speed = {1.5f, 3},
+                  .size = {0.06f, 0.12f},
+                  .startColor = bright,
+                  .facing = ParticleStyle::Facing::Velocity,
+                  .stretch = 0.12f},
                  middle);
 }
 

@@ -26,13 +26,14 @@ Paintbox::Paintbox(Camera& camera, const Palette& palette, float sight)
         {Coat::Body, Tinted(materials::Lit(), &Palette::body)},
         {Coat::Natural, materials::Lit()},
         {Coat::Rock, materials::Lit()},
-        {Coat::Crystal, Tinted(materials::Glossy(), &Palette::accent)},
+        {Coat::Crystal, Tinted(materials::Glossy(), &Palette::edge)},
         {Coat::Windows, Shaded(materials::Lit(), "windows")},
         {Coat::EdgeNeon, Tinted(Light(SoftLine, -12), &Palette::edge)},
         {Coat::AccentNeon, Tinted(Light(SoftLine, -12), &Palette::accent)},
         {Coat::EdgeGlow, Tinted(Light(SoftDot, -11), &Palette::edge)},
         {Coat::AccentGlow, Tinted(Light(SoftDot, -11), &Palette::accent)},
         {Coat::Road, Shaded(materials::Unlit(), "road")},
+        {Coat::MarkedRoad, Shaded(materials::Unlit(), "road_marked")},
     };
     coats[Coat::Rock]->name = "Car_shan_02";
     coats[Coat::Road]->order = -1;  // first, since it hides half the picture
@@ -60,7 +61,8 @@ void Paintbox::FadeTo(const Palette& palette) {
 }
 
 float Paintbox::SkyZoom() const {
-    return std::tan(glm::radians(camera->lens.fieldOfView / 2)) / std::tan(glm::radians(DesignedFieldOfView / 2));
+    return std::tan(glm::radians(camera->lens.fieldOfView / 2)) /
+           std::tan(glm::radians(DesignedFieldOfView / 2));
 }
 
 void Paintbox::OnLateFrame() {

@@ -13,11 +13,14 @@ enum class Coat {
     Body,     ///< lit, in the palette's `body`
     Natural,  ///< lit, in the mesh's own colours
     Rock,     ///< lit; `Mountain` tints it
-    Crystal,  ///< glossy, in `accent`
+    Crystal,  ///< glossy, in `edge`
     Windows,  ///< a wall with one window to each square of uv
-    EdgeNeon, AccentNeon,              ///< soft lines of light
-    EdgeGlow, AccentGlow,              ///< soft dots of light
+    EdgeNeon,
+    AccentNeon,  ///< soft lines of light
+    EdgeGlow,
+    AccentGlow,  ///< soft dots of light
     Road,
+    MarkedRoad,
 };
 
 /// Keeps a world's materials and its camera's light, fog and bloom in the colours of one palette. It sits

@@ -31,7 +31,6 @@ Prop Pyramid(int seed);
 // At the road's level, on its edge.
 Prop Bollard(int seed);
 Prop StreetLamp(int seed);
-Prop Pennant(int seed);
 Prop Coin(int seed);
 
 // Over the road's middle.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Object.h"
 #include "engine/spline/SplineMesh.h"
 
 namespace fivelane {
@@ -7,7 +8,7 @@ namespace fivelane {
 /// What is painted on the road, besides its lanes and edges.
 enum class RoadMarking { None, Ramp, Chequers, Victory };
 
-/// Adds a length of road, with its kerbs and sides, for the paintbox's `Coat::Road`.
-void AddRoad(MeshBuilder& mesh, const Spline& line, SplineSpan span, RoadMarking marking = RoadMarking::None);
+/// Adds a length of road, with its kerbs and sides, under `parent`, which stands at the origin.
+void AddRoad(Object& parent, const Spline& line, SplineSpan span, RoadMarking marking = RoadMarking::None);
 
 }  // namespace fivelane

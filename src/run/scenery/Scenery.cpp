@@ -14,10 +14,11 @@ namespace {
 
 using Source = ParticleStyle::Source;
 
-constexpr float RoadYaw = 90;  // the road advances along +x
-/// After a landing and before a ramp, the camera flies too high for anything to span the road.
-constexpr float JumpClearance = 6;
+/// Nothing spans the road this near a start, a jump or the finish, where the camera leaves its place.
+constexpr float Clearance = 8;
 constexpr float RoadBehindStart = 160;
+/// Lengths of the road's mesh segments.
+constexpr float ShortestStep = 2, LongestStep = 4, RampStep = 1;
 
 Curve<Color> FadeInAndOut() {
     const Color clear = colors::White.WithAlpha(0);
@@ -117,12 +118,16 @@ void AddGuideLines(Object& parent, const Spline& course, SplineSpan span, const 
     AddMesh(parent, "Lines", mesh.Build(), mats.front()).GetObject().Add<line>(mats);
 }
 
-/// A road object whose first child is `surface`; the green background hides any others.
-MountainQulity& AddRoadObject(Object& parent, MeshBuilder& surface) {
+/// Adds a length of road with its roadside, and gives the object that its paving goes under.
+Object& AddRoadway(Object& parent, Landscape landscape, const Spline& course, const RoadsideSpan& span) {
+    const WorldDesign design = DesignOf(landscape);
     Object& road = parent.AddChild("Road");
     road.transform.SetPosition({}).SetRotation(NoRotation);
-    AddMesh(road, "Surface", surface.Build(), Paintbox::Of(parent).Get(Coat::Road));
-    return road.Add<MountainQulity>();
+    Object& surface = road.AddChild("Surface");  // first, so that the green background leaves it showing
+    AddGuideLines(road, course, {span.from, span.to, LongestStep}, design);
+    road.AddChild("Roadside").Add<Roadside>().Plant(design.roadside, course, span, design.groundHeight);
+    road.Add<MountainQulity>().RoadGreanBG();
+    return surface;
 }
 
 }  // namespace
@@ -149,45 +154,23 @@ void BuildLandscape(Landscape landscape, const Stage& stage) {
 }
 
 void DressStretch(Landscape landscape, Object& holder, const Stretch& stretch, int repetitions) {
-    constexpr float ShortestStep = 2, LongestStep = 4, RampStep = 1;
     const Spline& course = *stretch.line;
-    const bool endsInJump = stretch.rampFrom < stretch.finish;
-    const SplineSpan level{0, std::min(stretch.rampFrom, stretch.finish),
-                           std::clamp(course.Length() / static_cast<float>(std::max(repetitions, 1)),
-                                      ShortestStep, LongestStep)};
-    MeshBuilder surface;
-    AddRoad(surface, course, level);
-    AddRoad(surface, course, {level.to, stretch.finish, RampStep}, RoadMarking::Ramp);
-    MountainQulity& road = AddRoadObject(holder, surface);
-
-    const WorldDesign design = DesignOf(landscape);
-    AddGuideLines(road.GetObject(), course, level, design);
-    const RoadsideSpan span{0, stretch.finish, JumpClearance, level.to - (endsInJump ? 0 : JumpClearance)};
-    road.GetObject()
-        .AddChild("Roadside")
-        .Add<Roadside>()
-        .Plant(design.roadside, course, span, design.groundHeight);
-    road.RoadGreanBG();
+    const float rampFrom = std::min(stretch.rampFrom, stretch.finish);
+    Object& surface =
+        AddRoadway(holder, landscape, course, {0, stretch.finish, Clearance, rampFrom - Clearance});
+    const float step = course.Length() / static_cast<float>(std::max(repetitions, 1));
+    AddRoad(surface, course, {0, rampFrom, std::clamp(step, ShortestStep, LongestStep)});
+    AddRoad(surface, course, {rampFrom, stretch.finish, RampStep}, RoadMarking::Ramp);
 }
 
 void BuildStartPiece(Landscape landscape, Object& piece, std::string_view) {
-    // The camera circles the car here before the start, so nothing stands close by.
-    constexpr float KeptClear = 8, LineDepth = 0.52f;
+    constexpr float LineFrom = RoadBehindStart - 0.52f;
     const Spline course(
         std::array{piece.transform.ToWorld({0, 0, -RoadBehindStart}), piece.transform.Position()});
-    MeshBuilder surface;
-    AddRoad(surface, course, {0, RoadBehindStart - LineDepth, 4});
-    AddRoad(surface, course, {RoadBehindStart - LineDepth, RoadBehindStart}, RoadMarking::Chequers);
-    MountainQulity& road = AddRoadObject(piece, surface);
-
-    const WorldDesign design = DesignOf(landscape);
-    AddGuideLines(road.GetObject(), course, {0, RoadBehindStart, 4}, design);
-    const float end = RoadBehindStart - KeptClear;
-    road.GetObject()
-        .AddChild("Roadside")
-        .Add<Roadside>()
-        .Plant(design.roadside, course, {0, end, 0, end}, design.groundHeight);
-    road.RoadGreanBG();
+    Object& surface =
+        AddRoadway(piece, landscape, course, {0, RoadBehindStart, 0, RoadBehindStart - Clearance});
+    AddRoad(surface, course, {0, LineFrom, LongestStep});
+    AddRoad(surface, course, {LineFrom, RoadBehindStart}, RoadMarking::Chequers);
 }
 
 }  // namespace fivelane

@@ -19,11 +19,14 @@ void AddRings(Object& stage, Paintbox& paints) {
         return mesh.Paint(colors::White.WithAlpha(alpha)).Ring(radius - width / 2, radius + width / 2, 64);
     };
     MeshBuilder mesh;
-    const MaterialPtr floor = paints.Tinted(materials::Translucent(colors::White.WithAlpha(0.88f), Material::Shape::Disc), &Palette::road);
+    const MaterialPtr floor = paints.Tinted(
+        materials::Translucent(colors::White.WithAlpha(0.88f), Material::Shape::Disc), &Palette::road);
     floor->order = -20;
     AddMesh(stage, "Floor", mesh.Floor(Vec2(1.48f)).Build(), floor);
-    AddMesh(stage, "Underglow", mesh.Paint(colors::White.WithAlpha(0.6f)).Floor(Vec2(1.5f)).Build(), paints.Get(Coat::EdgeGlow));
-    AddMesh(stage, "InnerRing", ring(ring(mesh, 0.63f, 0.022f, 1), 0.63f, 0.12f, 0.16f).Build(), paints.Get(Coat::EdgeNeon));
+    AddMesh(stage, "Underglow", mesh.Paint(colors::White.WithAlpha(0.6f)).Floor(Vec2(1.5f)).Build(),
+            paints.Get(Coat::EdgeGlow));
+    AddMesh(stage, "InnerRing", ring(ring(mesh, 0.63f, 0.022f, 1), 0.63f, 0.12f, 0.16f).Build(),
+            paints.Get(Coat::EdgeNeon));
     const MaterialPtr pink = materials::Additive(Color::Hex(0xFF2E97), Material::Shape::SoftLine);
     pink->order = paints.Get(Coat::EdgeNeon)->order;
     AddMesh(stage, "OuterRing", ring(ring(mesh, 0.74f, 0.022f, 1), 0.74f, 0.12f, 0.16f).Build(), pink);
@@ -38,10 +41,19 @@ void AddRings(Object& stage, Paintbox& paints) {
     tween::Spin(ticks, {0, 360, 0}, 40).Easing(Ease::Linear).Looped(Tween::Forever).InRealTime();
 
     AddParticles(stage, "Motes",
-                 {.playOnEnable = true, .looping = true, .rate = 6, .source = ParticleStyle::Source::Box,
-                  .extent = {0.7f, 0, 0.6f}, .direction = axis::Up, .lifetime = {2, 3.5f}, .speed = {0.04f, 0.1f},
-                  .size = {0.012f, 0.024f}, .palette = {paints.Shown().edge, pink->color},
-                  .colorOverLife = {{0, colors::White.WithAlpha(0)}, {0.2f, colors::White}, {1, colors::White.WithAlpha(0)}},
+                 {.playOnEnable = true,
+                  .looping = true,
+                  .rate = 6,
+                  .source = ParticleStyle::Source::Box,
+                  .extent = {0.7f, 0, 0.6f},
+                  .direction = axis::Up,
+                  .lifetime = {2, 3.5f},
+                  .speed = {0.04f, 0.1f},
+                  .size = {0.012f, 0.024f},
+                  .palette = {paints.Shown().edge, pink->color},
+                  .colorOverLife = {{0, colors::White.WithAlpha(0)},
+                                    {0.2f, colors::White},
+                                    {1, colors::White.WithAlpha(0)}},
                   .realTime = true});
 }
 
@@ -49,19 +61,23 @@ void AddRings(Object& stage, Paintbox& paints) {
 
 Showroom BuildShowroom(Object& root, const ShowroomStyle& style) {
     root.SetLayerOfTree(FirstShowroomLayer + style.number);
+    root.transform.SetAngles({0, RoadYaw, 0});
     const float screenHeightAtOne = 2 * std::tan(glm::radians(FieldOfView / 2));
     const float distance = style.carLength / (style.carWidthOnScreen * screenHeightAtOne * ScreenShape);
 
     Camera& camera = root.AddChild("Camera").Add<Camera>();
-    camera.GetTransform().SetLocalPosition({0, (style.stage - style.horizon) * screenHeightAtOne * distance, -distance});
+    camera.GetTransform().SetLocalPosition(
+        {0, (style.stage - style.horizon) * screenHeightAtOne * distance, -distance});
     camera.lens = {.fieldOfView = FieldOfView, .nearClip = distance / 4, .shift = {0, 0.5f - style.horizon}};
     camera.cullingMask = LayerBit(root.layer);
 
-    // The ground's pattern has a fixed size, so it lies at a fixed depth below the camera, whatever the car's.
-    constexpr float RoadCameraHeight = 1.2f;
+    // The ground's pattern has a fixed size, so it lies at a fixed depth below the camera, whatever the
+    // car's.
+    constexpr float DepthBelowCamera = 6;
     WorldDesign design = DesignOf(style.landscape);
-    design.groundHeight += camera.GetTransform().LocalPosition().y - RoadCameraHeight;
-    Paintbox& paints = root.Add<Paintbox>(camera, design.palettes.front(), std::max(design.sight, 8 * distance));
+    design.groundHeight = camera.GetTransform().LocalPosition().y - DepthBelowCamera;
+    Paintbox& paints =
+        root.Add<Paintbox>(camera, design.palettes.front(), std::max(design.sight, 8 * distance));
     RaiseSky(root.AddChild("Sky"), design);
 
     Object& stage = root.AddChild("Stage");

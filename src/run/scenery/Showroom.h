@@ -28,7 +28,7 @@ struct Showroom {
     Object& stand;
 };
 
-/// Furnishes `root`, which stays at the origin.
+/// Furnishes `root`, which stays at the origin and is turned to face the sunset.
 Showroom BuildShowroom(Object& root, const ShowroomStyle& style = {});
 
 }  // namespace fivelane

@@ -7,6 +7,9 @@
 
 namespace fivelane {
 
+/// Worlds are made to be seen along world +x, the way the road advances.
+inline constexpr float RoadYaw = 90;
+
 /// All that makes one world different from another.
 struct WorldDesign {
     /// By the road's colour number, less one.

@@ -1,0 +1,4 @@
+// Road with markings on it.
+
+#define MARKED
+#include "road.frag"
