@@ -7,11 +7,16 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Color.h"
 #include "engine/scene/Object.h"
 
 namespace fivelane {
+
+class Animator;
+class ParticleSystem;
+class WorldText;
 
 /// Sits on the car's root. The root's own transform is the run's.
 class CarLook : public Component {
@@ -55,6 +60,19 @@ public:
     void SetMileText(const std::string& text, bool moneyChannel);
     /// "mileUp" or "mileDown".
     void PlayMileChange(std::string_view clip);
+
+private:
+    friend CarLook& BuildCarLook(Object& car, std::string_view model);
+
+    void OnFrame() override;
+    void AddMileLabel();
+
+    std::vector<Ref<Object>> wheels;
+    bool wheelsSpin = true;
+    Ref<Object> trails, flames, startGlow, streaks, reviveGlow, mileLabel;
+    Ref<ParticleSystem> noteRing, crash, coins, doorFlash;
+    Ref<Animator> stunts, milePulse;
+    Ref<WorldText> mileText;
 };
 
 /// Furnishes `car` as the in-run model of a car-table `Model`, with a `CarLook` and a `SwitchCarColor`.

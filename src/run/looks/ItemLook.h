@@ -25,10 +25,15 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Object.h"
 
 namespace fivelane {
+
+class MeshRenderer;
+class ParticleSystem;
+class WorldText;
 
 /// Sits on an item's body. An item ignores the calls that mean nothing to it.
 class ItemLook : public Component {
@@ -50,6 +55,13 @@ public:
     /// Items 1102, 1103 and 5002 stay for 1.5 s once taken, and break or burst. `aniName` is the box's
     /// animation: "Box01", or "Box03" under the close camera.
     void PlayTaken(std::string_view aniName);
+
+    // The parts that those calls reach; an item fills in the ones it has.
+    std::vector<Ref<MeshRenderer>> roadColored;
+    Ref<WorldText> label;
+    Ref<MeshRenderer> picture, swatch;
+    Ref<Object> whole;  ///< what is hidden once the item is taken
+    Ref<ParticleSystem> burst;
 };
 
 /// `name` is one of those above.

@@ -1,0 +1,143 @@
+#include "run/looks/CarEffects.h"
+
+#include "core/util/ItemConstData.h"
+#include "engine/particles/TrailRenderer.h"
+#include "run/looks/Props.h"
+#include "run/looks/SwitchCarColor.h"
+
+namespace fivelane::carEffects {
+namespace {
+
+using Facing = ParticleStyle::Facing;
+using Source = ParticleStyle::Source;
+
+constexpr Vec3 Middle{0, 0.6f, 0};
+
+/// Gives off that many a second from the moment it is enabled.
+ParticleStyle Steady(float rate, ParticleStyle style) {
+    style.playOnEnable = style.looping = true;
+    style.rate = rate;
+    return style;
+}
+
+ParticleStyle RisingMotes(float rate, Color color) {
+    return Steady(rate, {.source = Source::Box,
+                         .extent = {1.6f, 0.1f, 2.6f},
+                         .direction = axis::Up,
+                         .lifetime = {0.6f, 1.2f},
+                         .speed = {1, 2.6f},
+                         .size = {0.15f, 0.4f},
+                         .startColor = color,
+                         .material = props::Surfaces().glint});
+}
+
+/// Turns the car about its middle, not its wheels.
+AnimationClip Stunt(std::string name, float seconds, Vec3 turn) {
+    return {.name = std::move(name), .seconds = seconds, .pose = [=](Object& car, float time) {
+                const Quat rotation = Euler(turn * Eased(Ease::InOutSine, time / seconds));
+                car.transform.SetLocalRotation(rotation).SetLocalPosition(Middle - rotation * Middle);
+            }};
+}
+
+}  // namespace
+
+Object& AddTrails(Object& parent, SwitchCarColor& colour) {
+    Object& trails = parent.AddChild("Trails");
+    for (const float x : {-0.55f, 0.55f}) {
+        Object& source = trails.AddChild("Trail");
+        source.transform.SetLocalPosition({x, 0.3f, -2.1f});
+        auto& trail = source.Add<TrailRenderer>();
+        trail.time = 0.11f;
+        trail.width = 0.085f;
+        trail.flat = true;
+        trail.material = props::Surfaces().light;
+        trail.colorAlong = {{0, colors::White}, {1, colors::White.WithAlpha(0), Ease::OutQuad}};
+        colour.WhileColored(trail, [&trail](const CarColors& now) { trail.color = now.trail; });
+    }
+    return trails;
+}
+
+Object& AddFlames(Object& parent, Vec3 exhaust, SwitchCarColor& colour) {
+    Object& flames = parent.AddChild("Flames", false);
+    const ParticleStyle jet = Steady(90, {.source = Source::Box,
+                                          .direction = -axis::Forward,
+                                          .spread = 3,
+                                          .lifetime = {0.16f, 0.26f},
+                                          .speed = {12, 17},
+                                          .size = {0.55f, 0.8f},
+                                          .sizeOverLife = {{0, 0.6f}, {0.3f, 1}, {1, 0.4f}},
+                                          .facing = Facing::Velocity});
+    for (const float side : {-1.0f, 1.0f}) {
+        ParticleSystem& flame = AddParticles(flames, "N2o", jet, exhaust * Vec3(side, 1, 1));
+        colour.WhileColored(flame, [&flame](const CarColors& now) {
+            flame.style.colorOverLife = {{0, ItemConstData::GetLeftColor(ItemConstData::leftColor).WithAlpha(0)},
+                                         {0.5f, now.nitro},
+                                         {1, ItemConstData::GetLeftColor(ItemConstData::rightColor).WithAlpha(0)}};
+        });
+        props::AddBillboard(flame.GetObject(), props::Surfaces().halo, 1.3f, colors::White, {0, 0, -0.3f});
+    }
+    return flames;
+}
+
+Object& AddStartGlow(Object& parent, SwitchCarColor& colour) {
+    ParticleSystem& motes = AddParticles(parent, "EFF", RisingMotes(10, colors::White));
+    colour.WhileColored(motes, [&motes](const CarColors& now) { motes.style.startColor = now.trail; });
+    return motes.GetObject();
+}
+
+Object& AddStreaks(Object& parent) {
+    const ParticleStyle streaks = Steady(22, {.source = Source::Ring,
+                                              .extent = {1.35f, 0.7f, 0},
+                                              .direction = -axis::Forward,
+                                              .lifetime = 0.22f,
+                                              .speed = {24, 32},
+                                              .size = 0.07f,
+                                              .startColor = Color::Hex(0xFFC2EC, 0.7f),
+                                              .facing = Facing::Velocity,
+                                              .stretch = 0.07f});
+    Object& holder = parent.AddChild("Streaks", false);
+    AddParticles(holder, "Wind", streaks, {0, 0.9f, 2});
+    return holder;
+}
+
+Object& AddReviveGlow(Object& parent) {
+    Object& holder = parent.AddChild("Revive", false);
+    ParticleStyle rings = Steady(3, props::Shockwave(3, props::Take, Facing::Level));
+    rings.burst = 0;
+    rings.lifetime = 0.8f;
+    rings.source = Source::Box;
+    rings.direction = axis::Up;
+    rings.speed = 2;
+    props::AddEffect(holder, "Rings", {rings, RisingMotes(36, props::Take)}, {0, 0.1f, 0});
+    return holder;
+}
+
+ParticleSystem& AddNoteRing(Object& parent) {
+    return props::AddEffect(parent, "NoteRing", {props::Shockwave(2.9f, props::Take, Facing::Level)}, {0, 0.4f, 1});
+}
+
+ParticleSystem& AddCrash(Object& parent) {
+    return props::AddEffect(parent, "Crash",
+                            {props::Flash(5, Color::Hex(0xFFB08A)), props::Shockwave(6, props::Harm, Facing::Level),
+                             props::Sparks(44, 5, props::Reward),
+                             props::Shards(46, 4.5f, {props::Harm, colors::White, props::Pink, Color::Hex(0x4A4470)})},
+                            Middle);
+}
+
+ParticleSystem& AddCoins(Object& parent) {
+    ParticleStyle coins = props::Shards(7, 2.6f, {props::Reward});
+    coins.size = {0.35f, 0.5f};
+    coins.material = props::Surfaces().disc;
+    return props::AddEffect(parent, "jinbi", {coins, props::Sparks(8, 2, props::Reward)}, {0, 1.2f, 0.8f});
+}
+
+ParticleSystem& AddDoorFlash(Object& parent) {
+    return props::AddEffect(parent, "ChooseDoor",
+                            {props::Flash(4, colors::White), props::Shockwave(4, props::Pink, Facing::Camera),
+                             props::Sparks(30, 4, props::Take)},
+                            Middle);
+}
+
+std::vector<AnimationClip> Stunts() { return {Stunt("one", 0.65f, {0, 0, 360}), Stunt("two", 1.05f, {0, 360, -360})}; }
+
+}  // namespace fivelane::carEffects

@@ -1,0 +1,103 @@
+#include "run/looks/CarLook.h"
+
+#include "engine/Time.h"
+#include "engine/render/WorldText.h"
+#include "run/looks/CarEffects.h"
+#include "run/looks/CarModel.h"
+#include "run/looks/CarShapes.h"
+#include "run/looks/Props.h"
+#include "run/looks/SwitchCarColor.h"
+
+namespace fivelane {
+namespace {
+
+/// Slow enough for the spokes not to strobe at 30 frames a second.
+constexpr float WheelDegreesPerSecond = 800;
+
+AnimationClip MilePulse(std::string name, float peakScale, Color flash) {
+    constexpr float Seconds = 0.5f;
+    const Curve<float> swell{{0, 0}, {0.12f, 1, Ease::OutQuad}, {Seconds, 0, Ease::InOutSine}};
+    return {.name = std::move(name), .seconds = Seconds, .pose = [=](Object& panel, float time) {
+                panel.transform.SetLocalScale(Mix(1.0f, peakScale, swell.At(time)));
+                panel.GetInTree<WorldText>()->color = Mix(props::Reward, flash, swell.At(time));
+            }};
+}
+
+}  // namespace
+
+void CarLook::ShowTrail(bool on) { trails->SetActive(on); }
+void CarLook::ShowSpeedup(bool on) { flames->SetActive(on); }
+void CarLook::ShowEFF(bool on) { startGlow->SetActive(on); }
+void CarLook::SpinWheels(bool on) { wheelsSpin = on; }
+void CarLook::ShowSpeedLine(bool on) { streaks->SetActive(on); }
+void CarLook::ShowRevive(bool on) { reviveGlow->SetActive(on); }
+
+void CarLook::PlayNoteParticles(Color color) {
+    props::Tint(noteRing->GetObject(), color);
+    noteRing->Play();
+}
+
+void CarLook::PlayCrash() { crash->Play(); }
+void CarLook::PlayCoins() { coins->Play(); }
+void CarLook::PlayDoorChoice() { doorFlash->Play(); }
+
+void CarLook::HideBehindDoorChoice() {
+    for (Object* child : GetObject().Children()) child->SetActive(child == &doorFlash->GetObject());
+}
+
+void CarLook::PlayJump(std::string_view trigger) { stunts->SetTrigger(trigger); }
+
+void CarLook::StopJump() {
+    stunts->Stop();
+    stunts->SampleAt(0);
+}
+
+void CarLook::ShowMile(bool on) { mileLabel->SetActive(on); }
+
+void CarLook::SetMileText(const std::string& text, bool /*moneyChannel*/) { mileText->text = text; }
+
+void CarLook::PlayMileChange(std::string_view clip) { milePulse->Play(clip); }
+
+void CarLook::OnFrame() {
+    if (!wheelsSpin) return;
+    for (const Ref<Object>& wheel : wheels) wheel->transform.Rotate({WheelDegreesPerSecond * Time::Delta(), 0, 0});
+}
+
+void CarLook::AddMileLabel() {
+    // Behind the car, where it hides nothing that the player steers for.
+    mileLabel = GetObject().AddChild("MilePanel", false);
+    mileLabel->transform.SetLocalPosition({0, 0.5f, -3.5f});
+    milePulse = mileLabel->Add<Animator>(
+        std::vector{MilePulse("mileUp", 1.7f, props::Gain), MilePulse("mileDown", 1.35f, props::Harm)});
+    mileText = mileLabel->AddChild("MileText").Add<WorldText>("", 0.52f, props::Reward);
+    mileText->faceCamera = true;
+    mileText->SetOutline(props::Ink, 0.15f);
+    mileText->GetMaterial().depthTest = false;
+    mileText->GetMaterial().order = 1;
+}
+
+CarLook& BuildCarLook(Object& car, std::string_view model) {
+    const BuildScope whole;
+    auto& look = car.Add<CarLook>();
+    look.body = car.AddChild("Body");
+    look.CarBodyShake = look.body->AddChild("CarBodyShake");
+    look.CarBodyHit = look.CarBodyShake->AddChild("CarBodyHit");
+    Object& chassis = look.CarBodyHit->AddChild("Chassis");
+    look.stunts = chassis.Add<Animator>(carEffects::Stunts());
+    look.wheels = BuildCarModel(car, chassis, model);
+
+    auto& colour = car.Require<SwitchCarColor>();
+    look.trails = carEffects::AddTrails(chassis, colour);
+    look.flames = carEffects::AddFlames(chassis, ShapeOfCar(model).exhaust, colour);
+    look.startGlow = carEffects::AddStartGlow(*look.body, colour);
+    look.streaks = carEffects::AddStreaks(*look.body);
+    look.reviveGlow = carEffects::AddReviveGlow(car);
+    look.noteRing = carEffects::AddNoteRing(car);
+    look.crash = carEffects::AddCrash(car);
+    look.coins = carEffects::AddCoins(car);
+    look.doorFlash = carEffects::AddDoorFlash(car);
+    look.AddMileLabel();
+    return look;
+}
+
+}  // namespace fivelane
