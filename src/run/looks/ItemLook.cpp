@@ -135,7 +135,7 @@ void ItemLook::SetLabel(const std::string& text) {
     if (!label) return;
     constexpr float RoomForCharacters = 3.4f;
     label->text = text;
-    label->size = LabelSize * std::min(1.0f, RoomForCharacters / static_cast<float>(utf8::Graphemes(text).size()));
+    label->size = LabelSize * std::min(1.0f, RoomForCharacters / static_cast<float>(Utf8::Graphemes(text).size()));
 }
 
 void ItemLook::ShowCarChoice(const std::string& model) {
