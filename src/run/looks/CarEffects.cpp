@@ -2,7 +2,7 @@
 
 #include "core/util/ItemConstData.h"
 #include "engine/particles/TrailRenderer.h"
-#include "run/looks/Props.h"
+#include "run/looks/Stock.h"
 #include "run/looks/SwitchCarColor.h"
 
 namespace fivelane::carEffects {
@@ -28,7 +28,7 @@ ParticleStyle RisingMotes(float rate, Color color) {
                          .speed = {1, 2.6f},
                          .size = {0.15f, 0.4f},
                          .startColor = color,
-                         .material = props::Surfaces().glint});
+                         .material = stock::Surfaces().glint});
 }
 
 /// Turns the car about its middle, not its wheels.
@@ -50,7 +50,7 @@ Object& AddTrails(Object& parent, SwitchCarColor& colour) {
         trail.time = 0.11f;
         trail.width = 0.085f;
         trail.flat = true;
-        trail.material = props::Surfaces().light;
+        trail.material = stock::Surfaces().light;
         trail.colorAlong = {{0, colors::White}, {1, colors::White.WithAlpha(0), Ease::OutQuad}};
         colour.WhileColored(trail, [&trail](const CarColors& now) { trail.color = now.trail; });
     }
@@ -70,11 +70,12 @@ Object& AddFlames(Object& parent, Vec3 exhaust, SwitchCarColor& colour) {
     for (const float side : {-1.0f, 1.0f}) {
         ParticleSystem& flame = AddParticles(flames, "N2o", jet, exhaust * Vec3(side, 1, 1));
         colour.WhileColored(flame, [&flame](const CarColors& now) {
-            flame.style.colorOverLife = {{0, ItemConstData::GetLeftColor(ItemConstData::leftColor).WithAlpha(0)},
-                                         {0.5f, now.nitro},
-                                         {1, ItemConstData::GetLeftColor(ItemConstData::rightColor).WithAlpha(0)}};
+            flame.style.colorOverLife = {
+                {0, ItemConstData::GetLeftColor(ItemConstData::leftColor).WithAlpha(0)},
+                {0.5f, now.nitro},
+                {1, ItemConstData::GetLeftColor(ItemConstData::rightColor).WithAlpha(0)}};
         });
-        props::AddBillboard(flame.GetObject(), props::Surfaces().halo, 1.3f, colors::White, {0, 0, -0.3f});
+        stock::AddBillboard(flame.GetObject(), stock::Surfaces().halo, 1.3f, colors::White, {0, 0, -0.3f});
     }
     return flames;
 }
@@ -102,42 +103,46 @@ Object& AddStreaks(Object& parent) {
 
 Object& AddReviveGlow(Object& parent) {
     Object& holder = parent.AddChild("Revive", false);
-    ParticleStyle rings = Steady(3, props::Shockwave(3, props::Take, Facing::Level));
+    ParticleStyle rings = Steady(3, stock::Shockwave(3, stock::Take, Facing::Level));
     rings.burst = 0;
     rings.lifetime = 0.8f;
     rings.source = Source::Box;
     rings.direction = axis::Up;
     rings.speed = 2;
-    props::AddEffect(holder, "Rings", {rings, RisingMotes(36, props::Take)}, {0, 0.1f, 0});
+    stock::AddEffect(holder, "Rings", {rings, RisingMotes(36, stock::Take)}, {0, 0.1f, 0});
     return holder;
 }
 
 ParticleSystem& AddNoteRing(Object& parent) {
-    return props::AddEffect(parent, "NoteRing", {props::Shockwave(2.9f, props::Take, Facing::Level)}, {0, 0.4f, 1});
+    return stock::AddEffect(parent, "NoteRing", {stock::Shockwave(2.9f, stock::Take, Facing::Level)},
+                            {0, 0.4f, 1});
 }
 
 ParticleSystem& AddCrash(Object& parent) {
-    return props::AddEffect(parent, "Crash",
-                            {props::Flash(5, Color::Hex(0xFFB08A)), props::Shockwave(6, props::Harm, Facing::Level),
-                             props::Sparks(44, 5, props::Reward),
-                             props::Shards(46, 4.5f, {props::Harm, colors::White, props::Pink, Color::Hex(0x4A4470)})},
-                            Middle);
+    return stock::AddEffect(
+        parent, "Crash",
+        {stock::Flash(5, Color::Hex(0xFFB08A)), stock::Shockwave(6, stock::Harm, Facing::Level),
+         stock::Sparks(44, 5, stock::Reward),
+         stock::Shards(46, 4.5f, {stock::Harm, colors::White, stock::Pink, Color::Hex(0x4A4470)})},
+        Middle);
 }
 
 ParticleSystem& AddCoins(Object& parent) {
-    ParticleStyle coins = props::Shards(7, 2.6f, {props::Reward});
+    ParticleStyle coins = stock::Shards(7, 2.6f, {stock::Reward});
     coins.size = {0.35f, 0.5f};
-    coins.material = props::Surfaces().disc;
-    return props::AddEffect(parent, "jinbi", {coins, props::Sparks(8, 2, props::Reward)}, {0, 1.2f, 0.8f});
+    coins.material = stock::Surfaces().disc;
+    return stock::AddEffect(parent, "jinbi", {coins, stock::Sparks(8, 2, stock::Reward)}, {0, 1.2f, 0.8f});
 }
 
 ParticleSystem& AddDoorFlash(Object& parent) {
-    return props::AddEffect(parent, "ChooseDoor",
-                            {props::Flash(4, colors::White), props::Shockwave(4, props::Pink, Facing::Camera),
-                             props::Sparks(30, 4, props::Take)},
+    return stock::AddEffect(parent, "ChooseDoor",
+                            {stock::Flash(4, colors::White), stock::Shockwave(4, stock::Pink, Facing::Camera),
+                             stock::Sparks(30, 4, stock::Take)},
                             Middle);
 }
 
-std::vector<AnimationClip> Stunts() { return {Stunt("one", 0.65f, {0, 0, 360}), Stunt("two", 1.05f, {0, 360, -360})}; }
+std::vector<AnimationClip> Stunts() {
+    return {Stunt("one", 0.65f, {0, 0, 360}), Stunt("two", 1.05f, {0, 360, -360})};
+}
 
 }  // namespace fivelane::carEffects

@@ -5,7 +5,7 @@
 #include "run/looks/CarEffects.h"
 #include "run/looks/CarModel.h"
 #include "run/looks/CarShapes.h"
-#include "run/looks/Props.h"
+#include "run/looks/Stock.h"
 #include "run/looks/SwitchCarColor.h"
 
 namespace fivelane {
@@ -19,7 +19,7 @@ AnimationClip MilePulse(std::string name, float peakScale, Color flash) {
     const Curve<float> swell{{0, 0}, {0.12f, 1, Ease::OutQuad}, {Seconds, 0, Ease::InOutSine}};
     return {.name = std::move(name), .seconds = Seconds, .pose = [=](Object& panel, float time) {
                 panel.transform.SetLocalScale(Mix(1.0f, peakScale, swell.At(time)));
-                panel.GetInTree<WorldText>()->color = Mix(props::Reward, flash, swell.At(time));
+                panel.GetInTree<WorldText>()->color = Mix(stock::Reward, flash, swell.At(time));
             }};
 }
 
@@ -33,7 +33,7 @@ void CarLook::ShowSpeedLine(bool on) { streaks->SetActive(on); }
 void CarLook::ShowRevive(bool on) { reviveGlow->SetActive(on); }
 
 void CarLook::PlayNoteParticles(Color color) {
-    props::Tint(noteRing->GetObject(), color);
+    stock::Tint(noteRing->GetObject(), color);
     noteRing->Play();
 }
 
@@ -60,7 +60,8 @@ void CarLook::PlayMileChange(std::string_view clip) { milePulse->Play(clip); }
 
 void CarLook::OnFrame() {
     if (!wheelsSpin) return;
-    for (const Ref<Object>& wheel : wheels) wheel->transform.Rotate({WheelDegreesPerSecond * Time::Delta(), 0, 0});
+    for (const Ref<Object>& wheel : wheels)
+        wheel->transform.Rotate({WheelDegreesPerSecond * Time::Delta(), 0, 0});
 }
 
 void CarLook::AddMileLabel() {
@@ -68,10 +69,10 @@ void CarLook::AddMileLabel() {
     mileLabel = GetObject().AddChild("MilePanel", false);
     mileLabel->transform.SetLocalPosition({0, 0.5f, -3.5f});
     milePulse = mileLabel->Add<Animator>(
-        std::vector{MilePulse("mileUp", 1.7f, props::Gain), MilePulse("mileDown", 1.35f, props::Harm)});
-    mileText = mileLabel->AddChild("MileText").Add<WorldText>("", 0.52f, props::Reward);
+        std::vector{MilePulse("mileUp", 1.7f, stock::Gain), MilePulse("mileDown", 1.35f, stock::Harm)});
+    mileText = mileLabel->AddChild("MileText").Add<WorldText>("", 0.52f, stock::Reward);
     mileText->faceCamera = true;
-    mileText->SetOutline(props::Ink, 0.15f);
+    mileText->SetOutline(stock::Ink, 0.15f);
     mileText->GetMaterial().depthTest = false;
     mileText->GetMaterial().order = 1;
 }

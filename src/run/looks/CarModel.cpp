@@ -7,7 +7,7 @@
 #include "engine/render/Portrait.h"
 #include "engine/scene/Scenes.h"
 #include "run/looks/CarShapes.h"
-#include "run/looks/Props.h"
+#include "run/looks/Stock.h"
 #include "run/looks/SwitchCarColor.h"
 
 namespace fivelane {
@@ -20,7 +20,7 @@ struct Album {
 Object& AddWheel(Object& holder, const Axle& axle, float side) {
     Object& hub = holder.AddChild("Wheel");
     hub.transform.SetLocalPosition({side * (axle.outerX - axle.width / 2), axle.radius, axle.z});
-    AddMesh(hub, "Tyre", props::SharedMesh("wheel", DrawWheel), props::Surfaces().lit)
+    AddMesh(hub, "Tyre", stock::SharedMesh("wheel", DrawWheel), stock::Surfaces().lit)
         .GetTransform()
         .SetLocalAngles({0, side > 0 ? 0 : 180, 0})
         .SetLocalScale({axle.width, axle.radius, axle.radius});
@@ -31,11 +31,11 @@ Object& AddWheel(Object& holder, const Axle& axle, float side) {
 
 std::vector<Ref<Object>> BuildCarModel(Object& car, Object& holder, std::string_view model) {
     const CarShape& shape = ShapeOfCar(model);
-    const props::Materials& surfaces = props::Surfaces();
+    const stock::Materials& surfaces = stock::Surfaces();
     MeshRenderer& paint = AddMesh(holder, "Paint", shape.paint, surfaces.glossy);
     MeshRenderer& neon = AddMesh(holder, "Neon", shape.neon, surfaces.neon);
     AddMesh(holder, "Trim", shape.trim, surfaces.glossy);
-    MeshRenderer& underglow = props::AddDecal(holder, surfaces.halo, {5, 7.5f}, colors::White, {0, 0.06f, 0});
+    MeshRenderer& underglow = stock::AddDecal(holder, surfaces.halo, {5, 7.5f}, colors::White, {0, 0.06f, 0});
 
     auto& colour = car.Add<SwitchCarColor>(model, paint);
     colour.WhileColored(neon, [&](const CarColors& now) {
@@ -63,7 +63,7 @@ gpu::TexturePtr CarPicture(std::string_view model, int colorId) {
 }
 
 Color PaintColor(int colorId) {
-    constexpr std::array Paints{0x22E070u, 0xE03CE8u, 0x22B4FFu, 0xF5283Cu, 0xFFC61Fu, 0x6A3CFFu, 0x3A3D58u};
+    constexpr std::array Paints{0x22E070u, 0xE03CE8u, 0x22B4FFu, 0xF5283Cu, 0xFFC61Fu, 0x6A3CFFu, 0x464A6Cu};
     return Color::Hex(Paints[std::clamp<int>(colorId, 1, Paints.size()) - 1]);
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/particles/TrailRenderer.h"
 #include "run/looks/ItemShapes.h"
-#include "run/looks/Props.h"
+#include "run/looks/Stock.h"
 
 namespace fivelane {
 namespace {
@@ -18,8 +18,9 @@ void AddOnActivation(Object& effect, std::vector<ParticleStyle> styles) {
 }
 
 void AddBurst(Object& effect, float reach, Color color) {
-    AddOnActivation(effect, {props::Flash(reach * 0.7f, color), props::Sparks(14, reach, Mix(color, colors::White, 0.4f)),
-                             props::Shockwave(reach * 0.6f, color, Facing::Camera)});
+    AddOnActivation(
+        effect, {stock::Flash(reach * 0.7f, color), stock::Sparks(14, reach, Mix(color, colors::White, 0.4f)),
+                 stock::Shockwave(reach * 0.6f, color, Facing::Camera)});
 }
 
 ParticleStyle SideFlare() {
@@ -32,7 +33,7 @@ ParticleStyle SideFlare() {
             .lifetime = 0.9f,
             .speed = {36, 48},
             .size = {0.12f, 0.22f},
-            .palette = {props::Take, props::Pink, colors::White},
+            .palette = {stock::Take, stock::Pink, colors::White},
             .facing = Facing::Velocity,
             .stretch = 0.06f};
 }
@@ -56,33 +57,34 @@ void AddFireworks(Object& effect) {
         Vec3 place;
         Color color;
     };
-    constexpr Shell Shells[] = {{{0, 1.9f, 0}, props::Reward},
-                                {{0.4f, 1.3f, -1.1f}, props::Take},
-                                {{-0.4f, 2.5f, 1.0f}, props::Pink},
-                                {{0.6f, 2.7f, -0.7f}, props::Gain},
-                                {{-0.6f, 1.4f, 1.2f}, props::Violet}};
+    constexpr Shell Shells[] = {{{0, 1.9f, 0}, stock::Reward},
+                                {{0.4f, 1.3f, -1.1f}, stock::Take},
+                                {{-0.4f, 2.5f, 1.0f}, stock::Pink},
+                                {{0.6f, 2.7f, -0.7f}, stock::Gain},
+                                {{-0.6f, 1.4f, 1.2f}, stock::Violet}};
     constexpr float Interval = 0.22f;
     float delay = 0;
     for (const auto& [place, color] : Shells) {
-        ParticleStyle stars = props::Sparks(56, 1.1f, Mix(color, colors::White, 0.2f));
+        ParticleStyle stars = stock::Sparks(56, 1.1f, Mix(color, colors::White, 0.2f));
         stars.lifetime = {0.7f, 1.2f};
         stars.speed = {2.4f, 3.4f};
         stars.drag = 2.6f;
         stars.gravity = {0, -1.2f, 0};
-        std::vector layers{stars, props::Flash(1.2f, color)};
+        std::vector layers{stars, stock::Flash(1.2f, color)};
         for (ParticleStyle& layer : layers) {
             layer.looping = true;
             layer.duration = Interval * std::size(Shells);
             layer.delay = delay;
         }
-        props::AddEffect(effect, "Shell", layers, place);
+        stock::AddEffect(effect, "Shell", layers, place);
         delay += Interval;
     }
-    props::AddEffect(effect, "Confetti", {props::Shards(80, 1.6f, {props::Reward, props::Pink, props::Take})});
+    stock::AddEffect(effect, "Confetti",
+                     {stock::Shards(80, 1.6f, {stock::Reward, stock::Pink, stock::Take})});
 }
 
 void AddComet(Object& effect, float headSize, float tailSeconds, Color color) {
-    props::AddBillboard(effect, props::Surfaces().glint, headSize, color).GetObject().name = "Head";
+    stock::AddBillboard(effect, stock::Surfaces().glint, headSize, color).GetObject().name = "Head";
     auto& tail = effect.Add<TrailRenderer>();
     tail.time = tailSeconds;
     tail.width = headSize / 3;
@@ -102,7 +104,7 @@ void EffectLook::Stop() {
 
 void EffectLook::SetTint(Color color) {
     color.a = 1;
-    props::Tint(GetObject(), color);
+    stock::Tint(GetObject(), color);
     for (MeshRenderer* mesh : GetObject().GetAllInTree<MeshRenderer>()) mesh->tint = color;
     if (auto* tail = GetObject().Get<TrailRenderer>()) tail->color = color;
 }
@@ -114,20 +116,20 @@ void EffectLook::SetSize(float size) {
 
 EffectLook& BuildEffectLook(Object& effect, EffectKind kind) {
     switch (kind) {
-        case EffectKind::HitBurst: AddBurst(effect, 0.34f, props::Take); break;
+        case EffectKind::HitBurst: AddBurst(effect, 0.34f, stock::Take); break;
         case EffectKind::ShieldBurst:
-            AddBurst(effect, 0.7f, props::Harm);
-            AddOnActivation(effect, {props::Shards(22, 0.7f, {props::Harm, colors::White})});
+            AddBurst(effect, 0.7f, stock::Harm);
+            AddOnActivation(effect, {stock::Shards(22, 0.7f, {stock::Harm, colors::White})});
             break;
         case EffectKind::SideFlare: AddOnActivation(effect, {SideFlare()}); break;
         case EffectKind::RoadStreak:
-            props::AddDecal(effect, props::Surfaces().halo, {2.6f, 12}, props::Take, {0, 0.02f, 0});
+            stock::AddDecal(effect, stock::Surfaces().halo, {2.6f, 12}, stock::Take, {0, 0.02f, 0});
             break;
-        case EffectKind::CrownTrail: AddComet(effect, 0.6f, 0.04f, props::Reward); break;
+        case EffectKind::CrownTrail: AddComet(effect, 0.6f, 0.04f, stock::Reward); break;
         case EffectKind::SpeedLine: AddParticles(effect, "Lines", SpeedLines()); break;
         case EffectKind::Fireworks: AddFireworks(effect); break;
-        case EffectKind::MoneyPickup: itemShapes::AddGem(effect, props::Reward); break;
-        case EffectKind::MoneyBurst: AddBurst(effect, 0.45f, props::Reward); break;
+        case EffectKind::MoneyPickup: itemShapes::AddGem(effect, stock::Reward); break;
+        case EffectKind::MoneyBurst: AddBurst(effect, 0.45f, stock::Reward); break;
     }
     return effect.Add<EffectLook>();
 }

@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 #include "engine/Time.h"
-#include "run/looks/Props.h"
+#include "run/looks/Stock.h"
 
 namespace fivelane::itemShapes {
 namespace {
 
-using props::SharedMesh;
-using props::Surfaces;
+using stock::SharedMesh;
+using stock::Surfaces;
 
 /// Turns its object about the upright, in step with every other.
 class Twirl : public Component {
@@ -23,7 +23,7 @@ void AddTreasure(Object& parent, MeshPtr mesh, Color color, Vec3 position = {}) 
     MeshRenderer& treasure = AddMesh(parent, "Treasure", std::move(mesh), Surfaces().glossy, position);
     treasure.tint = color;
     treasure.GetObject().Add<Twirl>();
-    props::AddBillboard(parent, Surfaces().halo, 0.46f, color.WithAlpha(0.4f), position);
+    stock::AddBillboard(parent, Surfaces().halo, 0.46f, color.WithAlpha(0.4f), position);
 }
 
 /// Four bars round a rectangle that faces -z.
@@ -42,11 +42,12 @@ void DrawStroke(MeshBuilder& mesh, Vec2 from, Vec2 to, float width, float z) {
         .At({});
 }
 
-void AddBlock(Object& parent, Vec3 size, std::string_view sign, const std::vector<std::pair<Vec2, Vec2>>& strokes) {
+void AddBlock(Object& parent, Vec3 size, std::string_view sign,
+              const std::vector<std::pair<Vec2, Vec2>>& strokes) {
     const auto draw = [&](MeshBuilder& mesh) {
         mesh.Paint(Color::Hex(0x9C0636), 0.75f).Box({}, size);
         mesh.Paint(Color::Hex(0xFF5C8A), 0.9f).Box({0, size.y / 2, 0}, {size.x, 0.006f, size.z});
-        DrawFrame(mesh.Paint(props::Harm, 1), {0, 0, -size.z / 2}, size, 0.022f);
+        DrawFrame(mesh.Paint(stock::Harm, 1), {0, 0, -size.z / 2}, size, 0.022f);
         mesh.Paint(colors::White, 1);
         for (const auto& [from, to] : strokes) DrawStroke(mesh, from, to, 0.02f, -size.z / 2 - 0.012f);
     };
@@ -57,10 +58,10 @@ void AddBlock(Object& parent, Vec3 size, std::string_view sign, const std::vecto
 
 std::vector<Ref<MeshRenderer>> AddOrb(Object& parent, float radius) {
     // Flat discs that face the camera, staggered in depth so that they always sort the same way.
-    MeshRenderer& halo = props::AddBillboard(parent, Surfaces().halo, radius * 4.4f, colors::White.WithAlpha(0.5f),
-                                             {0, 0, 0.02f});
-    MeshRenderer& ball = props::AddBillboard(parent, Surfaces().disc, radius * 2, colors::White);
-    props::AddBillboard(parent, Surfaces().smoke, radius * 2.1f, colors::White, {0, 0.004f, -0.03f});
+    MeshRenderer& halo = stock::AddBillboard(parent, Surfaces().halo, radius * 4.4f,
+                                             colors::White.WithAlpha(0.5f), {0, 0, 0.02f});
+    MeshRenderer& ball = stock::AddBillboard(parent, Surfaces().disc, radius * 2, colors::White);
+    stock::AddBillboard(parent, Surfaces().smoke, radius * 2.1f, colors::White, {0, 0.004f, -0.03f});
     return {halo, ball};
 }
 
@@ -85,17 +86,22 @@ void AddCoin(Object& parent, Vec3 position) {
         mesh.Paint(colors::White, 0.6f).Tube({{0, 0, -0.014f}, {0, 0, 0.014f}}, 0.095f, 12);
         mesh.Paint(Color::Hex(0xF0A850), 0.6f).Tube({{0, 0, -0.018f}, {0, 0, 0.018f}}, 0.058f, 4);
     };
-    AddTreasure(parent, SharedMesh("coin", draw), props::Reward, position);
+    AddTreasure(parent, SharedMesh("coin", draw), stock::Reward, position);
 }
 
 void AddCrown(Object& parent) {
     const auto draw = [](MeshBuilder& mesh) {
         mesh.Paint(colors::White, 0.6f)
-            .Prism({{-0.12f, -0.1f}, {-0.15f, 0.09f}, {-0.065f, 0.01f}, {0, 0.13f}, {0.065f, 0.01f}, {0.15f, 0.09f},
+            .Prism({{-0.12f, -0.1f},
+                    {-0.15f, 0.09f},
+                    {-0.065f, 0.01f},
+                    {0, 0.13f},
+                    {0.065f, 0.01f},
+                    {0.15f, 0.09f},
                     {0.12f, -0.1f}},
                    0.06f);
     };
-    AddTreasure(parent, SharedMesh("crown", draw), props::Reward, {0, 0.18f, 0});
+    AddTreasure(parent, SharedMesh("crown", draw), stock::Reward, {0, 0.18f, 0});
 }
 
 void AddWall(Object& parent, Vec3 size) {
@@ -105,8 +111,9 @@ void AddWall(Object& parent, Vec3 size) {
 
 void AddMovingWall(Object& parent, Vec3 size) {
     constexpr float Tip = 0.09f, Tail = 0.04f, R = 0.05f;
-    AddBlock(parent, size, "arrows",
-             {{{-Tip, 0}, {-Tail, R}}, {{-Tip, 0}, {-Tail, -R}}, {{Tip, 0}, {Tail, R}}, {{Tip, 0}, {Tail, -R}}});
+    AddBlock(
+        parent, size, "arrows",
+        {{{-Tip, 0}, {-Tail, R}}, {{-Tip, 0}, {-Tail, -R}}, {{Tip, 0}, {Tail, R}}, {{Tip, 0}, {Tail, -R}}});
 }
 
 void AddChevrons(Object& parent, float width, Color color, float yaw) {
@@ -116,7 +123,8 @@ void AddChevrons(Object& parent, float width, Color color, float yaw) {
         }
         mesh.MirrorX();
     };
-    MeshRenderer& arrows = AddMesh(parent, "Chevrons", SharedMesh("chevrons", draw), Surfaces().neon, {0, 0.015f, 0});
+    MeshRenderer& arrows =
+        AddMesh(parent, "Chevrons", SharedMesh("chevrons", draw), Surfaces().neon, {0, 0.015f, 0});
     arrows.tint = color;
     arrows.GetTransform().SetLocalScale({width, 1, 1}).SetLocalAngles({0, yaw, 0});
 }
@@ -132,7 +140,7 @@ void AddGate(Object& parent, Vec2 size, float foot, Color color) {
 }
 
 void AddBand(Object& parent, Color color) {
-    props::AddDecal(parent, Surfaces().beam, {0.9f, RoadSpan}, color, {0, 0.015f, 0})
+    stock::AddDecal(parent, Surfaces().beam, {0.9f, RoadSpan}, color, {0, 0.015f, 0})
         .GetTransform()
         .SetLocalAngles({0, 90, 0});
 }
@@ -144,13 +152,14 @@ void AddFinishArch(Object& parent) {
         for (int i = 0; i < Columns * Rows; ++i) {
             const int column = i % Columns, row = i / Columns;
             const Vec2 at = (Vec2(column, row) + 0.5f) * Square - Vec2(Width / 2, 0);
-            mesh.Paint((column + row) % 2 ? colors::White : props::Ink);
+            mesh.Paint((column + row) % 2 ? colors::White : stock::Ink);
             mesh.At({at.x, Banner + at.y, 0}).Panel(Vec2(Square));
             mesh.At({at.x * RoadSpan / Width, 0.015f, at.y * 3}).Floor({RoadSpan / Columns, Square * 3});
         }
-        mesh.At({}).Paint(props::Reward);
+        mesh.At({}).Paint(stock::Reward);
         DrawFrame(mesh, {0, Banner + Square, 0}, {Width + 0.08f, Rows * Square + 0.08f}, 0.04f);
-        for (const float side : {-0.5f, 0.5f}) mesh.Box({side * (Width + 0.04f), Banner / 2, 0}, {0.06f, Banner, 0.06f});
+        for (const float side : {-0.5f, 0.5f})
+            mesh.Box({side * (Width + 0.04f), Banner / 2, 0}, {0.06f, Banner, 0.06f});
     };
     AddMesh(parent, "Arch", SharedMesh("finish", draw), Surfaces().neon);
 }
@@ -167,7 +176,9 @@ MeshRenderer& AddMountain(Object& parent) {
 }
 
 MeshRenderer& AddHoop(Object& parent) {
-    const auto draw = [](MeshBuilder& mesh) { mesh.At({0, 0.6f, 0}, Euler({-90, 0, 0})).Ring(1.75f, 1.82f, 36); };
+    const auto draw = [](MeshBuilder& mesh) {
+        mesh.At({0, 0.6f, 0}, Euler({-90, 0, 0})).Ring(1.75f, 1.82f, 36);
+    };
     return AddMesh(parent, "Hoop", SharedMesh("hoop", draw), Surfaces().neon);
 }
 

@@ -1,10 +1,10 @@
-#include "run/looks/Props.h"
+#include "run/looks/Stock.h"
 
 #include <map>
 
 #include "engine/PerLaunch.h"
 
-namespace fivelane::props {
+namespace fivelane::stock {
 namespace {
 
 struct MeshShelf {
@@ -97,9 +97,11 @@ ParticleStyle Shards(int count, float reach, std::vector<Color> palette) {
             .material = Surfaces().film};
 }
 
-ParticleSystem& AddEffect(Object& parent, std::string name, std::vector<ParticleStyle> styles, Vec3 position) {
+ParticleSystem& AddEffect(Object& parent, std::string name, std::vector<ParticleStyle> styles,
+                          Vec3 position) {
     ParticleSystem& first = AddParticles(parent, std::move(name), std::move(styles.front()), position);
-    for (std::size_t i = 1; i < styles.size(); ++i) AddParticles(first.GetObject(), "Layer", std::move(styles[i]));
+    for (std::size_t i = 1; i < styles.size(); ++i)
+        AddParticles(first.GetObject(), "Layer", std::move(styles[i]));
     return first;
 }
 
@@ -107,4 +109,4 @@ void Tint(Object& effect, Color color) {
     for (ParticleSystem* system : effect.GetAllInTree<ParticleSystem>()) system->style.startColor = color;
 }
 
-}  // namespace fivelane::props
+}  // namespace fivelane::stock

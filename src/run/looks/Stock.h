@@ -1,6 +1,7 @@
 #pragma once
 
-// The colours, materials and meshes that cars, items and effects share, so that they are drawn in few batches.
+// The colours, materials and meshes that cars, items and effects share, so that they are drawn in few
+// batches.
 
 #include <functional>
 #include <string>
@@ -9,7 +10,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Renderer.h"
 
-namespace fivelane::props {
+namespace fivelane::stock {
 
 inline constexpr Color Take = Color::Hex(0x00EDFA);
 inline constexpr Color Reward = Color::Hex(0xFFD44D);
@@ -58,8 +59,9 @@ ParticleStyle Flash(float reach, Color color);
 ParticleStyle Shards(int count, float reach, std::vector<Color> palette);
 
 /// A child of `parent` with one particle system for each style; playing the result plays them all.
-ParticleSystem& AddEffect(Object& parent, std::string name, std::vector<ParticleStyle> styles, Vec3 position = {});
+ParticleSystem& AddEffect(Object& parent, std::string name, std::vector<ParticleStyle> styles,
+                          Vec3 position = {});
 /// Gives every system of an effect that start colour.
 void Tint(Object& effect, Color color);
 
-}  // namespace fivelane::props
+}  // namespace fivelane::stock
