@@ -8,6 +8,7 @@
 #include "drive/Driver.h"
 #include "engine/CurrentPlatform.h"
 #include "ui/localization/LanguageManager.h"
+#include "ui/windows/ToastWnd.h"
 
 namespace fivelane::drive {
 namespace {
@@ -46,6 +47,11 @@ void AddFrameTimes(Driver& driver) {
     driver.state.Add("frameMsP99", [frames] { return frames->Percentile(99); });
 }
 
+std::string ToastText() {
+    const auto toast = ToastWnd::Instance();
+    return toast ? toast->VisibleText() : "";
+}
+
 double SongId() {
     const SongLevelData* song = GameStatus::Instance().PlayingSong();
     return song ? song->Key() : 0;
@@ -63,6 +69,7 @@ void AddGameState(Driver& driver) {
     state.Add("timeScale", [] { return double(Time::Scale()); });
     state.Add("language",
               [] { return CurrentPlatform().preferences.GetString(LanguageManager::PreferenceKey); });
+    state.Add("toast", ToastText);
     state.Add("faults", [&driver] { return double(driver.FaultCount()); });
     state.Add("buzzes", [] { return double(CurrentPlatform().vibrator.BuzzCount()); });
     state.Add("networkRequests", [] { return double(CurrentPlatform().http.NetworkRequestCount()); });
