@@ -7,6 +7,8 @@
 #include "engine/render/Portrait.h"
 #include "engine/render/WorldText.h"
 #include "support/LaunchTest.h"
+#include "support/Pixels.h"
+#include "support/Showcase.h"
 
 namespace fivelane {
 namespace {
@@ -14,9 +16,8 @@ namespace {
 constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Blue{0, 0, 1};
 
 MATCHER_P(Is, wanted, "") {
-    const Vec4 difference = glm::abs(AsVector(arg - wanted));
     *result_listener << arg.r << ", " << arg.g << ", " << arg.b << ", " << arg.a;
-    return std::max({difference.r, difference.g, difference.b, difference.a}) < 0.03f;
+    return Difference(arg, wanted) < 0.03f;
 }
 
 class Render : public LaunchTest {
@@ -32,12 +33,7 @@ protected:
     }
 
     /// What the screen shows where the camera sees this point.
-    Color Seen(Vec3 point) const {
-        auto [size, rgba] = Screenshot();
-        const glm::ivec2 pixel(camera->WorldToScreenPoint(point));
-        return gpu::Bitmap{{size.width, size.height}, gpu::Format::Rgba, rgba}.At(pixel.x,
-                                                                                  size.height - 1 - pixel.y);
-    }
+    Color Seen(Vec3 point) const { return PixelAt(Screenshot(), camera->WorldToScreenPoint(point)); }
 
     Ref<Camera> camera;
 };
@@ -154,6 +150,21 @@ TEST_F(Render, ATrailCoversTheRecentPathAndNothingOlder) {
     EXPECT_THAT(Seen({0, -0.1f, 4}), Is(colors::Black));
     Wait(0.6);
     EXPECT_THAT(Seen({0, 0.7f, 4}), Is(colors::Black));
+}
+
+TEST_F(Render, TheShowcaseDrawsItsCanvasOverItsSceneAfterARelaunchToo) {
+    const auto show = [&] {
+        BuildShowcase(NewObject());
+        Wait(2);
+        return Screenshot("showcase");
+    };
+    const platform::Picture first = show();
+    EXPECT_GT(PixelAt(first, {420, 354}).r, 0.7f) << "the first row's button";
+    const Vec3 roadEdge = Scenes::FindNamed("Follower")->transform.ToWorld({-1.035f, 0, 0});
+    EXPECT_GT(PixelAt(first, Camera::AllLive().back()->WorldToScreenPoint(roadEdge)).g, 0.8f);
+
+    Relaunch();
+    EXPECT_TRUE(show().rgba == first.rgba);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "run/effects/ShowFireworks.h"
 #include "run/level/DataManager1.h"
 #include "run/level/GameLevel.h"
+#include "run/level/GameManager.h"
 #include "run/road/GameobjectPool.h"
 #include "run/road/SpawSpline.h"
 #include "run/road/SpawnNode.h"
@@ -66,11 +67,15 @@ void BuildLevel(const LevelScene& scene, Object& level) {
     fireworks.Add<ShowFireworks>(BuildEffectLook(fireworks, EffectKind::Fireworks));
     SelectDoorManager::Instance().FireWorks = fireworks;
 
-    BuildLandscape(scene.landscape,
+    BuildLandscape(LandscapeOf(scene),
                    {level, player.GetObject(), *player.CameraTs, *CameraNew::Instance()->GameBg});
 }
 
 }  // namespace
+
+Landscape LandscapeOf(const LevelScene& scene) {
+    return GameManager::Instance().isCoinLevel ? Landscape::GoldRush : scene.landscape;
+}
 
 void RegisterRun() {
     RegisterRunTemplates();

@@ -41,9 +41,9 @@ void SpawSpline::Dress(Object& holder) const {
     const bool diy = LevelManager::Instance().levelType == LevelManager::LevelType::DIY;
     for (const Stretch& stretch : road.stretches) {
         const int repetitions = stretch.pieceCount * (diy ? DiyMeshesPerPiece : scene.meshesPerPiece);
-        DressStretch(scene.landscape, holder.AddChild("Stretch"), stretch, repetitions);
+        DressStretch(LandscapeOf(scene), holder.AddChild("Stretch"), stretch, repetitions);
     }
-    holder.AddChild("EndRoad").Add<GameEndRoad>(scene.landscape, road.stretches.back());
+    holder.AddChild("EndRoad").Add<GameEndRoad>(LandscapeOf(scene), road.stretches.back());
 }
 
 void SpawSpline::FirstSpline() {
@@ -52,7 +52,7 @@ void SpawSpline::FirstSpline() {
     const Pose start = road.At({});
     startPiece = GetObject().AddChild(std::string(name));
     startPiece->transform.SetPosition(start.position).SetRotation(start.rotation);
-    BuildStartPiece(scene.landscape, *startPiece, name);
+    BuildStartPiece(LandscapeOf(scene), *startPiece, name);
 }
 
 void SpawSpline::ClearTempScList() {
