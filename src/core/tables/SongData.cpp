@@ -9,6 +9,7 @@
 #include "core/util/GlobalFunc.h"
 #include "engine/CurrentPlatform.h"
 #include "engine/Random.h"
+#include "engine/text/TextLayout.h"
 
 namespace fivelane {
 namespace {
@@ -139,6 +140,7 @@ SongLevelData* SongDataManager::GetDiamondSong() {
 }
 
 SongLevelData* SongDataManager::CreatOneDIYData(const DIYData& diyData) {
+    TolerateMissingGlyphs(diyData.songName);
     return Keep({.SongId = diyData.songId,
                  .Name = diyData.songName,
                  .Reward = DIYReward,

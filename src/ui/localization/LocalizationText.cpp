@@ -99,6 +99,13 @@ void LocalizationText::RefreshSizeForGroup(std::string_view tag) {
     for (Text* text : group) text->SetFontSize(std::min(text->FontSize(), cap));
 }
 
+Vec2 TextGetSize::GetSize() const {
+    const auto* text = GetObject().Get<Text>();
+    if (!text) return {0, 0};
+    const Vec2 box = CanvasRect::Of(GetObject()).Size();
+    return {text->ContentWidth(), std::min(text->ContentHeight(box.x), box.y)};
+}
+
 void GlobalFunc::SetLanguageKeyByGo(std::string key, Ref<Object> object) {
     if (!object) return Log::Error("gameobject is null");
     auto* label = object->Get<LocalizationText>();

@@ -51,6 +51,18 @@ private:
     bool groupSizeOwed = false;
 };
 
+/// Measures the `Text` on its object.
+class TextGetSize : public Component {
+public:
+    /// The width it would like, and its height up to that of its rectangle. Zero without a text.
+    Vec2 GetSize() const;
+};
+
+namespace UILocalization {
+/// The pattern of a countdown label. No language has any, so such a label stays empty.
+inline std::string Name(std::string_view /*key*/) { return {}; }
+}  // namespace UILocalization
+
 namespace GlobalFunc {
 /// Gives the label on `object` another key. Only logs when there is no such label.
 void SetLanguageKeyByGo(std::string key, Ref<Object> object);

@@ -42,10 +42,10 @@ void AddHintBoard() {
 
 /// A page with nothing on it but its title, its icon and the way back.
 template <class Board>
-void AddShellBoard(std::string titleKey, std::string icon) {
+void AddShellBoard(std::string titleKey, std::string icon, Color tint = theme::Gold) {
     const Node back = BackButton().OnClick([] { WindowManager::Instance()->BackOrHome(); });
     Page(Header(std::move(titleKey), back),
-         Stack(Light(760, theme::Violet.WithAlpha(0.5f)), Icon(std::move(icon), 280, theme::Gold)).Fill())
+         Stack(Light(760, theme::Violet.WithAlpha(0.5f)), Icon(std::move(icon), 280, tint)).Fill())
         .Slides(Slide::FromRight)
         .BuildUnder(AddBoard<Board>().GetObject());
 }
@@ -56,7 +56,7 @@ void AddCommonBoards() {
     AddShellBoard<ShopWnd>("shop", "cart");
     AddShellBoard<RateUsWnd>("rate_us", "star");
     AddShellBoard<ShareWnd>("share", "share");
-    AddShellBoard<GiftWnd>("gift", "gift");
+    AddShellBoard<GiftWnd>("gift", "gift", theme::White);
     AddWaitingBoard();
     AddHintBoard();
     Own<ToastWnd>(Toast).BuildUnder(LayerOf(UiLayer::Overlay));

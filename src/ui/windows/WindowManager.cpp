@@ -167,6 +167,10 @@ void WindowManager::HideBackGround() {
 
 void WindowManager::SetBottomActive(bool active) { SetActiveIfThere(BottomGo, active); }
 
+void WindowManager::ShowSwitchSoundEffect() { SetActiveIfThere(SwitchSoundEffect, true); }
+
+void WindowManager::HideSwitchSoundEffect() { SetActiveIfThere(SwitchSoundEffect, false); }
+
 void WindowManager::IpadByWidthOrHeight(bool isHeight) {
     if (DataManager::isPad.Get())
         GetObject().Require<Canvas>().match = isHeight ? Canvas::Match::Height : Canvas::Match::Fit;

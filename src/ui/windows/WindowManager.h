@@ -52,6 +52,10 @@ public:
     void HideBackGround();
     void SetBottomActive(bool active);
 
+    Ref<Object> SwitchSoundEffect;
+    void ShowSwitchSoundEffect();
+    void HideSwitchSoundEffect();
+
     /// On tablets only: holds the canvas to the screen's height, or lets it fit as usual.
     void IpadByWidthOrHeight(bool isHeight);
     void EnableCanvas();

@@ -5,8 +5,8 @@
 #include <set>
 
 #include "engine/canvas/Placed.h"
+#include "support/BakedContent.h"
 #include "support/CanvasTest.h"
-#include "support/ContentTables.h"
 #include "ui/kit/Kit.h"
 
 namespace fivelane::kit {
@@ -64,7 +64,7 @@ Node DialogPage() {
 class KitSheet : public CanvasTest {
 protected:
     KitSheet() {
-        onLaunch = [] { TableSource::Install<ContentTables>(); };
+        onLaunch = [] { LoadBakedContent(); };
     }
 
     /// Each text is whole, inside its rectangle and the screen, and large enough to read.

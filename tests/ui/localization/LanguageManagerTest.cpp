@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "support/ContentTables.h"
+#include "core/framework/Seams.h"
+#include "support/BakedContent.h"
 #include "support/LaunchTest.h"
 #include "ui/localization/LanguageManager.h"
 
@@ -19,12 +20,7 @@ class SmallTable : public TableSource {
     }
 };
 
-class Language : public LaunchTest {
-protected:
-    Language() {
-        onLaunch = [] { TableSource::Install<ContentTables>(); };
-    }
-};
+using Language = ContentTest;
 
 TEST_F(Language, FollowsTheSystemUntilThePlayerChooses) {
     CurrentPlatform().device.language = "Arabic";
@@ -43,7 +39,7 @@ TEST_F(Language, ALookupBeforeTheTableHasLoadedKeepsThePlayersChoice) {
     Relaunch();
     EXPECT_EQ(GetString("red"), "red");
 
-    TableSource::Install<ContentTables>();
+    LoadBakedContent();
     EXPECT_EQ(GetString("red"), "Rot");
 }
 

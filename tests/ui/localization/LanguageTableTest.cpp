@@ -1,16 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "core/framework/Seams.h"
 #include "core/util/Strings.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/Utf8.h"
-#include "support/ContentTables.h"
+#include "support/BakedContent.h"
 #include "support/LaunchTest.h"
 #include "ui/localization/LanguageManager.h"
 
 namespace fivelane {
 namespace {
 
-using LanguageTable = LaunchTest;
+using LanguageTable = ContentTest;
 
 std::multiset<std::string_view> Placeholders(std::string_view text) {
     std::multiset<std::string_view> found;
@@ -21,7 +22,7 @@ std::multiset<std::string_view> Placeholders(std::string_view text) {
 }
 
 TEST_F(LanguageTable, EveryKeyOccursOnceWithADrawableTextInEveryLanguage) {
-    const std::string table = ContentTables().Text(LanguageManager::TableName).value();
+    const std::string table = TableSource::Instance().Text(LanguageManager::TableName).value();
     ASSERT_TRUE(Utf8::IsWellFormed(table));
     const std::size_t english = LanguageManager::GetLangIndex("English") + 1;
     const auto lines = SplitLines(table);

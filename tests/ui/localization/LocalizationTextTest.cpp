@@ -3,7 +3,7 @@
 #include "engine/Screen.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Text.h"
-#include "support/ContentTables.h"
+#include "support/BakedContent.h"
 #include "support/LaunchTest.h"
 #include "ui/localization/LanguageItems.h"
 #include "ui/localization/LocalizationText.h"
@@ -15,7 +15,7 @@ class Labels : public LaunchTest {
 protected:
     Labels() {
         onLaunch = [this] {
-            TableSource::Install<ContentTables>();
+            LoadBakedContent();
             canvas = NewObject().Add<Canvas>().GetObject();
         };
     }

@@ -4,7 +4,7 @@
 #include "engine/Messages.h"
 #include "engine/canvas/Controls.h"
 #include "engine/canvas/Text.h"
-#include "support/LaunchTest.h"
+#include "support/BakedContent.h"
 #include "ui/widgets/Bottom.h"
 #include "ui/widgets/ResourceItems.h"
 #include "ui/widgets/SpriteManager.h"
@@ -12,7 +12,7 @@
 namespace fivelane {
 namespace {
 
-using Widgets = LaunchTest;
+using Widgets = ContentTest;
 
 TEST(ResourceText, GroupsDigitsThenSwitchesToLargeUnits) {
     const std::pair<int, std::string_view> cases[] = {
@@ -89,6 +89,19 @@ TEST_F(Widgets, SpritesComeFromTheArtThenFromGroupsThenFromTheDefault) {
 
     expectedFaults = 1;
     EXPECT_EQ(SpriteManager::GetSprite("nothing"), SpriteManager::GetDefaultSprite());
+}
+
+TEST_F(Widgets, ACellThatHasMovedOnKeepsItsNewCover) {
+    auto& image = NewObject().Add<Image>();
+    SpriteManager::SetCoverSprite(image, "1001");
+    EXPECT_EQ(image.sprite, Sprites::Get("0"));
+    ASSERT_TRUE(WaitUntil([&] { return image.sprite != Sprites::Get("0"); }));
+    const SpritePtr first = image.sprite;
+
+    SpriteManager::SetCoverSprite(image, "1002");
+    SpriteManager::SetCoverSprite(image, "1001");
+    Wait(1);
+    EXPECT_EQ(image.sprite, first);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/canvas/Probe.h"
-#include "support/ContentTables.h"
+#include "support/BakedContent.h"
 #include "support/LaunchTest.h"
 #include "ui/kit/Kit.h"
 #include "ui/windows/CommonBoards.h"
@@ -22,7 +22,7 @@ class CommonBoards : public LaunchTest {
 protected:
     CommonBoards() {
         onLaunch = [] {
-            TableSource::Install<ContentTables>();
+            LoadBakedContent();
             InstallUiSeams();
             const BuildScope whole;
             BuildUiRoot(NewObject());

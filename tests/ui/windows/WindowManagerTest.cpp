@@ -3,7 +3,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Controls.h"
 #include "engine/canvas/Probe.h"
-#include "support/ContentTables.h"
+#include "support/BakedContent.h"
 #include "support/LaunchTest.h"
 #include "ui/windows/UiRoot.h"
 #include "ui/windows/UiSeams.h"
@@ -42,7 +42,7 @@ class Boards : public LaunchTest {
 protected:
     Boards() {
         onLaunch = [this] {
-            TableSource::Install<ContentTables>();
+            LoadBakedContent();
             InstallUiSeams();
             const BuildScope whole;
             manager = BuildUiRoot(NewObject());
