@@ -27,13 +27,14 @@ float RecyclingList::TemplateLength(int kind) {
     return *stock.length;
 }
 
-void RecyclingList::Show(std::vector<Item> newItems) {
+void RecyclingList::Show(std::vector<Item> newItems, float gapAfterLast) {
     for (Item& item : newItems) {
         if (item.length <= 0) item.length = TemplateLength(item.kind);
     }
     // Last first, so that each item gets back the cell it had.
     while (!cells.empty()) Release(cells.rbegin()->first);
     items = std::move(newItems);
+    endGap = gapAfterLast;
     Arrange();
     if (Scroll().Offset() > Scroll().MaxOffset()) Scroll().SetOffset(Scroll().MaxOffset());
     UpdateCells();
@@ -44,11 +45,12 @@ void RecyclingList::Arrange() {
     float end = axis == Vertical ? padding.top : padding.left;
     starts.clear();
     for (int i = 0; i < Count(); ++i) {
-        starts.push_back(i % lanes > 0 ? starts.back() : end + items[i].gapBefore + (i > 0 ? spacing : 0));
+        end += items[i].gapBefore;
+        starts.push_back(i % lanes > 0 ? starts.back() : end + (i > 0 ? spacing : 0));
         end = std::max(end, EndOf(i));
     }
-    Scroll().Content().SetSizeDelta(axis, end + (axis == Vertical ? padding.bottom : padding.right));
-    for (const auto& [index, cell] : cells) Place(CanvasRect::Of(*cell), index);
+    Scroll().Content().SetSizeDelta(axis, end + endGap + (axis == Vertical ? padding.bottom : padding.right));
+    for (const auto& [index, cell] : cells) PlaceCell(*cell, index);
 }
 
 void RecyclingList::UpdateCells() {
@@ -65,28 +67,33 @@ void RecyclingList::UpdateCells() {
         Object& cell = StockOf(items[index].kind).pool.Take([&](Object& taken) {
             taken.name = std::to_string(index);
             cells[index] = taken;
-            Place(CanvasRect::Of(taken), index);
+            PlaceCell(taken, index);
         });
         if (fill) Faults::Guard("Filling a list's cell", [&] { fill(cell, index); });
     }
 }
 
-void RecyclingList::Place(CanvasRect& cell, int index) const {
-    const float share = 1 / static_cast<float>(lanes);
-    const float before = static_cast<float>(index % lanes) * share, after = before + share;
+void RecyclingList::PlaceCell(Object& cell, int index) const {
+    const int lane = index % lanes;
+    Place(CanvasRect::Of(cell).SetPivot(cellPivot), StartOf(index), EndOf(index), lane, lane + 1);
+}
+
+void RecyclingList::Place(CanvasRect& rect, float start, float end, int firstLane, int endLane) const {
+    const float near = static_cast<float>(firstLane) / static_cast<float>(lanes);
+    const float far = static_cast<float>(endLane) / static_cast<float>(lanes);
     // Lanes divide the room inside the padding equally, whatever the list's breadth.
-    const auto inset = [&](float edge, float otherEdge, float part) {
-        return edge + part * (spacing - edge - otherEdge);
+    const auto inset = [&](float edge, float otherEdge, float share) {
+        return edge + share * (spacing - edge - otherEdge);
     };
-    cell.SetPivot(cellPivot);
+    rect.SetSizeDelta(Scroll().axis, end - start);
     if (Scroll().axis == Vertical) {
-        cell.SetAnchors({before, 1}, {after, 1}).SetSizeDelta(Vertical, items[index].length);
-        cell.SetInsets({inset(padding.left, padding.right, before), StartOf(index),
-                        inset(padding.right, padding.left, 1 - after), -EndOf(index)});
+        rect.SetAnchors({near, 1}, {far, 1});
+        rect.SetInsets({inset(padding.left, padding.right, near), start,
+                        inset(padding.right, padding.left, 1 - far), -end});
     } else {
-        cell.SetAnchors({0, 1 - after}, {0, 1 - before}).SetSizeDelta(Horizontal, items[index].length);
-        cell.SetInsets({StartOf(index), inset(padding.top, padding.bottom, before), -EndOf(index),
-                        inset(padding.bottom, padding.top, 1 - after)});
+        rect.SetAnchors({0, 1 - far}, {0, 1 - near});
+        rect.SetInsets({start, inset(padding.top, padding.bottom, near), -end,
+                        inset(padding.bottom, padding.top, 1 - far)});
     }
 }
 

@@ -33,7 +33,7 @@ public:
     int lanes = 1;
 
     /// Replaces the items and fills the cells afresh, keeping the offset as far as it can.
-    void Show(std::vector<Item> newItems);
+    void Show(std::vector<Item> newItems, float gapAfterLast = 0);
     /// `count` items of the first kind.
     void Show(int count) { Show(std::vector<Item>(count)); }
     /// Fills again the cells in view.
@@ -58,6 +58,8 @@ protected:
     virtual void UpdateCells();
     /// Works out where the items lie, again.
     void Arrange();
+    /// Puts a child of the content between two offsets, across lanes `firstLane` up to but not `endLane`.
+    void Place(CanvasRect& rect, float start, float end, int firstLane, int endLane) const;
 
     Vec2 cellPivot = anchor::TopLeft;
 
@@ -68,11 +70,12 @@ private:
     };
 
     Stock& StockOf(int kind);
-    void Place(CanvasRect& cell, int index) const;
+    void PlaceCell(Object& cell, int index) const;
     void Release(int index);
 
     std::vector<Item> items;
     std::vector<float> starts;
+    float endGap = 0;
     std::map<int, Ref<Object>> cells;  // by item
     std::map<int, Stock> stocks;       // by kind
 };

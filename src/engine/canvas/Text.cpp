@@ -1,6 +1,8 @@
 #include "engine/canvas/Text.h"
 
 #include "engine/canvas/Painter.h"
+#include "engine/text/Bidi.h"
+#include "engine/text/Utf8.h"
 
 namespace fivelane {
 namespace {
@@ -17,6 +19,21 @@ TextFormat Unwrapped(const TextStyle& style) {
             .align = style.align,
             .lineSpacing = style.lineSpacing,
             .tabularDigits = style.tabularDigits};
+}
+
+/// The least width that needs no more lines than `format` does, so that no word is left alone on the last.
+float BalancedWidth(std::string_view text, TextFormat format) {
+    constexpr int Halvings = 5;
+    const TextLayout full = LayOutText(text, format);
+    if (full.lineCount < 2 || full.truncated) return format.maxWidth;
+    float tooNarrow = format.maxWidth / 2, enough = format.maxWidth;
+    for (int i = 0; i < Halvings; ++i) {
+        format.maxWidth = (tooNarrow + enough) / 2;
+        const TextLayout tried = LayOutText(text, format);
+        const bool fits = tried.lineCount == full.lineCount && !tried.brokeWord && !tried.truncated;
+        (fits ? enough : tooNarrow) = format.maxWidth;
+    }
+    return enough;
 }
 
 Vec3 EdgeField(float edge, float sharpness) { return {sharpness, 0.5f - edge * sharpness, 0}; }
@@ -73,7 +90,13 @@ TextFormat Text::FormatFor(Vec2 box) const {
 const TextLayout& Text::FitTo(Vec2 box) const {
     if (fittedBox != box) {
         fittedBox = box;
-        layout = LayOutText(text, FormatFor(box));
+        TextFormat format = FormatFor(box);
+        if (format.maxWidth != Unbounded && style.align == TextAlign::Center)
+            format.maxWidth = BalancedWidth(text, format);
+        // The block stays where its style puts it, but lines that are read from the right start there.
+        const bool rightToLeft = text.starts_with(Utf8::Encode({&Bidi::RightToLeftMark, 1}));
+        if (rightToLeft && style.align == TextAlign::Left) format.align = TextAlign::Right;
+        layout = LayOutText(text, format);
         quads.reset();
     }
     return layout;

@@ -1,5 +1,7 @@
 #include "engine/render/Frame.h"
 
+#include <set>
+
 #include "engine/CurrentPlatform.h"
 #include "engine/Faults.h"
 #include "engine/PerLaunch.h"
@@ -19,14 +21,41 @@ struct SharedQueue {
     RenderQueue queue{CameraView({}, NoRotation, {}, {})};
 };
 
-const RenderQueue& Gather(const Camera& camera) {
+template <class Sees>
+const RenderQueue& Gather(const CameraView& view, Sees sees) {
     RenderQueue& queue = PerLaunch<SharedQueue>().queue;
-    queue.Restart(camera.View());
+    queue.Restart(view);
     for (Renderer* renderer : Renderer::AllLive()) {
-        if (camera.cullingMask & LayerBit(renderer->GetObject().layer)) renderer->Submit(queue);
+        if (sees(*renderer)) renderer->Submit(queue);
     }
     queue.Sort();
     return queue;
+}
+
+const RenderQueue& Gather(const Camera& camera) {
+    return Gather(camera.View(), [&](const Renderer& renderer) {
+        return !renderer.canvasOrder && camera.cullingMask & LayerBit(renderer.GetObject().layer);
+    });
+}
+
+/// Sees the plane z = 0 just as the canvas lies on it, from so far that depth hardly shows.
+CameraView ViewOf(const Canvas& canvas) {
+    constexpr float Distance = 8000;
+    const float fieldOfView = 2 * glm::degrees(std::atan(canvas.Size().y / 2 / Distance));
+    return {{0, 0, -Distance}, NoRotation, {fieldOfView, Distance / 4, Distance * 4}, Screen::Size()};
+}
+
+void DrawCanvasEffects() {
+    const std::vector<Canvas*> canvases = Canvas::All();
+    if (canvases.empty()) return;
+    std::set<int> orders;
+    for (const Renderer* renderer : Renderer::AllLive()) {
+        if (renderer->canvasOrder) orders.insert(*renderer->canvasOrder);
+    }
+    for (const int order : orders) {
+        const auto inTurn = [&](const Renderer& renderer) { return renderer.canvasOrder == order; };
+        Darkroom::Instance().Overlay(Gather(ViewOf(*canvases.front()), inTurn), {});
+    }
 }
 
 void Develop(const Camera& camera) {
@@ -69,6 +98,7 @@ void DrawFrame() {
     const std::vector<Camera*> cameras = Camera::AllLive();
     Faults::Guard("Drawing the cameras", [&] { DrawUnderCanvas(cameras); });
     Faults::Guard("Drawing the canvas", Canvas::DrawAll);
+    Faults::Guard("Drawing the canvas's effects", DrawCanvasEffects);
     Faults::Guard("Drawing over the canvas", [&] { DrawOverlays(cameras, Camera::Output::OverCanvas); });
     Darkroom::Instance().Tidy();
 }

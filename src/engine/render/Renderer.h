@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Object.h"
@@ -17,6 +19,9 @@ public:
     virtual void Submit(RenderQueue& queue) = 0;
 
     static const std::vector<Renderer*>& AllLive();
+
+    /// When set, no camera sees it: it is drawn over the canvas, in canvas units, the lowest order first.
+    std::optional<int> canvasOrder;
 
 protected:
     void OnEnable() override;
@@ -43,7 +48,8 @@ public:
 };
 
 /// Adds a child of `parent` that shows `mesh`.
-MeshRenderer& AddMesh(Object& parent, std::string name, MeshPtr mesh, MaterialPtr material, Vec3 position = {});
+MeshRenderer& AddMesh(Object& parent, std::string name, MeshPtr mesh, MaterialPtr material,
+                      Vec3 position = {});
 
 /// `matrix` with its rotation replaced by `rotation`.
 Mat4 WithRotation(const Mat4& matrix, Quat rotation);

@@ -1,6 +1,8 @@
 #include "ui/kit/Basics.h"
 
+#include "engine/particles/ParticleSystem.h"
 #include "ui/localization/LocalizationText.h"
+#include "ui/widgets/RenderWidgets.h"
 
 namespace fivelane::kit {
 
@@ -54,5 +56,12 @@ Node Dot(float size, Color color) { return Panel({.color = color, .radius = Imag
 Node Light(float size, Color color) { return Icon("glow", size, color).At(anchor::Middle); }
 
 Node Divider() { return Panel({.color = theme::White.WithAlpha(0.08f), .radius = 0}).Height(3).FillWidth(); }
+
+Node Particles(ParticleStyle style) {
+    return Node("Particles")
+        .At(anchor::Middle)
+        .With<ParticleSystem>(std::move(style))
+        .With<ParticleSystemDepth>();
+}
 
 }  // namespace fivelane::kit

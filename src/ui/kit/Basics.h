@@ -2,6 +2,7 @@
 
 // Containers, texts and pictures. Where a container takes `children`, each is a `Node` or a list of them.
 
+#include "engine/particles/ParticleStyle.h"
 #include "ui/kit/Node.h"
 
 namespace fivelane::kit {
@@ -53,5 +54,7 @@ Node Dot(float size, Color color);
 /// A soft round light, to put behind something.
 Node Light(float size, Color color);
 Node Divider();
+/// A `ParticleSystem` that is drawn over the whole canvas. Its lengths are canvas units.
+Node Particles(ParticleStyle style);
 
 }  // namespace fivelane::kit

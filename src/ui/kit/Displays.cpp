@@ -1,7 +1,7 @@
 #include "ui/kit/Displays.h"
 
 #include "engine/canvas/Controls.h"
-#include "engine/tween/Tween.h"
+#include "ui/widgets/EffectWidgets.h"
 #include "ui/widgets/Visibility.h"
 
 namespace fivelane::kit {
@@ -23,11 +23,10 @@ private:
     float seconds;
 };
 
-Node Arc(float size, const theme::Surface& surface, float amount = 1) {
+Node Arc(float size, const theme::Surface& surface) {
     return Panel(surface).Cover().Set<Image>([=](Image& image) {
         image.ringWidth = std::max(size * 0.06f, 10.0f);
         image.fill = Image::Fill::Clockwise;
-        image.fillAmount = amount;
     });
 }
 
@@ -98,10 +97,13 @@ Node CountdownRing(int seconds, float size) {
 }
 
 Node Spinner(float size) {
-    const auto spin = [](Object& arc) {
-        tween::Spin(arc, {0, 0, -360}, 0.9f).Easing(Ease::Linear).Looped(Tween::Forever).InRealTime();
-    };
-    return Stack(Arc(size, theme::Track), Arc(size, theme::Progress, 0.3f).Do(spin)).Size(size);
+    constexpr float DegreesPerFrame = -7;
+    const Node arc = Arc(size, theme::Progress).Do([](Object& object) {
+        auto& waiting = object.Add<WaitingAnim>();
+        waiting.fillImage = object.Require<Image>();
+        waiting.rotors = {{object, DegreesPerFrame}};
+    });
+    return Stack(Arc(size, theme::Track), arc).Size(size);
 }
 
 }  // namespace fivelane::kit
