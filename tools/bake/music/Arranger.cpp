@@ -119,7 +119,9 @@ private:
         const bool onBeat = note.start == std::floor(note.start);
         note.strength = onBeat ? 1 : 0.93f;
         if (kind == SectionKind::Intro || kind == SectionKind::Verse || kind == SectionKind::Break) {
-            return band.parts[Part::Soft].push_back(note);
+            band.parts[Part::Soft].push_back(note);
+            note.strength *= 0.62f;
+            return band.parts[Part::Double].push_back(note);
         }
         if (kind == SectionKind::Build) note.strength *= 0.88f;
         band.parts[Part::Lead].push_back(note);
@@ -132,7 +134,10 @@ private:
         const Chord& chord = score.ChordAt(note.start).chord;
         if (!chord.Holds(note.pitch)) return;
         note.pitch = chord.Voiced(note.pitch - 2 - Octave).back();
-        note.strength = 0.75f;
+        // It must stay under the lead in whichever octaves the two instruments play.
+        note.pitch +=
+            score.style.instruments[Part::Lead].transpose - score.style.instruments[Part::Soft].transpose;
+        note.strength = 0.55f;
         band.parts[Part::Soft].push_back(note);
     }
 

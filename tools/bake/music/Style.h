@@ -10,7 +10,7 @@ namespace fivelane::bake {
 
 enum class Part {
     Lead,    ///< The melody of builds and drops.
-    Double,  ///< Plays along with the lead, to give each note a clear attack.
+    Double,  ///< Plays along with the melody, to give each note a clear attack.
     Soft,    ///< The melody of verses and breaks, and the harmony of the last drop.
     Keys,    ///< Rhythmic chords.
     Pad,     ///< Held chords.
