@@ -1,6 +1,7 @@
 #include "audio/diy/BasicController.h"
 
 #include "audio/analysis/SongAnalyzer.h"
+#include "audio/diy/DIYChartSettings.h"
 #include "audio/diy/DIYNotesWriter.h"
 #include "audio/diy/DIYSoundAsset.h"
 #include "core/framework/Seams.h"

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "audio/diy/ChartRules.h"
-#include "core/framework/Singleton.h"
 #include "engine/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/sound/AudioClip.h"
@@ -11,11 +10,6 @@
 namespace fivelane {
 
 class SongAnalyzer;
-
-struct DIYChartSettings : Singleton<DIYChartSettings> {
-    /// Only onsets that rank above this become notes. The developer console changes it.
-    int diyNoteRank = 2;
-};
 
 enum class ChartOutcome {
     None,  ///< Not asked for, or not finished yet.

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "audio/diy/DIYChartSettings.h"
 #include "core/framework/MonoSingleton.h"
 #include "core/framework/Vocabulary.h"
 #include "engine/Event.h"
@@ -55,7 +56,7 @@ public:
 
     bool isAutoDrive = false, isAlwaysFeverDrive = false, isGreenBGDrive = false;
     bool DiyAds = true, openADS = true;
-    int diyNoteRank = 2;
+    int& diyNoteRank = DIYChartSettings::Instance().diyNoteRank;
 
     Event<> OnGamePause, OnGameUnpause, OnGameStart;
     /// For autoplay: raised in each playing frame while `isAutoDrive` is on, once the items are placed.
