@@ -23,7 +23,9 @@ void WorldText::SetOutline(Color outlineColor, float ems) {
 void WorldText::Shape() {
     constexpr float LayoutSize = 64;
     GlyphAtlas& atlas = GlyphAtlas::Instance();
-    const TextLayout layout = LayOutText(text, {.font = font, .size = LayoutSize, .align = TextAlign::Center});
+    const TextLayout layout = LayOutText(
+        text,
+        {.font = font, .size = LayoutSize, .align = TextAlign::Center, .maxWidth = wrapEms * LayoutSize});
     MeshBuilder builder;
     builder.At(Vec3(-layout.size.x, layout.size.y, 0) / (2 * LayoutSize), NoRotation, Vec3(1 / LayoutSize));
     for (const auto& [min, max, uvMin, uvMax] : atlas.Quads(layout, GlyphSpread)) {
@@ -32,16 +34,18 @@ void WorldText::Shape() {
                       {.position = {max, 0}, .uv = uvMax},
                       {.position = {max.x, min.y, 0}, .uv = {uvMax.x, uvMin.y}}});
     }
-    shaped = {text, font, atlas.Generation(), builder.Build()};
+    shaped = {text, font, wrapEms, atlas.Generation(), builder.Build()};
 }
 
 void WorldText::Submit(RenderQueue& queue) {
     if (text.empty()) return;
-    if (shaped.text != text || shaped.font != font || shaped.atlasGeneration != GlyphAtlas::Instance().Generation()) {
+    if (shaped.text != text || shaped.font != font || shaped.wrapEms != wrapEms ||
+        shaped.atlasGeneration != GlyphAtlas::Instance().Generation()) {
         Shape();
     }
     const Mat4 place = glm::scale(GetTransform().Matrix(), Vec3(size));
-    queue.Add(*shaped.mesh, material, faceCamera ? WithRotation(place, queue.View().Rotation()) : place, color);
+    queue.Add(*shaped.mesh, material, faceCamera ? WithRotation(place, queue.View().Rotation()) : place,
+              color);
 }
 
 }  // namespace fivelane

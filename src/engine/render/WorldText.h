@@ -17,6 +17,8 @@ public:
     float size;
     Color color;
     FontStyle font = FontStyle::Bold;
+    /// Lines wrap at this many times `size`.
+    float wrapEms = Unbounded;
     bool faceCamera = false;
 
     /// `ems` is the outline's width, at most 0.16.
@@ -30,6 +32,7 @@ private:
     struct Shaped {
         std::string text;
         FontStyle font = FontStyle::Bold;
+        float wrapEms = Unbounded;
         std::uint32_t atlasGeneration = 0;
         MeshPtr mesh;  ///< for a font size of 1
     };

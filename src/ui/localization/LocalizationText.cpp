@@ -9,6 +9,7 @@
 #include "engine/text/Bidi.h"
 #include "engine/text/Utf8.h"
 #include "platform/Log.h"
+#include "ui/localization/FontManager.h"
 
 namespace fivelane {
 namespace {
@@ -17,8 +18,17 @@ struct GroupedLabels {
     std::vector<Ref<LocalizationText>> all;
 };
 
-/// The factor that brings `length` down to `limit`; 1 when it fits or there is no limit.
-float GetTargetScale(float length, float limit) { return limit > 0 && length > limit ? limit / length : 1; }
+/// The width and height of the least box that holds the renderer's mesh and the origin of `space`.
+Vec2 LocalExtent(const MeshRenderer& renderer, const Transform& space) {
+    Vec2 min{}, max{};
+    if (!renderer.mesh) return {};
+    for (const MeshVertex& vertex : renderer.mesh->Vertices()) {
+        const Vec2 point = space.ToLocal(renderer.GetTransform().ToWorld(vertex.position));
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    return max - min;
+}
 
 }  // namespace
 
@@ -65,15 +75,36 @@ void LocalizationText::SetKey(std::string newKey, std::vector<std::string> value
 
 void LocalizationText::Display(std::string text) {
     if (auto* label = GetObject().Get<Text>()) {
+        if (const auto forced = FontManager::Instance().ForceFont) {
+            TextStyle style = label->Style();
+            style.font = *forced;
+            style.size = baseSize * FontManager::Instance().GetFontSpecificScale(*forced);
+            label->SetStyle(style);
+        }
         label->SetText(std::move(text));
         groupSizeOwed = true;
         return;
     }
     auto& sign = GetObject().Require<WorldText>();
-    const Vec2 size = MeasureText(text, {.font = sign.font, .size = baseSize});
-    const Vec2 box = Vec2{width, height} * (1 - 2 * margin);
-    sign.size = baseSize * std::min(GetTargetScale(size.x, box.x), GetTargetScale(size.y, box.y));
     sign.text = std::move(text);
+    Fit(sign);
+}
+
+Vec2 LocalizationText::WorldBox() const {
+    const auto& renderer = boundingRendererForTextMesh;
+    const Vec2 box =
+        (renderer ? LocalExtent(*renderer, GetTransform()) : Vec2{width, height}) * (1 - 2 * margin);
+    return {box.x > 0 ? box.x : Unbounded, box.y > 0 ? box.y : Unbounded};
+}
+
+void LocalizationText::Fit(WorldText& sign) const {
+    // Fitting goes by whole sizes, so it is done in hundredths of the full size.
+    constexpr float Full = 100;
+    const Vec2 box = WorldBox() * (Full / baseSize);
+    const TextFormat format{.font = sign.font, .size = Full, .maxWidth = wrapsWorldText ? box.x : Unbounded};
+    const float fitted = FittingFontSize(sign.text, format, box);
+    sign.size = baseSize * fitted / Full;
+    sign.wrapEms = format.maxWidth / fitted;
 }
 
 void LocalizationText::OnLateFrame() {

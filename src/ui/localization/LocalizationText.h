@@ -8,6 +8,9 @@
 
 namespace fivelane {
 
+class MeshRenderer;
+class WorldText;
+
 /// Keeps the `Text` or `WorldText` on its object showing a key in the current language. A canvas text wraps
 /// and shrinks to its rectangle by its own style.
 class LocalizationText : public Component {
@@ -26,8 +29,11 @@ public:
     std::string tag;
     /// The box that a `WorldText` shrinks to, in its object's units; 0 for no limit.
     float width = 0, height = 0;
+    /// When set, the box is this renderer's extent instead.
+    Ref<MeshRenderer> boundingRendererForTextMesh;
     /// The share of that box kept free on each side.
     float margin = 0;
+    bool wrapsWorldText = false;
 
     /// Takes effect at once, on an inactive object too.
     void Refresh();
@@ -45,6 +51,8 @@ private:
 
     bool Init();
     void Display(std::string text);
+    Vec2 WorldBox() const;
+    void Fit(WorldText& sign) const;
 
     float baseSize = 0;  ///< the font size before any shrinking
     bool initiated = false;

@@ -1,5 +1,5 @@
+#include "support/BakedContent.h"
 #include "support/CanvasTest.h"
-#include "support/ContentTables.h"
 #include "ui/kit/Kit.h"
 
 namespace fivelane::kit {
@@ -11,7 +11,7 @@ using testing::IsEmpty;
 class Controls : public CanvasTest {
 protected:
     Controls() {
-        onLaunch = [] { TableSource::Install<ContentTables>(); };
+        onLaunch = [] { LoadBakedContent(); };
     }
 
     Object& Show(const Node& node) {

@@ -3,6 +3,7 @@
 #include "engine/Screen.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Text.h"
+#include "engine/render/WorldText.h"
 #include "support/BakedContent.h"
 #include "support/LaunchTest.h"
 #include "ui/localization/LanguageItems.h"
@@ -55,6 +56,23 @@ TEST_F(Labels, AGroupTakesItsSmallestSizeAndGrowsBack) {
     settings.GetObject().Require<LocalizationText>().SetKey("yes");
     Step();
     EXPECT_EQ(red.Fitted().fontSize, 60);
+}
+
+TEST_F(Labels, WorldTextShrinksLessWhenItMayWrap) {
+    auto& sign = NewObject().Add<WorldText>("", 2);
+    auto& label = sign.GetObject().Add<LocalizationText>("net_connection_failed");
+    EXPECT_EQ(sign.size, 2);
+
+    label.width = 10;
+    label.margin = 0.1f;
+    label.Refresh();
+    EXPECT_NEAR(MeasureText(sign.text, {.size = sign.size}).x, 7.85, 0.15);
+
+    const float oneLine = std::exchange(sign.size, 0);
+    label.wrapsWorldText = true;
+    label.Refresh();
+    EXPECT_GT(sign.size, 2 * oneLine);
+    EXPECT_NEAR(sign.wrapEms * sign.size, 8, 0.01);
 }
 
 TEST_F(Labels, TheDebugButtonStepsThroughEveryLanguage) {
