@@ -15,8 +15,9 @@ constexpr float DragThreshold = 0.02f;
 template <class Handler, class... Params, class... Args>
 void Tell(const Ref<Object>& target, void (Handler::*hear)(Params...), const Args&... args) {
     if (!target) return;
+    const std::string where = target->name;  // a handler may rename it
     for (Handler* handler : LiveHandlers<Handler>(*target)) {
-        Faults::Guard(target->name, [&] { (handler->*hear)(args...); });
+        Faults::Guard(where, [&] { (handler->*hear)(args...); });
     }
 }
 

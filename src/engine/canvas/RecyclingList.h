@@ -23,7 +23,8 @@ public:
 
     /// Each furnishes a cell and gives it its length along the axis.
     std::vector<Builder> cellTemplates;
-    /// Called whenever a cell takes on an item, once the cell is active and created.
+    /// Called whenever a cell takes on an item. In a hidden list that may be before the cell's creation
+    /// hooks.
     std::function<void(Object& cell, int index)> fill;
     /// Between cells, both ways.
     float spacing = 0;

@@ -27,8 +27,7 @@ Node AsToggle(Node node, bool on, std::function<ToggleLook::Show(Object&)> look)
 void OpenOptions(Dropdown& dropdown) {
     constexpr float RowHeight = 104, MostRows = 9.5f;
     Object& canvas = Canvas::Of(dropdown.GetObject()).GetObject();
-    Object& sheet = Panel(theme::Dim).Cover().Named("Options").Tappable().BuildUnder(canvas);
-    sheet.Require<PressFeedback>().SetEnabled(false);
+    Object& sheet = Panel(theme::Dim).Cover().Named("Options").With<Button>().BuildUnder(canvas);
     const auto close = [&sheet] { sheet.Destroy(); };
     sheet.Require<Button>().onClick.Subscribe(sheet, close);
 

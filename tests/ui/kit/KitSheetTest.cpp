@@ -77,14 +77,14 @@ protected:
             EXPECT_TRUE(glm::all(glm::lessThanEqual(drawn.size, placed.bounds.Size() + 1.0f)));
             EXPECT_EQ(placed.Shown(), placed.toScreen(placed.bounds));
             EXPECT_FALSE(drawn.brokeWord);
-            EXPECT_EQ(drawn.truncated, text->Style().overflow == Overflow::Ellipsis && drawn.truncated);
+            EXPECT_TRUE(!drawn.truncated || text->Style().overflow == Overflow::Ellipsis);
             EXPECT_GE(drawn.fontSize, 22);
         }
     }
 
     void Show(const Node& page, const std::string& shot) {
         Object& built = page.BuildUnder(Root());
-        Step();
+        Wait(0.3);
         ExpectTextsFit();
         if (!shot.empty()) Screenshot(shot);
         built.Destroy();
