@@ -12,7 +12,7 @@ vec3 Around(vec2 a, vec2 b) {
 }
 
 void main() {
-    vec2 reach = texel * 0.8;
+    vec2 reach = texel * 1.1;
     vec3 color = Around(reach, vec2(reach.x, -reach.y));
 #ifdef WIDE
     color = mix(color, Around(vec2(reach.x * 2.0, 0.0), vec2(0.0, reach.y * 2.0)), 0.35);

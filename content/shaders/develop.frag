@@ -17,7 +17,7 @@ vec4 Smoothed(vec2 at) {
     vec2 outward = fract(gl_FragCoord.xy * 0.5) * 2.0 - 1.0;
     float luma = dot(texture(picture, at + outward * toPicture), vec4(0.3, 0.45, 0.25, 0.2));
     vec2 along = vec2(-dFdy(luma), dFdx(luma));
-    along *= toPicture * (0.75 / max(max(abs(along.x), abs(along.y)), 0.06));
+    along *= toPicture * (0.95 / max(max(abs(along.x), abs(along.y)), 0.06));
     return 0.5 * (texture(picture, at + along) + texture(picture, at - along));
 }
 

@@ -7,7 +7,7 @@ struct Bloom {
     bool enabled = false;
     float resolutionScale = 0.25f;  ///< of the picture, at which the glow is worked out; 0.05..1
     float softKnee = 0.3f;          ///< 0..1: how gently things just under the threshold begin to glow
-    float radius = 3;               ///< 1..7: each step doubles how far the glow spreads
+    float radius = 2;               ///< 1..7: each step doubles how far the glow spreads
     int qualityScale = 0;           ///< extra blur passes over the finished glow, up to 4
     bool highQuality = false;       ///< a wider filter in every pass
     bool antiFlicker = true;        ///< reads every pixel, so that thin lights do not twinkle as they move
@@ -21,7 +21,7 @@ struct Bloom {
 
 private:
     float threshold = 0.72f;
-    float intensity = 0.9f;
+    float intensity = 1.1f;
 };
 
 }  // namespace fivelane
