@@ -143,7 +143,7 @@ Prop Gantry(int) {
 
 Prop Arch(int) {
     constexpr float Radius = 2.3f;
-    const auto arc = [](float radius, float z) { return ArcPoints({0, 0.5f, z}, radius, 16, -62, 242); };
+    const auto arc = [](float radius, float z) { return ArcPoints({0, 0.5f, z}, radius, 24, -62, 242); };
     return {{Coat::Natural, MeshBuilder().Paint(Color::Hex(0x9CA0D0)).Tube(arc(Radius, 0), 0.07f, 3).Build()},
             {Coat::EdgeNeon, Neon(arc(Radius - 0.1f, -0.08f), 0.1f)}};
 }

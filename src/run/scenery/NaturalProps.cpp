@@ -98,6 +98,19 @@ Prop IcePeak(int seed) {
              MeshBuilder().Paint(Snow, 0.2f).Loft(rings, {.capped = false, .faceColor = snowline}).Build()}};
 }
 
+Prop Cloud(int seed) {
+    constexpr float BillowWidth = 2.6f, Height = 1.7f;
+    std::vector<MeshVertex> sheet;
+    for (const float v : {0.0f, 1.0f}) {
+        for (const float x : {-4.5f, -2.0f, 2.0f, 4.5f}) {
+            const Color fullness = std::abs(x) > 4 ? colors::Black : colors::White;
+            sheet.push_back(
+                {{x, v * Height, 0}, fullness, {static_cast<float>(seed) * 7.3f + x / BillowWidth, v}});
+        }
+    }
+    return {{Coat::Cloud, MeshBuilder().Grid(sheet, 4).Build()}};
+}
+
 Prop Asteroid(int seed) {
     RandomSource random(seed);
     MeshBuilder mesh;

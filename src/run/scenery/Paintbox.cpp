@@ -32,14 +32,23 @@ Paintbox::Paintbox(Camera& camera, const Palette& palette, float sight)
         {Coat::AccentNeon, Tinted(Light(SoftLine, -12), &Palette::accent)},
         {Coat::EdgeGlow, Tinted(Light(SoftDot, -11), &Palette::edge)},
         {Coat::AccentGlow, Tinted(Light(SoftDot, -11), &Palette::accent)},
+        {Coat::Cloud, Shaded(materials::Translucent(), "cloud_bank")},
         {Coat::Road, Shaded(materials::Unlit(), "road")},
         {Coat::MarkedRoad, Shaded(materials::Unlit(), "road_marked")},
     };
     coats[Coat::Rock]->name = "Car_shan_02";
+    coats[Coat::Cloud]->order = -13;
+    coats[Coat::Cloud]->fog = 0.6f;
     coats[Coat::Road]->order = -1;  // first, since it hides half the picture
 
     camera.lens.farClip = sight;
     camera.bloom.enabled = true;
+}
+
+std::vector<MaterialPtr> Paintbox::Coats() const {
+    std::vector<MaterialPtr> all;
+    for (const auto& [coat, material] : coats) all.push_back(material);
+    return all;
 }
 
 MaterialPtr Paintbox::Tinted(MaterialPtr material, Color Palette::*role) {

@@ -10,15 +10,16 @@ namespace fivelane {
 
 /// The materials that the things beside the road share.
 enum class Coat {
-    Body,     ///< lit, in the palette's `body`
-    Natural,  ///< lit, in the mesh's own colours
-    Rock,     ///< lit; `Mountain` tints it
-    Crystal,  ///< glossy, in `edge`
-    Windows,  ///< a wall with one window to each square of uv
-    EdgeNeon,
-    AccentNeon,  ///< soft lines of light
-    EdgeGlow,
-    AccentGlow,  ///< soft dots of light
+    Body,      ///< lit, in the palette's `body`
+    Natural,   ///< lit, in the mesh's own colours
+    Rock,      ///< lit; `Mountain` tints it
+    Crystal,   ///< glossy, in `edge`
+    Windows,   ///< a wall with one window to each square of uv
+    EdgeNeon,  ///< a soft line of light
+    AccentNeon,
+    EdgeGlow,  ///< a soft dot of light
+    AccentGlow,
+    Cloud,
     Road,
     MarkedRoad,
 };
@@ -33,6 +34,7 @@ public:
     static Paintbox& Of(const Object& scenery) { return *Ref<Paintbox>(scenery.GetInParents<Paintbox>()); }
 
     const MaterialPtr& Get(Coat coat) const { return coats.at(coat); }
+    std::vector<MaterialPtr> Coats() const;
     /// Keeps the material's colour, but for its alpha, at one of the palette's.
     MaterialPtr Tinted(MaterialPtr material, Color Palette::*role);
     /// Gives the material a fragment shader that reads the palette.

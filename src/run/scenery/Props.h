@@ -25,6 +25,7 @@ Prop Crystals(int seed);
 Prop IcePeak(int seed);
 Prop Building(int seed);
 Prop Tower(int seed);
+Prop Cloud(int seed);
 Prop Asteroid(int seed);
 Prop Pyramid(int seed);
 

@@ -29,7 +29,7 @@ struct RoadsideSpan {
     float from = 0, to = 0;
     /// Nothing spans the road outside these distances.
     float clearUntil = 0, clearFrom = 0;
-    /// For a ring round the end road: only what stands on the ground to the right.
+    /// For a ring round the end road: only what stands on the ground to the right, facing the line.
     bool outerGroundOnly = false;
 };
 
@@ -38,7 +38,8 @@ struct RoadsideSpan {
 class Roadside : public Renderer {
 public:
     /// `line` is in world space.
-    void Plant(std::span<const PropRow> rows, const Spline& line, const RoadsideSpan& span, float groundHeight);
+    void Plant(std::span<const PropRow> rows, const Spline& line, const RoadsideSpan& span,
+               float groundHeight);
     void Submit(RenderQueue& queue) override;
 
 private:

@@ -1,7 +1,7 @@
 #include "run/scenery/Scenery.h"
 
 #include "core/util/ItemConstData.h"
-#include "run/road/SpawSpline.h"
+#include "engine/render/ShaderWarmUp.h"
 #include "run/scenery/ColorChangers.h"
 #include "run/scenery/MountainQulity.h"
 #include "run/scenery/Neon.h"
@@ -147,6 +147,10 @@ void BuildLandscape(Landscape landscape, const Stage& stage) {
     backdrop.Add<FerverBgChange>(feverRays);
     backdrop.Add<MountainQulity>();
     AddShootingStars(stage.GameBg, landscape);
+
+    std::vector<MaterialPtr> seenLater = paints.Coats();
+    seenLater.push_back(feverRays);
+    stage.level.Add<ShaderWarmUp>(std::move(seenLater));
 
     Object& air = stage.player.AddChild("Air");
     AddWeather(air, design.weather);

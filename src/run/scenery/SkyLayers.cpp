@@ -176,6 +176,12 @@ void Cirrus(Sky& sky) {
     sky.Add({mesh.Build(), sky.Paints().Tinted(cloud, &Palette::accent), Fit::Taller});
 }
 
+void CloudBank(Sky& sky, float height, float width) {
+    const MaterialPtr cloud = sky.Paints().Shaded(materials::Translucent(), "cloud_bank");
+    cloud->uvScale = 1.0f / Vec2(width, height);
+    sky.Add({Band({Foot, height}), cloud, Fit::Taller});
+}
+
 void Mountains(Sky& sky, const Silhouette& shape, Peaks peaks) {
     MeshBuilder rock, outline;
     for (const Summit& summit : RangeOf(shape)) {

@@ -20,6 +20,9 @@ void Searchlight(Sky& sky, float azimuth);
 /// Long thin clouds, lit by the sun.
 void Cirrus(Sky& sky);
 
+/// Heaped clouds along the horizon, up to the elevation `height`, in billows `width` wide.
+void CloudBank(Sky& sky, float height, float width);
+
 /// A silhouette all round the horizon, low in the middle of the view and rising to both sides.
 struct Silhouette {
     int seed = 1;

@@ -119,14 +119,16 @@ WorldDesign Skyway() {
         .stars = 250,
         .furnishSky =
             [](Sky& sky) {
-                skies::Orb(sky, "daystar", {0, 0.75f}, 1.25f);
+                skies::Orb(sky, "daystar", {0, 1.2f}, 1.4f);
                 skies::Cirrus(sky);
-                skies::Skyline(sky, {.seed = 2, .low = 2.2f, .high = 9, .width = 0.42f, .haze = 0.72f}, 0.3f);
+                skies::Skyline(sky, {.seed = 2, .low = 2.2f, .high = 9, .width = 0.42f, .haze = 0.72f}, 0.2f);
+                skies::CloudBank(sky, 0.75f, 2.4f);
             },
         .groundShader = "ground_clouds",
         .groundHeight = -5,
-        .roadside = {{props::Tower, Ground, 21, {4.6f, 9}, {0.7f, 1.0f}, 6},
+        .roadside = {{props::Tower, Ground, 28, {4.6f, 9}, {0.7f, 1.0f}, 6},
                      {props::Tower, Ground, 25, {11, 30}, {0.9f, 1.6f}, 6},
+                     {props::Cloud, Ground, 12, {2, 22}, {0.9f, 1.9f}, 8},
                      {props::Bollard, Edge, 7, Vec2(1.06f)},
                      {props::Arch, Over, 56}},
         .weather = {.rate = 12, .speed = 0.2f, .size = {0.03f, 0.05f}, .startColor = Color::Hex(0xFFE8D0)},

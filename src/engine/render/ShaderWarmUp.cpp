@@ -1,0 +1,24 @@
+#include "engine/render/ShaderWarmUp.h"
+
+#include <utility>
+
+#include "engine/render/RenderQueue.h"
+#include "engine/render/WorldText.h"
+
+namespace fivelane {
+
+ShaderWarmUp::ShaderWarmUp(std::vector<MaterialPtr> others) : waiting(std::move(others)) {
+    using enum Material::Shape;
+    for (const auto shape : {Solid, SoftDot, Disc, Ring, Star, SoftLine}) {
+        waiting.push_back(materials::Additive(colors::White, shape));
+    }
+    waiting.insert(waiting.end(), {materials::Lit(), materials::Glossy(),
+                                   std::make_shared<Material>(WorldText().GetMaterial())});
+}
+
+void ShaderWarmUp::Submit(RenderQueue& queue) {
+    const std::array<MeshVertex, 4> nothing{};
+    for (const MaterialPtr& material : std::exchange(waiting, {})) queue.AddQuads(nothing, material, {});
+}
+
+}  // namespace fivelane
