@@ -22,7 +22,9 @@ void Report(std::string_view what) {
     if (tally.listener) tally.listener(what);
 }
 
-void Forward(std::function<void(std::string_view)> listener) { PerLaunch<Tally>().listener = std::move(listener); }
+void Forward(std::function<void(std::string_view)> listener) {
+    PerLaunch<Tally>().listener = std::move(listener);
+}
 
 int Count() { return PerLaunch<Tally>().count; }
 

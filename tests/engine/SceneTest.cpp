@@ -228,8 +228,8 @@ TEST_F(SceneTest, ASequencePlaysEachStepFromWhereTheLastLeftOff) {
 TEST_F(SceneTest, AFastMoverCannotPassThroughAThinZoneUnnoticed) {
     Object& car = NewProbe("car").GetObject();
     car.Add<Trigger>(Vec3(0.1f), Vec3(0), Trigger::Role::Mover);
-    for (const auto& [name, place] : {std::pair("gate", Vec3(5.1f, 0, 0)), {"aside", Vec3(5.1f, 0, 3)},
-                                      {"skipped", Vec3(50, 0, 0)}}) {
+    for (const auto& [name, place] :
+         {std::pair("gate", Vec3(5.1f, 0, 0)), {"aside", Vec3(5.1f, 0, 3)}, {"skipped", Vec3(50, 0, 0)}}) {
         Object& zone = NewObject(name);
         zone.transform.SetLocalPosition(place).SetLocalAngles({0, 90, 0});
         zone.Add<Trigger>(Vec3(4, 4, 0.01f));

@@ -22,15 +22,16 @@ using Key = RemoteData::Key;
 TEST_F(ServicesTest, AppEventsCarryTheUserTypeAndKeepOnlyWideNumbersAsNumbers) {
     const Properties extra{{"new", true}, {"share", 0.5}};
     AnalyticHelper::SongEvent(Event_Type::PLAY, 1001, extra);
-    EXPECT_THAT(NewLines("app"), ElementsAre(HasSubstr(R"({"sid":"1001","new":"True","share":0.5,"u":"0"})")));
+    EXPECT_THAT(NewLines("app"),
+                ElementsAre(HasSubstr(R"({"sid":"1001","new":"True","share":0.5,"u":"0"})")));
     Relaunch();
     AnalyticHelper::FireEvent(Event_Type::show_main);
     EXPECT_THAT(NewLines("app"), ElementsAre(HasSubstr(R"({"u":"1"})")));
 }
 
 TEST_F(ServicesTest, FirstTimeEventsAreSentOnceAndLeftOutCountriesSendNone) {
-    EXPECT_THAT(NewEvents("product"), ElementsAre("device_active", "user_set_once", "user_set_once", "user_set",
-                                                  "game_start", "app_install", "app_start"));
+    EXPECT_THAT(NewEvents("product"), ElementsAre("device_active", "user_set_once", "user_set_once",
+                                                  "user_set", "game_start", "app_install", "app_start"));
     Relaunch();
     EXPECT_THAT(NewEvents("product"), Not(Contains("device_active")));
 
@@ -115,7 +116,8 @@ TEST_F(ServicesTest, RemindersAreRenewedOnceDeliveredAndNeverDoubledByARestart) 
     const auto pending = [] {
         int count = 0;
         for (int id = 1; id < 10; ++id) {
-            count += OutsideServices().notifications->StatusOf(id) == platform::Notifications::Status::Scheduled;
+            count +=
+                OutsideServices().notifications->StatusOf(id) == platform::Notifications::Status::Scheduled;
         }
         return count;
     };

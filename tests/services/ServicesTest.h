@@ -32,7 +32,8 @@ protected:
 
     /// The lines that a service's journal has gained since it was last asked for.
     std::vector<std::string> NewLines(const std::string& service) {
-        const std::string text = platform::ReadFile(options.data / "events" / (service + ".jsonl")).value_or("");
+        const std::string text =
+            platform::ReadFile(options.data / "events" / (service + ".jsonl")).value_or("");
         std::istringstream unread(text.substr(std::exchange(bytesRead[service], text.size())));
         std::vector<std::string> lines;
         for (std::string line; std::getline(unread, line);) lines.push_back(line);

@@ -87,11 +87,13 @@ void ParticleSystem::Emit(int count) {
 
 ParticleSystem::Particle ParticleSystem::Spawn() {
     const auto [start, heading] = Launch(style, random);
-    Particle particle{start, heading * Draw(style.speed), style.startColor, Draw(style.size), 0, Draw(style.spin),
-                      0,     std::max(Draw(style.lifetime), 1e-3f)};
+    Particle particle{
+        start, heading * Draw(style.speed),          style.startColor, Draw(style.size), 0, Draw(style.spin),
+        0,     std::max(Draw(style.lifetime), 1e-3f)};
     if (particle.spin != 0) particle.angle = 360 * random.Value();
     if (!style.palette.empty()) {
-        particle.color = particle.color * style.palette[random.Range(0, static_cast<int>(style.palette.size()))];
+        particle.color =
+            particle.color * style.palette[random.Range(0, static_cast<int>(style.palette.size()))];
     }
     if (style.worldSpace) {
         particle.position = GetTransform().ToWorld(particle.position);
@@ -110,7 +112,8 @@ void ParticleSystem::OnLateFrame() {
 }
 
 void ParticleSystem::Move(float delta) {
-    const Vec3 pull = style.worldSpace ? style.gravity : glm::conjugate(GetTransform().Rotation()) * style.gravity;
+    const Vec3 pull =
+        style.worldSpace ? style.gravity : glm::conjugate(GetTransform().Rotation()) * style.gravity;
     const float kept = std::exp(-style.drag * delta);
     for (Particle& particle : particles) {
         particle.velocity = particle.velocity * kept + pull * delta;
@@ -155,7 +158,8 @@ void ParticleSystem::Submit(RenderQueue& queue) {
 
         const Color color = particle.color * style.colorOverLife.At(life);
         for (const Vec2 uv : {Vec2(0, 1), Vec2(0, 0), Vec2(1, 0), Vec2(1, 1)}) {
-            corners.push_back({center + across * (half * (2 * uv.x - 1)) + up * (halfHeight * (1 - 2 * uv.y)), color, uv});
+            corners.push_back(
+                {center + across * (half * (2 * uv.x - 1)) + up * (halfHeight * (1 - 2 * uv.y)), color, uv});
         }
     }
     queue.AddQuads(corners, style.material ? style.material : PerLaunch<ParticleDefaults>().material,

@@ -28,7 +28,8 @@ void BloomFilter::Resize(gpu::PixelSize size, int levelCount) {
     if (std::ssize(levels) == levelCount && levels.front().Size() == size) return;
     levels.clear();
     for (int level = 0; level < levelCount; ++level) {
-        levels.emplace_back(gpu::PixelSize{std::max(size.width >> level, 1), std::max(size.height >> level, 1)});
+        levels.emplace_back(
+            gpu::PixelSize{std::max(size.width >> level, 1), std::max(size.height >> level, 1)});
     }
 }
 
@@ -54,7 +55,8 @@ const gpu::Texture& BloomFilter::Apply(const gpu::Texture& picture, const Bloom&
     for (int level = 0; level < smallest; ++level) Blur(blurrer, levels[level], levels[level + 1], 1);
     for (int level = smallest; level > 0; --level) {
         // The radius's fraction fades the last level in, so that the glow widens without steps.
-        Blur(blurrer, levels[level], levels[level - 1], Spread * Clamp01(radius + 1 - static_cast<float>(level)));
+        Blur(blurrer, levels[level], levels[level - 1],
+             Spread * Clamp01(radius + 1 - static_cast<float>(level)));
     }
     for (int pass = 0; pass < std::min(bloom.qualityScale, MostExtraBlurs); ++pass) {
         Blur(blurrer, levels[0], levels[1], 1);

@@ -30,7 +30,8 @@ Camera* Camera::Main() {
 }
 
 CameraView Camera::View() const {
-    const Vec2 size = targetTexture ? Vec2(targetTexture->Size().width, targetTexture->Size().height) : Screen::Size();
+    const Vec2 size =
+        targetTexture ? Vec2(targetTexture->Size().width, targetTexture->Size().height) : Screen::Size();
     return {GetTransform().Position(), GetTransform().Rotation(), lens, size};
 }
 

@@ -25,7 +25,7 @@ struct Material {
     /// An outline cut from the uv square by formula, sharp at any size. It needs a blended material.
     enum class Shape {
         Solid,
-        SoftDot,   ///< a glow that fades from the centre: sparks, halos, blob shadows
+        SoftDot,  ///< a glow that fades from the centre: sparks, halos, blob shadows
         Disc,
         Ring,
         Star,      ///< a four-pointed glint

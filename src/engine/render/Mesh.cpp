@@ -31,8 +31,8 @@ Mesh::Mesh(std::vector<MeshVertex> meshVertices, std::vector<std::uint32_t> mesh
         const auto run = std::span(indices).subspan(first, std::min(IndicesPerChunk, indices.size() - first));
         const auto [lowest, highest] = std::ranges::minmax(run);
         const std::uint32_t used = highest - lowest + 1;
-        chunks.push_back({static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(run.size()), lowest, used,
-                          BoundsOf(std::span(vertices).subspan(lowest, used))});
+        chunks.push_back({static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(run.size()), lowest,
+                          used, BoundsOf(std::span(vertices).subspan(lowest, used))});
     }
 }
 

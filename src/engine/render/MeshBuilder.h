@@ -20,7 +20,8 @@ struct LoftOptions {
 
 /// Collects shapes into a mesh. Paint, shading and placement apply to the shapes added after them:
 ///
-///     MeshBuilder().Paint(steel).Box({0, 1, 0}, {1, 2, 1}).Paint(cyan, 1).At({0, 2, 0}).Sphere(0.2f).Build();
+///     MeshBuilder().Paint(steel).Box({0, 1, 0}, {1, 2, 1}).Paint(cyan, 1).At({0, 2,
+///     0}).Sphere(0.2f).Build();
 ///
 /// Solids face outward whichever way their points run. Software rendering draws about 3,000 triangles a
 /// millisecond, so keep a car near 1,500 and an item under 100.

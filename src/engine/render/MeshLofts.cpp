@@ -131,7 +131,8 @@ void MeshBuilder::Cap(LoftSection outline, Vec3 outward) {
 
 MeshBuilder& MeshBuilder::Lathe(const std::vector<Vec2>& profile, int segments) {
     std::vector<LoftSection> rings;
-    for (const Vec2 point : profile) rings.push_back(Circle({0, point.y, 0}, Euler({90, 0, 0}), point.x, segments));
+    for (const Vec2 point : profile)
+        rings.push_back(Circle({0, point.y, 0}, Euler({90, 0, 0}), point.x, segments));
     return Loft(rings, {.capped = false});
 }
 

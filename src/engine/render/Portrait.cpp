@@ -23,7 +23,8 @@ bool IsUnwanted(const Sitting& sitting) { return sitting.target.Picture().use_co
 void CollectShown(Object& object, std::vector<MeshRenderer*>& shown) {
     for (const auto& component : object.Components()) {
         auto* renderer = dynamic_cast<MeshRenderer*>(component.get());
-        if (renderer && renderer->Enabled() && renderer->mesh && renderer->material) shown.push_back(renderer);
+        if (renderer && renderer->Enabled() && renderer->mesh && renderer->material)
+            shown.push_back(renderer);
     }
     for (Object* child : object.Children()) {
         if (child->Active()) CollectShown(*child, shown);
@@ -46,7 +47,8 @@ std::vector<Vec3> SolidPoints(const std::vector<MeshRenderer*>& renderers, Quat 
 CameraView Framing(const std::vector<Vec3>& points, Quat rotation, const PortraitOptions& options) {
     const Vec2 size(options.size.width, options.size.height);
     if (points.empty()) return {{}, rotation, {}, size};
-    const Vec2 slope = Vec2(size.x / size.y, 1) * std::tan(glm::radians(options.fieldOfView) / 2) * (1 - 2 * options.margin);
+    const Vec2 slope =
+        Vec2(size.x / size.y, 1) * std::tan(glm::radians(options.fieldOfView) / 2) * (1 - 2 * options.margin);
 
     // Each edge of the picture is a plane; push all four in until they touch the model.
     Vec2 low(std::numeric_limits<float>::max()), high = -low;
@@ -67,8 +69,8 @@ gpu::TexturePtr TakePortrait(Object& model, const PortraitOptions& options) {
     CollectShown(model, renderers);
     const Quat turn = model.transform.Rotation();
     const Quat rotation = turn * Euler(options.angles);
-    Sitting sitting{RenderQueue(Framing(SolidPoints(renderers, rotation), rotation, options)), options.lighting,
-                    gpu::RenderTarget(options.size)};
+    Sitting sitting{RenderQueue(Framing(SolidPoints(renderers, rotation), rotation, options)),
+                    options.lighting, gpu::RenderTarget(options.size)};
     sitting.lighting.toLight = rotation * options.lighting.toLight;
     for (MeshRenderer* renderer : renderers) renderer->Submit(sitting.queue);
     sitting.queue.Sort();

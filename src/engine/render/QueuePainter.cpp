@@ -22,7 +22,8 @@ std::vector<std::string> DefinesFor(const Material& material) {
 gpu::State StateFor(const Material& material) {
     const bool opaque = material.blending == Material::Blending::Opaque;
     const gpu::Depth depth = opaque && !material.backdrop ? gpu::Depth::TestAndWrite : gpu::Depth::Test;
-    return {opaque ? gpu::Blend::Opaque : gpu::Blend::Premultiplied, material.depthTest ? depth : gpu::Depth::Ignore,
+    return {opaque ? gpu::Blend::Opaque : gpu::Blend::Premultiplied,
+            material.depthTest ? depth : gpu::Depth::Ignore,
             material.doubleSided ? gpu::Cull::None : gpu::Cull::CounterClockwise};
 }
 
@@ -38,7 +39,8 @@ void Prepare(gpu::Program& program, const CameraView& view, const Lighting& ligh
     program.Set("ground", lighting.ground);
     program.Set("rim", lighting.rim);
     program.Set("fogColor", lighting.fog.color);
-    program.Set("fogRange", Vec2(lighting.fog.start, 1 / std::max(lighting.fog.end - lighting.fog.start, 1e-3f)));
+    program.Set("fogRange",
+                Vec2(lighting.fog.start, 1 / std::max(lighting.fog.end - lighting.fog.start, 1e-3f)));
 }
 
 }  // namespace

@@ -79,14 +79,17 @@ void RenderQueue::Add(const Mesh& mesh, const MaterialPtr& material, const Mat4&
     for (const Mesh::Chunk& chunk : mesh.Chunks()) {
         if (!seen(chunk.bounds)) continue;
         const auto base = static_cast<std::uint32_t>(vertices.size());
-        for (const MeshVertex& vertex : std::span(mesh.Vertices()).subspan(chunk.firstVertex, chunk.vertexCount)) {
+        for (const MeshVertex& vertex :
+             std::span(mesh.Vertices()).subspan(chunk.firstVertex, chunk.vertexCount)) {
             vertices.push_back(dress(vertex, origin + axes * vertex.position, normalAxes * vertex.normal));
         }
-        for (const std::uint32_t index : std::span(mesh.Indices()).subspan(chunk.firstIndex, chunk.indexCount)) {
+        for (const std::uint32_t index :
+             std::span(mesh.Indices()).subspan(chunk.firstIndex, chunk.indexCount)) {
             indices.push_back(index - chunk.firstVertex + base);
         }
     }
-    for (std::size_t i = firstIndex; mirrored && i < indices.size(); i += 3) std::swap(indices[i], indices[i + 1]);
+    for (std::size_t i = firstIndex; mirrored && i < indices.size(); i += 3)
+        std::swap(indices[i], indices[i + 1]);
     Close(material, firstIndex, origin + axes * mesh.Bounds().center);
 }
 
@@ -116,7 +119,8 @@ void RenderQueue::Sort() {
         const Stage stage = StageOf(first);
         if (stage != StageOf(second)) return stage < StageOf(second);
         if (first.order != second.order) return first.order < second.order;
-        if (stage == Stage::Solids) return std::pair(BatchKey(first), a.depth) < std::pair(BatchKey(second), b.depth);
+        if (stage == Stage::Solids)
+            return std::pair(BatchKey(first), a.depth) < std::pair(BatchKey(second), b.depth);
         return stage == Stage::Blended && a.depth > b.depth;
     });
 

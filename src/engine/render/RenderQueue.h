@@ -29,7 +29,8 @@ public:
     void Restart(const CameraView& newView);
     const CameraView& View() const { return view; }
 
-    void Add(const Mesh& mesh, const MaterialPtr& material, const Mat4& localToWorld, Color tint = colors::White);
+    void Add(const Mesh& mesh, const MaterialPtr& material, const Mat4& localToWorld,
+             Color tint = colors::White);
     /// Quads that are already in world space, four corners each. They are sorted as one thing at `center`.
     void AddQuads(std::span<const MeshVertex> corners, const MaterialPtr& material, Vec3 center);
 

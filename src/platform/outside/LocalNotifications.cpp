@@ -1,5 +1,6 @@
-#include <algorithm>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <utility>
 
 #include "platform/Files.h"
@@ -12,7 +13,9 @@ namespace {
 class LocalNotifications final : public Notifications {
 public:
     explicit LocalNotifications(Platform& platform)
-        : clock(platform.clock), file(platform.paths.data / "notifications.json"), heardUntil(clock.Calendar()) {
+        : clock(platform.clock),
+          file(platform.paths.data / "notifications.json"),
+          heardUntil(clock.Calendar()) {
         if (const auto text = ReadFile(file)) Read(*text);
     }
 
@@ -55,9 +58,10 @@ private:
             const auto json = nlohmann::json::parse(text);
             lastId = json.at("lastId");
             for (const auto& each : json.at("schedule")) {
-                const std::chrono::sys_seconds fireTime{std::chrono::seconds(each.at("fireTime").get<std::uint32_t>())};
-                schedule.push_back({each.at("title"), each.at("text"), each.at("smallIcon"), each.at("largeIcon"),
-                                    fireTime, each.at("channel"), each.at("id")});
+                const std::chrono::sys_seconds fireTime{
+                    std::chrono::seconds(each.at("fireTime").get<std::uint32_t>())};
+                schedule.push_back({each.at("title"), each.at("text"), each.at("smallIcon"),
+                                    each.at("largeIcon"), fireTime, each.at("channel"), each.at("id")});
             }
         } catch (const nlohmann::json::exception& error) {
             Log::Warning("The notification schedule is damaged: {}", error.what());

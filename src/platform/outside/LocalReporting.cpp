@@ -1,8 +1,8 @@
 // The reporting services, each as a file of JSON lines in the data folder.
 
 #include <fmt/chrono.h>
-
 #include <nlohmann/json.hpp>
+
 #include <utility>
 
 #include "platform/BoundedFile.h"
@@ -39,7 +39,9 @@ class LocalAppAnalytics final : public AppAnalytics {
 public:
     explicit LocalAppAnalytics(Platform& platform) : journal(platform, "app") {}
 
-    void LogEvent(std::string_view name, const Properties& parameters) override { journal.Append(name, parameters); }
+    void LogEvent(std::string_view name, const Properties& parameters) override {
+        journal.Append(name, parameters);
+    }
 
 private:
     Journal journal;
@@ -48,7 +50,9 @@ private:
 class LocalProductAnalytics final : public ProductAnalytics {
 public:
     explicit LocalProductAnalytics(Platform& platform)
-        : journal(platform, "product"), deviceId(platform.device.id), userFile(EventsFolder(platform) / "user.json") {
+        : journal(platform, "product"),
+          deviceId(platform.device.id),
+          userFile(EventsFolder(platform) / "user.json") {
         const auto stored = nlohmann::json::parse(ReadFile(userFile).value_or(""), nullptr, false);
         for (const char* part : {"properties", "firstEvents"}) {
             const bool whole = stored.contains(part) && stored[part].is_object();
@@ -69,7 +73,9 @@ public:
 
     void SetSuperProperties(const Properties& properties) override { superProperties = properties; }
     void UserSet(const Properties& properties) override { ChangeUser("user_set", properties, true); }
-    void UserSetOnce(const Properties& properties) override { ChangeUser("user_set_once", properties, false); }
+    void UserSetOnce(const Properties& properties) override {
+        ChangeUser("user_set_once", properties, false);
+    }
 
     void Track(std::string_view name, const Properties& properties, std::string_view time) override {
         if (!tracking) return;
@@ -167,7 +173,9 @@ std::unique_ptr<Attribution> MakeLocalAttribution(Platform& platform) {
     return std::make_unique<LocalAttribution>(platform);
 }
 
-std::unique_ptr<Social> MakeLocalSocial(Platform& platform) { return std::make_unique<LocalSocial>(platform); }
+std::unique_ptr<Social> MakeLocalSocial(Platform& platform) {
+    return std::make_unique<LocalSocial>(platform);
+}
 
 std::unique_ptr<CrashReports> MakeLocalCrashReports(Platform& platform) {
     return std::make_unique<LocalCrashReports>(platform);

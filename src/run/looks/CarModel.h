@@ -11,8 +11,8 @@
 
 namespace fivelane {
 
-/// Furnishes `car` as a car-table `Model`, with a `SwitchCarColor`. The meshes go under `holder`, which may be
-/// `car` itself. Gives the wheels, each of which turns about its own x axis.
+/// Furnishes `car` as a car-table `Model`, with a `SwitchCarColor`. The meshes go under `holder`, which may
+/// be `car` itself. Gives the wheels, each of which turns about its own x axis.
 std::vector<Ref<Object>> BuildCarModel(Object& car, Object& holder, std::string_view model);
 
 /// A cut-out, 3 by 2, of that model in one of its colours; with 0, in its first free one.

@@ -54,7 +54,9 @@ Coachwork& Coachwork::Hull(const std::vector<HullCut>& cuts) {
                                      {halfWidth * 0.86f, shoulder, z},
                                      {halfWidth * 0.42f, deck, z}}));
     }
-    const auto shadeSills = [](int, int point) { return point == 0 || point >= 8 ? ShadedPaint : colors::White; };
+    const auto shadeSills = [](int, int point) {
+        return point == 0 || point >= 8 ? ShadedPaint : colors::White;
+    };
     Use(Finish::Paint).Loft(sections, {.faceColor = shadeSills});
     return *this;
 }
@@ -91,7 +93,8 @@ Coachwork& Coachwork::Pod(Finish finish, float x, const std::vector<PodCut>& cut
             LoftSection& section = sections.emplace_back();
             for (int i = 0; i < Corners; ++i) {
                 const Vec2 at = OnCircle(360.0f * static_cast<float>(i) / Corners);
-                section.push_back(side * Vec3(x + at.x * halfWidth, Mix(bottom, top, 0.5f + at.y * 0.525f), z));
+                section.push_back(side *
+                                  Vec3(x + at.x * halfWidth, Mix(bottom, top, 0.5f + at.y * 0.525f), z));
             }
         }
         mesh.Smooth().Loft(sections);
@@ -99,8 +102,9 @@ Coachwork& Coachwork::Pod(Finish finish, float x, const std::vector<PodCut>& cut
 }
 
 Coachwork& Coachwork::Block(Finish finish, Vec3 centre, Vec3 size, float pitch) {
-    return Sides(finish, centre.x,
-                 [&](MeshBuilder& mesh, Vec3 side) { mesh.At(centre * side, Euler({pitch, 0, 0})).Box({}, size); });
+    return Sides(finish, centre.x, [&](MeshBuilder& mesh, Vec3 side) {
+        mesh.At(centre * side, Euler({pitch, 0, 0})).Box({}, size);
+    });
 }
 
 Coachwork& Coachwork::Round(Finish finish, Vec3 centre, float radius) {
@@ -112,7 +116,8 @@ Coachwork& Coachwork::Round(Finish finish, Vec3 centre, float radius) {
 
 Coachwork& Coachwork::Bar(Finish finish, const std::vector<Vec3>& path, float radius) {
     const float reach = std::ranges::max(path, {}, &Vec3::x).x;
-    return Sides(finish, reach, [&](MeshBuilder& mesh, Vec3 side) { mesh.At({}, NoRotation, side).Tube(path, radius, 4); });
+    return Sides(finish, reach,
+                 [&](MeshBuilder& mesh, Vec3 side) { mesh.At({}, NoRotation, side).Tube(path, radius, 4); });
 }
 
 Coachwork& Coachwork::Fin(Finish finish, float x, const std::vector<Vec2>& outline, float thickness) {
@@ -144,9 +149,11 @@ Coachwork& Coachwork::ArchedWheels(Axle axle) {
                 const Vec2 out = OnCircle(degrees) * (axle.radius + clearance);
                 return side * Vec3(x, axle.radius + out.y, axle.z + out.x);
             };
-            sections.push_back({at(root, 0.05f), at(lip, 0.05f), at(lip, 0.1f), at(lip - 0.1f, 0.15f), at(root, 0.13f)});
+            sections.push_back(
+                {at(root, 0.05f), at(lip, 0.05f), at(lip, 0.1f), at(lip - 0.1f, 0.15f), at(root, 0.13f)});
         }
-        mesh.Loft(sections, {.faceColor = [](int, int point) { return point == 0 ? Carbon : colors::White; }});
+        mesh.Loft(sections,
+                  {.faceColor = [](int, int point) { return point == 0 ? Carbon : colors::White; }});
     });
     // The dark of the wheel well, just proud of the body's side.
     std::vector<Vec2> well;
@@ -158,7 +165,8 @@ Coachwork& Coachwork::ArchedWheels(Axle axle) {
 
 Coachwork& Coachwork::Exhausts(Vec3 right, float radius) {
     shape.exhaust = right;
-    return Round(Finish::Chrome, right, radius).Round(Finish::Neon, right - Vec3(0, 0, 0.015f), radius * 0.7f);
+    return Round(Finish::Chrome, right, radius)
+        .Round(Finish::Neon, right - Vec3(0, 0, 0.015f), radius * 0.7f);
 }
 
 CarShape Coachwork::Done() {
@@ -171,7 +179,8 @@ CarShape Coachwork::Done() {
 void DrawWheel(MeshBuilder& mesh) {
     constexpr int Segments = 14, Spokes = 5;
     mesh.At({}, Euler({0, 0, -90})).Smooth();
-    mesh.Paint(Rubber).Lathe({{0, -0.5f}, {0.92f, -0.5f}, {1, -0.3f}, {1, 0.3f}, {0.92f, 0.5f}, {0, 0.44f}}, Segments);
+    mesh.Paint(Rubber).Lathe({{0, -0.5f}, {0.92f, -0.5f}, {1, -0.3f}, {1, 0.3f}, {0.92f, 0.5f}, {0, 0.44f}},
+                             Segments);
     mesh.Smooth(false).At({0.51f, 0, 0}, Euler({0, 0, -90}));
     mesh.Paint(Color::Hex(0xDDF6FF), 0.8f).Ring(0.62f, 0.7f, Segments);
     mesh.Paint(Chrome, 0.3f);

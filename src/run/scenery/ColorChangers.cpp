@@ -18,7 +18,9 @@ void FollowRoadColor(Listener& listener, void (Listener::*change)(int)) {
     if (const auto road = SpawSpline::Instance()) road->onChangeMountain.Subscribe(listener, change);
 }
 
-bool HasEntry(const auto& byColor, int colorNumber) { return colorNumber >= 1 && colorNumber <= std::ssize(byColor); }
+bool HasEntry(const auto& byColor, int colorNumber) {
+    return colorNumber >= 1 && colorNumber <= std::ssize(byColor);
+}
 
 }  // namespace
 

@@ -13,7 +13,8 @@ bool ShowsScenery() { return !GameManager::Instance().isGreenBGDrive; }
 }  // namespace
 
 void MountainQulity::OnStart() {
-    if (const auto road = SpawSpline::Instance()) road->playEffect.Subscribe(*this, &MountainQulity::PlayRoadEffect);
+    if (const auto road = SpawSpline::Instance())
+        road->playEffect.Subscribe(*this, &MountainQulity::PlayRoadEffect);
     if (!isRoad) GetObject().SetActive(ShowsScenery());
 }
 

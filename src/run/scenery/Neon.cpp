@@ -23,7 +23,8 @@ void AddNeon(MeshBuilder& mesh, const std::vector<Vec3>& path, float width, Colo
 std::vector<Vec3> ArcPoints(Vec3 center, float radius, int sides, float fromDegrees, float toDegrees) {
     std::vector<Vec3> points;
     for (int i = 0; i <= sides; ++i) {
-        const float angle = glm::radians(Mix(fromDegrees, toDegrees, static_cast<float>(i) / static_cast<float>(sides)));
+        const float angle =
+            glm::radians(Mix(fromDegrees, toDegrees, static_cast<float>(i) / static_cast<float>(sides)));
         points.push_back(center + radius * Vec3(std::cos(angle), std::sin(angle), 0));
     }
     return points;

@@ -21,7 +21,8 @@ constexpr float FastestTurn = 12;  // degrees a second
 
 Mat4 Movement(const SkyLayer& layer) {
     const double now = Time::Now();
-    const auto roll = static_cast<float>(layer.sway * std::sin(now * 0.6 + layer.pivot) + std::fmod(layer.spin * now, 360));
+    const auto roll =
+        static_cast<float>(layer.sway * std::sin(now * 0.6 + layer.pivot) + std::fmod(layer.spin * now, 360));
     return glm::mat4_cast(Euler({0, layer.pivot, roll}));
 }
 
@@ -53,7 +54,8 @@ void Sky::OnLateFrame() {
     const float bend = followed ? DeltaAngle(restingYaw, followed->transform.Angles().y) : 0;
     if (followed && std::abs(bend) <= WidestBend) {
         const float turned = DeltaAngle(restingYaw, transform.Angles().y);
-        transform.SetAngles({0, restingYaw + MoveTowards(turned, bend * FollowShare, FastestTurn * Time::Delta()), 0});
+        transform.SetAngles(
+            {0, restingYaw + MoveTowards(turned, bend * FollowShare, FastestTurn * Time::Delta()), 0});
     }
     Paints().SetSunward(transform.Forward());
 }
@@ -68,9 +70,11 @@ void Sky::Submit(RenderQueue& queue) {
         Vec3 scale(SkyRadius);
         if (layer.fit != SkyLayer::Fit::Fixed) scale.y *= paints.SkyZoom();
         if (layer.fit == SkyLayer::Fit::Larger) scale.x *= paints.SkyZoom();
-        queue.Add(*layer.mesh, layer.material, glm::scale(around * Movement(layer), scale), colors::White.WithAlpha(alpha));
+        queue.Add(*layer.mesh, layer.material, glm::scale(around * Movement(layer), scale),
+                  colors::White.WithAlpha(alpha));
     }
-    if (ground.mesh) queue.Add(*ground.mesh, ground.material, glm::translate(Mat4(1), {eye.x, groundHeight, eye.z}));
+    if (ground.mesh)
+        queue.Add(*ground.mesh, ground.material, glm::translate(Mat4(1), {eye.x, groundHeight, eye.z}));
 }
 
 }  // namespace fivelane

@@ -139,9 +139,11 @@ void AdMediation::OnLoadFailed(const AdReport& report) {
         Log::Info("[AdsManager] On Banner Ad Load Failed Event  error {}", report.error);
         return;
     }
-    if (InFunnel(format)) Track(Event_DataType::ads_load_fail, {AdsType(format), {"fail_reason", report.error}});
+    if (InFunnel(format))
+        Track(Event_DataType::ads_load_fail, {AdsType(format), {"fail_reason", report.error}});
     if (format == AdFormat::Interstitial) {
-        Track(Event_DataType::ads_request_fail, AdsManager::Instance().adAnalticData.GetPostData(report.unit.id));
+        Track(Event_DataType::ads_request_fail,
+              AdsManager::Instance().adAnalticData.GetPostData(report.unit.id));
     }
     After(retries[format].NextDelay(), [this, format] { Reload(format); });
     ResumeGame();

@@ -42,7 +42,8 @@ public:
 
 private:
     struct AdUnitIds {
-        platform::AdUnit Reward_Android, Interstitial_android, Banner_Android, Reward_Revive_Android, AppOpenAdUnitId;
+        platform::AdUnit Reward_Android, Interstitial_android, Banner_Android, Reward_Revive_Android,
+            AppOpenAdUnitId;
     };
 
     void OnFrame() override;

@@ -6,7 +6,9 @@
 
 namespace fivelane {
 
-void AdProduct::OnCreate() { GetObject().Require<Button>().onClick.Subscribe(*this, &AdProduct::OnRequestClick); }
+void AdProduct::OnCreate() {
+    GetObject().Require<Button>().onClick.Subscribe(*this, &AdProduct::OnRequestClick);
+}
 
 void AdProduct::OnRequestClick() { AdsManager::Instance().ShowRewardAds(requestType, this, true); }
 

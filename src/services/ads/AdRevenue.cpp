@@ -1,9 +1,10 @@
 #include "services/ads/AdRevenue.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 #include "core/save/DataManager.h"
 #include "core/util/ItemConstData.h"

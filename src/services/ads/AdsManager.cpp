@@ -69,7 +69,8 @@ void AdsManager::ShowInterstitialVideo(AdType type) {
     interstitialType = type;
     if (!adn->isInterstitialVideoAvailable()) {
         StartRoutine(PrepareVideo(0, false));
-        AnalyticDataHelper::Track(Event_DataType::ads_request_fail, adAnalticData.GetPostData("No Ads To Show"));
+        AnalyticDataHelper::Track(Event_DataType::ads_request_fail,
+                                  adAnalticData.GetPostData("No Ads To Show"));
         return;
     }
     adn->showInterstitialVideo();

@@ -100,8 +100,8 @@ void SetButtonClick(std::string_view buttonId, std::string_view page, int songId
     Track(Event_DataType::button_click, properties);
 }
 
-void SetCoinlockAndAdvlock(UnlockType type, bool isSong, bool success, int situation, const SongLevelData* song,
-                           std::string_view itemId, std::string_view page) {
+void SetCoinlockAndAdvlock(UnlockType type, bool isSong, bool success, int situation,
+                           const SongLevelData* song, std::string_view itemId, std::string_view page) {
     if (isSong && !song) return;
     Properties properties{{"event_situation", situation}};
     if (isSong) {

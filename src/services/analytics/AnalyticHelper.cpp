@@ -46,7 +46,8 @@ void FireEvent(Event_Type type, Properties properties, bool paged) {
 void FireEvent(std::string_view name, Properties properties, bool paged) {
     const Layer& layer = State();
     properties.emplace_back("u", layer.mUseType);
-    if (paged && !layer.currentLocation.empty()) properties.emplace_back("p", ToLowerAscii(layer.currentLocation));
+    if (paged && !layer.currentLocation.empty())
+        properties.emplace_back("p", ToLowerAscii(layer.currentLocation));
     LogEvent(name, properties);
 }
 
@@ -56,7 +57,8 @@ void LogEvent(std::string_view name, const Properties& properties) {
     if (status != ServiceStatus::READY) return;
     Properties parameters = properties;
     for (auto& [key, value] : parameters) {
-        const bool staysNumber = std::holds_alternative<double>(value) || std::holds_alternative<std::int64_t>(value);
+        const bool staysNumber =
+            std::holds_alternative<double>(value) || std::holds_alternative<std::int64_t>(value);
         if (!staysNumber) value = std::visit(AsText{}, value);
     }
     OutsideServices().appAnalytics->LogEvent(name, parameters);
@@ -97,7 +99,8 @@ void ReportRevenue(const platform::AdInfo& impression) {
 }
 
 Properties Dollars(double amount) {
-    return {{platform::AppAnalytics::ValueParameter, amount}, {platform::AppAnalytics::CurrencyParameter, "USD"}};
+    return {{platform::AppAnalytics::ValueParameter, amount},
+            {platform::AppAnalytics::CurrencyParameter, "USD"}};
 }
 
 }  // namespace fivelane::AnalyticHelper

@@ -13,8 +13,8 @@
 
 namespace fivelane {
 
-using platform::Properties;
 using platform::EventProperty;
+using platform::Properties;
 
 namespace AnalyticHelper {
 

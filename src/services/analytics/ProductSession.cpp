@@ -21,7 +21,8 @@ constexpr Stored<int> IsFirstStart{"is_first_start", 1};
 
 Properties SuperProperties(bool firstStart) {
     const platform::Device& device = CurrentPlatform().device;
-    return {{"is_phone", NameOf(DeviceTypeChecker::GetDeviceType(Screen::Width(), Screen::Height(), Screen::Dpi()))},
+    return {{"is_phone",
+             NameOf(DeviceTypeChecker::GetDeviceType(Screen::Width(), Screen::Height(), Screen::Dpi()))},
             {"brand", device.model},
             {"app_version", device.appVersion},
             {"ram", device.memoryMb},
@@ -91,7 +92,8 @@ void ProductSession::InitStart() {
     Log::Info("Generate Properties : {}", ToJson(superProperties));
     service.SetSuperProperties(superProperties);
 
-    if (!DataManager::IsFirstPlayInst.Get()) ProductAnalyticsApi::TrackFirst(NameOf(Event_DataType::device_active));
+    if (!DataManager::IsFirstPlayInst.Get())
+        ProductAnalyticsApi::TrackFirst(NameOf(Event_DataType::device_active));
     SendTimes(service);
     AnalyticDataHelper::Track(Event_DataType::game_start, {{"is_first", firstStart}});
     service.EnableAutoTrack();

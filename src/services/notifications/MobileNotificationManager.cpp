@@ -57,7 +57,8 @@ void MobileNotificationManager::OnStart() {
 
 void MobileNotificationManager::OnFrame() {
     for (const platform::Notification& received : OutsideServices().notifications->TakeReceived()) {
-        Log::Info("Notification {} on {}: {} {}", received.id, received.channel, received.title, received.text);
+        Log::Info("Notification {} on {}: {} {}", received.id, received.channel, received.title,
+                  received.text);
     }
 }
 
