@@ -17,6 +17,8 @@ void AddBasicCommands(Driver& driver);
 void AddGameState(Driver& driver);
 /// `tap`, and the keys that tell what can be seen and touched.
 void AddCanvasCommands(Driver& driver);
+/// `play` and `crash`, and the keys of the current or last run.
+void AddRunCommands(Driver& driver);
 void AddMonkey(Driver& driver);
 
 /// What `tap` does, for any way of finding the point: waits for it to appear and hold still, then taps it.

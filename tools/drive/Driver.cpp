@@ -19,6 +19,7 @@ Driver::Driver(std::ostream& output) : output(output) {
     AddGameState(*this);
     AddBasicCommands(*this);
     AddCanvasCommands(*this);
+    AddRunCommands(*this);
     AddMonkey(*this);
 }
 
