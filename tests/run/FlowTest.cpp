@@ -66,7 +66,9 @@ TEST_F(Flow, ADragSteersWithinTheRoadAlsoWhenTheFingerWasDownBeforeTheStart) {
 }
 
 TEST_F(Flow, ACrashHappensOnceAndAReviveGoesOnFromThereOverAClearRoad) {
-    LoadAndStart(Compose({{500, {0, 0, 1503, 1503}}, {1000, {0, 0, 1201, 5004}}, {3900, {0, 0, 1201}}, {4200, {0, 0, 1101}}}, 5000));
+    LoadAndStart(Compose(
+        {{500, {0, 0, 1503, 1503}}, {1000, {0, 0, 1201, 5004}}, {3900, {0, 0, 1201}}, {4200, {0, 0, 1101}}},
+        5000));
     PutCarAt(0.2f);
     ASSERT_TRUE(Reaches(gameRevive));
     const double stoppedAt = Player().timer;
@@ -176,7 +178,8 @@ TEST_F(Flow, ANewSpeedLaysTheRoadAgainAndHighMileageReachesTheLastPlatform) {
 }
 
 TEST_F(Flow, SceneIdsChooseTheirLevelScenes) {
-    const std::tuple<int, int, const char*> cases[] = {{2003, 2002, "Demo_01"}, {2006, 2006, "Demo_05"}, {1999, 1999, "Demo"}};
+    const std::tuple<int, int, const char*> cases[] = {
+        {2003, 2002, "Demo_01"}, {2006, 2006, "Demo_05"}, {1999, 1999, "Demo"}};
     for (const auto& [asked, used, name] : cases) {
         Song(FirstSong).Scene = asked;
         Game().EnterGame(&Song(FirstSong), Event_Type::btn_main_play);
@@ -195,8 +198,10 @@ TEST_F(Flow, MenuInterstitialsAreLimitedToOneALaunchAndTwoADay) {
 }
 
 TEST_F(Flow, TheNextSongWrapsRoundAndPrefersVideoLocksWhenALockedOneIsWanted) {
-    SongLevelData rows[] = {{.SongId = 1, .SortId = 10}, {.SongId = 2, .SortId = 20, .UnlockType = 2, .FreeSong = 1},
-                            {.SongId = 3, .SortId = 50}, {.SongId = 4, .SortId = 60, .UnlockType = 1}};
+    SongLevelData rows[] = {{.SongId = 1, .SortId = 10},
+                            {.SongId = 2, .SortId = 20, .UnlockType = 2, .FreeSong = 1},
+                            {.SongId = 3, .SortId = 50},
+                            {.SongId = 4, .SortId = 60, .UnlockType = 1}};
     const std::vector songs{&rows[0], &rows[1], &rows[2], &rows[3]};
     EXPECT_EQ(NextSong(songs, 40, true), &rows[0]) << "nothing is unlocked yet";
     rows[0].SetIsUnLock(true);

@@ -56,7 +56,8 @@ TEST_F(Items, EveryCodeDoesWhatItShould) {
         {{0, 5004, 5004}, 0, 0, 0, 414, -1},
     };
     std::vector<Row> rows;
-    for (const Case& each : cases) rows.push_back({1000 * static_cast<int>(rows.size() + 1), each.lanes, 6, 2, 600});
+    for (const Case& each : cases)
+        rows.push_back({1000 * static_cast<int>(rows.size() + 1), each.lanes, 6, 2, 600});
     LoadAndStart(Compose(rows, rows.back().time + 1000));
     Player().ShieldNumber = 4;
 
@@ -89,7 +90,8 @@ TEST_F(Items, EveryCodeDoesWhatItShould) {
 }
 
 TEST_F(Items, NotesAndBoxesThatAreLeftStandingAreMisses) {
-    LoadAndStart(Compose({{500, {0, 0, 1101}}, {1000, {1101}}, {1500, {1101, 0, 1102}}, {2000, {1102}}}, 4000));
+    LoadAndStart(
+        Compose({{500, {0, 0, 1101}}, {1000, {1101}}, {1500, {1101, 0, 1102}}, {2000, {1102}}}, 4000));
     DriveTo(1.2);
     EXPECT_EQ(screens.misses, 1);
     EXPECT_EQ(Player().currentFeverNum, 0);
@@ -153,8 +155,9 @@ TEST_F(Items, EachRunHasItsOwnDoorCars) {
 }
 
 TEST_F(Items, AnOddChartStillPlaysToItsEnd) {
-    LoadAndStart(Compose({{500, {9999, 17, 4, -5, 1601}}, {5500, {0, 0, 1101}}, {8500, {0, 0, 1101}}, {90000, {1101}}},
-                         8000, "1000,3500,30000", "900"));
+    LoadAndStart(
+        Compose({{500, {9999, 17, 4, -5, 1601}}, {5500, {0, 0, 1101}}, {8500, {0, 0, 1101}}, {90000, {1101}}},
+                8000, "1000,3500,30000", "900"));
     EXPECT_TRUE(Reaches(WndName::gameOver, 20));
     EXPECT_EQ(Player().getNodeCount, 1);
 }

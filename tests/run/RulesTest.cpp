@@ -16,7 +16,12 @@ namespace {
 using testing::ElementsAre;
 
 NoteData RowOf(std::array<int, 5> lanes, int time = 0) {
-    return {.StartTime = time, .Line1 = lanes[0], .Line2 = lanes[1], .Line3 = lanes[2], .Line4 = lanes[3], .Line5 = lanes[4]};
+    return {.StartTime = time,
+            .Line1 = lanes[0],
+            .Line2 = lanes[1],
+            .Line3 = lanes[2],
+            .Line4 = lanes[3],
+            .Line5 = lanes[4]};
 }
 
 TEST(Judging, LaneWindowsOverlap) {
@@ -33,7 +38,8 @@ TEST(Judging, DoorsReachIntoTheirNeighbouringLanes) {
         {{1101, 0, 1502, 9999, 1208}, {1101, 0, 0, 0, 1208}},
     };
     for (const auto& [cells, met] : cases)
-        for (int lane = 0; lane < LaneCount; ++lane) EXPECT_EQ(ItemMet(RowOf(cells), lane), met[lane]) << cells[0] << lane;
+        for (int lane = 0; lane < LaneCount; ++lane)
+            EXPECT_EQ(ItemMet(RowOf(cells), lane), met[lane]) << cells[0] << lane;
 }
 
 TEST(Judging, TheTimeScaleChasesTheSong) {
@@ -63,7 +69,8 @@ TEST(Tally, TheComboBonusGrowsToALimitAndFiftyNotesBringFever) {
 TEST(Tally, ACarsSkillCountsOnce) {
     Tally tally;
     tally.score = 1005;
-    for (int again = 0; again < 2; ++again) tally.SetCarProperty({.SkillType = CarData::ScoreSkill, .SkillNum = 0.1f});
+    for (int again = 0; again < 2; ++again)
+        tally.SetCarProperty({.SkillType = CarData::ScoreSkill, .SkillNum = 0.1f});
     tally.CalcFreshFinalyScore();
     EXPECT_EQ(tally.score, 1105);
 
@@ -89,15 +96,21 @@ TEST(Mileage, StaysFiniteAndNeverGoesBelowZero) {
 
 TEST(Mileage, AColourDoorAlwaysHasSomethingToOffer) {
     constexpr std::array first{1};
-    EXPECT_THAT(DoorColorCandidates({.carId = 3001, .colorCount = 5, .selectedColor = 3, .handedOut = first}), ElementsAre(2, 4));
+    EXPECT_THAT(DoorColorCandidates({.carId = 3001, .colorCount = 5, .selectedColor = 3, .handedOut = first}),
+                ElementsAre(2, 4));
     EXPECT_THAT(DoorColorCandidates({.carId = 3001, .colorCount = 5, .colorOnUse = 4}), ElementsAre(4));
-    EXPECT_THAT(DoorColorCandidates({.carId = 3007, .colorCount = 1, .handedOut = first}), ElementsAre(2, 3, 4, 5, 6, 7));
+    EXPECT_THAT(DoorColorCandidates({.carId = 3007, .colorCount = 1, .handedOut = first}),
+                ElementsAre(2, 3, 4, 5, 6, 7));
     EXPECT_THAT(DoorColorCandidates({.carId = 3001, .colorCount = 2, .selectedColor = 1}), ElementsAre(1, 2));
 }
 
 TEST(ChartCount, ARowCountsAsTheFirstKindItHolds) {
-    const std::array rows{RowOf({1101, 1102, 1502}, 1000), RowOf({1502, 1502, 1501}, 2000), RowOf({1502}, 3000),
-                          RowOf({1501}, 5000), RowOf({1103}, 6000), RowOf({0, 1501}, 9000)};
+    const std::array rows{RowOf({1101, 1102, 1502}, 1000),
+                          RowOf({1502, 1502, 1501}, 2000),
+                          RowOf({1502}, 3000),
+                          RowOf({1501}, 5000),
+                          RowOf({1103}, 6000),
+                          RowOf({0, 1501}, 9000)};
     const ChartCount count = CountChart(rows);
     EXPECT_EQ(count.noteRows, 1);
     EXPECT_EQ(count.goldPacks, 3);
@@ -107,9 +120,9 @@ TEST(ChartCount, ARowCountsAsTheFirstKindItHolds) {
 
 TEST(RowPlacement, WideItemsArePlacedOnceAndStrangeCellsNotAtAll) {
     const std::pair<std::array<int, 5>, std::vector<float>> cases[] = {
-        {{5002, 5002, 5002, 5002, 5002}, {0}},   {{0, 0, 0, 5002, 0}, {}},
-        {{0, 5004, 5004, 5004, 0}, {-0.1625f}},  {{1703, 0, 0, 1706, 0}, {-0.4875f, 0.4875f}},
-        {{1101, 2601, 1101, 0, 0}, {-0.65f}},    {{9999, -1, 4, 1200, 1209}, {0.65f}},
+        {{5002, 5002, 5002, 5002, 5002}, {0}},  {{0, 0, 0, 5002, 0}, {}},
+        {{0, 5004, 5004, 5004, 0}, {-0.1625f}}, {{1703, 0, 0, 1706, 0}, {-0.4875f, 0.4875f}},
+        {{1101, 2601, 1101, 0, 0}, {-0.65f}},   {{9999, -1, 4, 1200, 1209}, {0.65f}},
     };
     for (const auto& [cells, expected] : cases) {
         std::vector<float> xs;
@@ -148,9 +161,11 @@ TEST(Road, EachStretchIsAsLongAsItsShareOfTheSong) {
 }
 
 TEST(Road, OddJumpListsStillGiveARoadThatCanBeDriven) {
-    const std::tuple<const char*, const char*, std::size_t> cases[] = {
-        {"0", "0", 0},          {"", "", 0},                {"5000,9000,14000", "800", 3},
-        {"5000,6200", "1000,0", 2}, {"9000,5000,x,40000", "1000", 1}};
+    const std::tuple<const char*, const char*, std::size_t> cases[] = {{"0", "0", 0},
+                                                                       {"", "", 0},
+                                                                       {"5000,9000,14000", "800", 3},
+                                                                       {"5000,6200", "1000,0", 2},
+                                                                       {"9000,5000,x,40000", "1000", 1}};
     for (const auto& [jumps, flights, kept] : cases) {
         const auto timing = SongTiming::Parse(20000, jumps, flights);
         const Road road = RoadFor(timing, 14);
@@ -168,9 +183,11 @@ TEST(Road, AdvancesAlongXAndKeepsTheNextTwoSecondsInView) {
             for (float distance = 0; distance + 44 < stretch.finish; distance += 3) {
                 const Pose car = stretch.line->At(distance);
                 ASSERT_GT((car.rotation * axis::Forward).x, 0.94f);
-                ASSERT_THAT(car.position.y, testing::AllOf(testing::Gt(-0.1f), testing::Lt(RoadMaxHeight + 0.1f)));
+                ASSERT_THAT(car.position.y,
+                            testing::AllOf(testing::Gt(-0.1f), testing::Lt(RoadMaxHeight + 0.1f)));
                 // The usual camera stands 4.7 behind the car, and sees 0.15 aside for each unit ahead.
-                const Vec3 ahead = glm::inverse(car.rotation) * (stretch.line->At(distance + 44).position - car.position);
+                const Vec3 ahead =
+                    glm::inverse(car.rotation) * (stretch.line->At(distance + 44).position - car.position);
                 ASSERT_LT(std::abs(ahead.x), 0.15f * (ahead.z + 4.7f)) << distance;
             }
         }

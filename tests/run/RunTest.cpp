@@ -64,11 +64,12 @@ RunTest::RunTest() {
     };
 }
 
-SongLevelData& RunTest::Compose(const std::vector<Row>& rows, int length, std::string jumps, std::string flights) {
+SongLevelData& RunTest::Compose(const std::vector<Row>& rows, int length, std::string jumps,
+                                std::string flights) {
     std::string chart = "titles\nStartTime\tLine1\tLine2\tLine3\tLine4\tLine5\tLeft\tRight\tDuring\tColor\n";
     for (const Row& row : rows) {
-        chart += fmt::format("{}\t{}\t{}\t{}\t{}\t{}\n", row.time, fmt::join(row.lanes, "\t"), row.left, row.right,
-                             row.during, row.color);
+        chart += fmt::format("{}\t{}\t{}\t{}\t{}\t{}\n", row.time, fmt::join(row.lanes, "\t"), row.left,
+                             row.right, row.during, row.color);
     }
     SongLevelData& song = Song(OtherSong);
     song.Note += "+";  // a parsed chart stays cached under its name

@@ -23,7 +23,8 @@ protected:
 
     static std::vector<SongLevelData*> DensestFirst() {
         auto songs = SongDataManager::Instance().GetAllItem();
-        std::ranges::stable_sort(songs, std::greater{}, [](auto* song) { return song->NoteNum / song->SongTime; });
+        std::ranges::stable_sort(songs, std::greater{},
+                                 [](auto* song) { return song->NoteNum / song->SongTime; });
         return songs;
     }
 };
@@ -44,7 +45,8 @@ TEST_P(EverySong, IsFinishedWithAllNotesAndOnTheBeat) {
         float nearest = 1000;
         for (const char* name : {"1101", "1102"})
             for (const Object* note : OnRoad(name))
-                nearest = std::min(nearest, glm::distance(note->transform.Position(), Player().GetTransform().Position()));
+                nearest = std::min(
+                    nearest, glm::distance(note->transform.Position(), Player().GetTransform().Position()));
         furthest = std::max(furthest, nearest);
     });
 
@@ -63,7 +65,9 @@ struct Conditions {
     int offset;
 };
 
-void PrintTo(const Conditions& c, std::ostream* out) { *out << c.fps << "fps_" << c.speed << "_" << c.offset << "ms"; }
+void PrintTo(const Conditions& c, std::ostream* out) {
+    *out << c.fps << "fps_" << c.speed << "_" << c.offset << "ms";
+}
 
 class ThreeSongs : public Shipped, public testing::WithParamInterface<Conditions> {};
 
@@ -73,12 +77,14 @@ TEST_P(ThreeSongs, AreFinishedUnderOtherConditions) {
     RunSettings::SetGameCarSpeed(GetParam().speed);
     DataManager::ChangeTime.Set(GetParam().offset);
     const auto songs = DensestFirst();
-    for (SongLevelData* song : {songs.front(), songs[songs.size() / 2], songs.back()}) ExpectPerfectRun(*song);
+    for (SongLevelData* song : {songs.front(), songs[songs.size() / 2], songs.back()})
+        ExpectPerfectRun(*song);
 }
 
 INSTANTIATE_TEST_SUITE_P(With, ThreeSongs,
-                         testing::Values(Conditions{30, 14, 0}, Conditions{144, 18, 0}, Conditions{60, 20, -400},
-                                         Conditions{60, 10, 600}, Conditions{30, 22, -400}, Conditions{30, 22, 600}));
+                         testing::Values(Conditions{30, 14, 0}, Conditions{144, 18, 0},
+                                         Conditions{60, 20, -400}, Conditions{60, 10, 600},
+                                         Conditions{30, 22, -400}, Conditions{30, 22, 600}));
 
 }  // namespace
 }  // namespace fivelane

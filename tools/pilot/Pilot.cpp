@@ -18,8 +18,8 @@ constexpr int RowsAhead = 16;
 constexpr float FingerHeight = 0.3f;
 
 // What the pilot cares about, from most to least.
-constexpr double UnreachableCost = 1e9, WallCost = 1e7, NoteWorth = 1e5, BetterDoorWorth = 1e3, PickupWorth = 10,
-                 LaneChangeCost = 1;
+constexpr double UnreachableCost = 1e9, WallCost = 1e7, NoteWorth = 1e5, BetterDoorWorth = 1e3,
+                 PickupWorth = 10, LaneChangeCost = 1;
 
 using LaneWorths = std::array<double, LaneCount>;
 
@@ -69,8 +69,10 @@ int Pilot::BestLane() const {
     for (int index = last; index >= next; --index) {
         const LaneWorths later = worths;
         for (int from = 0; from < LaneCount; ++from)
-            worths[from] = Worth(rows[index], from, aim) + BestMove(static_cast<float>(from), gap, later).second;
-        const double before = index > next ? rows[index - 1].StartTime : JudgingClock(player.timer, player.changeTime);
+            worths[from] =
+                Worth(rows[index], from, aim) + BestMove(static_cast<float>(from), gap, later).second;
+        const double before =
+            index > next ? rows[index - 1].StartTime : JudgingClock(player.timer, player.changeTime);
         gap = (rows[index].StartTime - before) / 1000;
     }
     return BestMove(CarX() / LaneWidth + MiddleLane, gap, worths).first;

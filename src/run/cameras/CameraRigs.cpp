@@ -28,10 +28,9 @@ constexpr float PlayBlend = 0.55f;
 constexpr float FeverCloseness = 0.78f;
 constexpr float FeverBlend = 0.5f;
 
-constexpr Vec3 EndRigPlace{0, 2.6f, -5.5f};
-constexpr float EndFieldOfView = 42;
+constexpr float EndFieldOfView = 36;
 constexpr float EndBlend = 0.8f;
-constexpr Vec3 EndAim{0, 0.9f, 0};
+constexpr Vec3 EndAim{0, 1.1f, 0};
 
 Spline IntroPath(int view) {
     constexpr int steps = 10;
@@ -72,7 +71,6 @@ void AddEndCamera(VirtualCameraManager& cameras, CameraNew& rigs, CameraBrain& b
     Object& rig = player.AddChild("EndRig");
     rig.transform.SetLocalPosition(EndRigPlace);
     auto& camera = rig.Add<VirtualCamera>(brain, EndFieldOfView, EndBlend);
-    camera.lookAt = player;
     camera.lookAtOffset = EndAim;
     rigs.FollowRigs[VirtualCameraManager::EndRoadView] = rig;
     cameras.EndCameras[VirtualCameraManager::EndRoadView] = camera;

@@ -5,6 +5,7 @@
 #include "engine/Time.h"
 #include "run/Seams.h"
 #include "run/cameras/CameraNew.h"
+#include "run/car/PlayerController.h"
 #include "run/level/GameManager.h"
 
 namespace fivelane {
@@ -59,6 +60,7 @@ void VirtualCameraManager::SetFeverCameraPriority(int priority) const {
 
 void VirtualCameraManager::SetEndComeraPriority(bool endType) const {
     if (endType) {
+        EndCameras[EndRoadView]->lookAt = PlayerController::Instance()->car;
         EndCameras[EndRoadView]->SetPriority(EndRoadPriority);
     } else {
         EndCameras[EndRoadView - 1]->SetPriority(0);

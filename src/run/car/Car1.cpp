@@ -230,6 +230,8 @@ void Car1::CrownTrail(std::optional<Vec2> marker) {
 
 void Car1::OnTriggerExit(Object& other) {
     if (other.tag != NoteItem::MissTag || !IsDriven()) return;
+    // A positive timing offset puts the first boxes behind a landing under the flight.
+    if (!other.Parent()->Require<NoteItem>().IsDue()) return;
     Player().Miss();
     RunHud::Instance().ShowTips(TipsType::Miss, 0);
     GameobjectPool::Instance()->RecycleObject(*other.Parent());

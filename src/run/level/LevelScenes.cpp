@@ -24,7 +24,9 @@ namespace {
 /// Asking makes no manager: the lower layers ask before the home scene is up.
 class RunStatus : public BoardStatus {
 public:
-    bool IsEnteringRun() const override { return GameManager::Exists() && GameManager::Instance().PrepareEnterGame; }
+    bool IsEnteringRun() const override {
+        return GameManager::Exists() && GameManager::Instance().PrepareEnterGame;
+    }
     bool IsRunMoving() const override { return GameManager::Exists() && GameManager::Instance().IsPlaying; }
     SongLevelData* PlayingSong() const override {
         return LevelManager::Exists() ? LevelManager::Instance().playSongData : nullptr;

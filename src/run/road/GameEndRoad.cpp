@@ -4,6 +4,7 @@
 #include "core/util/Strings.h"
 #include "engine/contact/Trigger.h"
 #include "run/cameras/CameraNew.h"
+#include "run/cameras/CameraRigs.h"
 #include "run/car/PlayerController.h"
 #include "run/doors/SelectDoorManager.h"
 #include "run/looks/EffectLook.h"
@@ -78,12 +79,12 @@ Object& GameEndRoad::AddMoney() {
 
 void GameEndRoad::PlaceCamera() {
     AddMarker(GetObject(), endMarker::Camera, CameraMarkerAt);
-    // The anchor stands in the spiral's middle and faces its entry, so that the camera, which gives up its
-    // distance along the anchor's z when it is handed over, comes to stand there too.
-    const Pose entry = At(endRoad::RunUp);
-    CameraNew::Instance()
-        ->CameraEnd->transform.SetPosition(entry.Point({-endRoad::Radius, 0, 0}))
-        .SetRotation(entry.rotation * Euler({0, 90, 0}));
+    // The camera gives up its distance along the anchor's z when it is handed over. The anchor stands in the
+    // spiral's middle and faces the place of that hand-over, so the camera comes to stand there too.
+    const Vec3 middle = At(endRoad::RunUp).Point({-endRoad::Radius, 0, 0});
+    const Vec3 toCamera = At(CameraMarkerAt).Point(EndRigPlace) - middle;
+    CameraNew::Instance()->CameraEnd->transform.SetPosition(middle).SetRotation(
+        LookRotation(toCamera * Vec3{1, 0, 1}));
 }
 
 }  // namespace fivelane

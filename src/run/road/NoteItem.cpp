@@ -4,6 +4,7 @@
 #include "run/ItemCodes.h"
 #include "run/RunSettings.h"
 #include "run/car/Car1.h"
+#include "run/car/Judging.h"
 #include "run/car/PlayerController.h"
 #include "run/road/GameobjectPool.h"
 #include "run/road/SpawSpline.h"
@@ -62,6 +63,11 @@ void NoteItem::Place(const Placement& placement, int rowTime) {
         missMarker->transform.SetLocalPosition({0, 0, judgedAt + MissMarkerGap});
         missMarker->SetActive(true);
     }
+}
+
+bool NoteItem::IsDue() const {
+    const PlayerController& player = *PlayerController::Instance();
+    return JudgingClock(player.timer, player.changeTime) >= startTime;
 }
 
 Routine NoteItem::MoveByTween(WallSweep sweep) {

@@ -20,6 +20,8 @@ public:
     ItemLook& Look() const { return *look; }
     /// Sets it up as an item of the row at `rowTime`, in milliseconds.
     void Place(const Placement& placement, int rowTime);
+    /// Whether its row's time has come.
+    bool IsDue() const;
 
 private:
     void OnCreate() override;
