@@ -18,41 +18,43 @@ constexpr float EdgeSight = 0.45f;
 /// Upright, though the road climbs.
 Quat LevelToward(Vec3 direction) { return LookRotation(direction * Vec3(1, 0, 1)); }
 
+/// Calls `put` with a pose and a scale for each prop that the row has at one distance along the line.
+void PlaceAt(float distance, const PropRow& row, const Spline& line, const RoadsideSpan& span, RandomSource& random, const auto& put) {
+    if (row.footing == Footing::Over) {
+        if (span.clearUntil <= distance && distance <= span.clearFrom) put(line.At(distance), Vec3(row.scale.x));
+        return;
+    }
+    const Vec3 facing = span.outerGroundOnly ? axis::Right : axis::Forward;
+    for (const float side : {-1.0f, 1.0f}) {
+        if (span.outerGroundOnly && side < 0) continue;
+        const Pose road = line.At(distance + (row.footing == Footing::Ground ? random.Value() * row.spacing : 0));
+        const float far = random.Value();
+        put(Pose{road.Point({side * Mix(row.aside.x, row.aside.y, far), 0, 0}), LevelToward(road.rotation * facing)},
+            Vec3(side, 1, 1) * Mix(row.scale.x, row.scale.y, far));
+    }
+}
+
 }  // namespace
 
-void Roadside::Plant(std::span<const PropRow> rows, const Spline& line, const RoadsideSpan& span,
-                     float groundHeight) {
+void Roadside::Plant(std::span<const PropRow> rows, const Spline& line, const RoadsideSpan& span, float groundHeight) {
     RandomSource random(static_cast<std::uint64_t>(std::abs(line.At(span.from).position.x)) + 1);
-    const Vec3 facing = span.outerGroundOnly ? axis::Right : axis::Forward;
     for (const PropRow& row : rows) {
         if (span.outerGroundOnly && row.footing != Footing::Ground) continue;
         const std::size_t firstKind = props.size();
         for (int kind = 0; kind < row.kinds; ++kind) props.push_back(row.make(kind));
-        const float reach = row.footing == Footing::Edge ? EdgeSight : 1;
 
-        for (int index = 0; span.from + row.spacing * static_cast<float>(index) < span.to; ++index) {
-            const float distance = span.from + row.spacing * static_cast<float>(index);
-            if (row.footing == Footing::Over) {
-                if (distance < span.clearUntil || distance > span.clearFrom) continue;
-                planted.push_back(
-                    {line.At(distance), Vec3(row.scale.x), firstKind + index % row.kinds, reach});
-                continue;
-            }
-            for (const float side : {-1.0f, 1.0f}) {
-                if (span.outerGroundOnly && side < 0) continue;
-                const bool scattered = row.footing == Footing::Ground;
-                const Pose road = line.At(distance + (scattered ? random.Value() * row.spacing : 0));
-                const float far = random.Value(), size = Mix(row.scale.x, row.scale.y, far);
-                Vec3 position = road.Point({side * Mix(row.aside.x, row.aside.y, far), 0, 0});
-                if (scattered) position.y = groundHeight;
-                planted.push_back({{position, LevelToward(road.rotation * facing)},
-                                   Vec3(side, 1, 1) * size,
-                                   firstKind + random.Range(0, row.kinds),
-                                   reach});
-            }
+        int count = 0;
+        const auto put = [&](Pose pose, Vec3 scale) {
+            if (row.footing == Footing::Ground) pose.position.y = groundHeight;
+            // What spans the road takes its kinds in turn, so that a tunnel twists evenly.
+            const int kind = row.footing == Footing::Over ? count++ % row.kinds : random.Range(0, row.kinds);
+            planted.push_back({pose, scale, firstKind + kind, row.footing == Footing::Edge ? EdgeSight : 1});
+        };
+        for (float distance = span.from; distance < span.to; distance += row.spacing) {
+            PlaceAt(distance, row, line, span, random, put);
         }
     }
-    std::ranges::sort(planted, {}, [](const Planted& each) { return each.pose.position.x; });
+    std::ranges::sort(planted, {}, &Planted::X);
 }
 
 void Roadside::Submit(RenderQueue& queue) {
@@ -60,8 +62,8 @@ void Roadside::Submit(RenderQueue& queue) {
     const Vec3 eye = queue.View().Position();
     const float sight = paints.Sight();
     auto next = std::ranges::lower_bound(planted, eye.x - sight, {},
-                                         [](const Planted& each) { return each.pose.position.x; });
-    for (; next != planted.end() && next->pose.position.x < eye.x + sight; ++next) {
+                                         &Planted::X);
+    for (; next != planted.end() && next->X() < eye.x + sight; ++next) {
         const float limit = sight * next->reach;
         const float growth = glm::smoothstep(
             0.0f, 1.0f, InverseLerp(limit, limit * WholeWithin, glm::distance(next->pose.position, eye)));

@@ -48,6 +48,8 @@ private:
         Vec3 scale;
         std::size_t prop;
         float reach;  ///< the share of the sight within which it is drawn
+
+        float X() const { return pose.position.x; }
     };
 
     std::vector<Prop> props;
