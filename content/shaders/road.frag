@@ -39,8 +39,9 @@ void main() {
 #ifdef MARKED
     // The colour's channels switch on the markings of a ramp, a chequered line and the end road's run-up.
     float chevron = (along + aside * 1.5) * 0.5 - TIME * 1.5;
-    float chevrons = LineCover(fract(chevron) - 0.5, 0.13, fwidth(chevron) + 1e-5);
-    color += (EDGE * vColor.r + vec3(1.0, 0.83, 0.3) * vColor.b) * ((0.6 * chevrons + 0.06) * paved);
+    float chevrons = LineCover(fract(chevron) - 0.5, 0.09, fwidth(chevron) + 1e-5);
+    vec3 paint = mix(EDGE * 0.85, vec3(0.95, 0.74, 0.2), vColor.b);
+    color = mix(color, paint, (0.9 * chevrons + 0.05) * (vColor.r + vColor.b) * paved);
     float chequers = abs(Bars(vUv.x / 0.46, sharpness.x * 0.46) - Bars(along / 0.52, 0.52 / fwidth(along)));
     color = mix(color, vec3(0.05 + 0.62 * chequers), vColor.g * paved);
 #endif

@@ -14,7 +14,7 @@ namespace {
 using endRoad::HalfWidth;
 using endRoad::PlatformLength;
 
-constexpr Color Gold = Color::Hex(0xFFD44D), Ink = Color::Hex(0x120C30);
+constexpr Color Gold = Color::Hex(0xFFD44D), Ink = Color::Hex(0x120C30), Deck = Color::Hex(0x20125C);
 
 Object& AddAt(Object& parent, std::string name, const Pose& pose) {
     Object& child = parent.AddChild(std::move(name));
@@ -26,14 +26,14 @@ MaterialPtr NeonIn(Color color) { return materials::Additive(color, Material::Sh
 
 /// A slab of the spiral: a dark top between bright rims, and a glowing face on the side the camera is on.
 MeshPtr Slab(const Spline& line, SplineSpan span, Color color) {
-    constexpr float Rim = 0.09f, Depth = 0.55f;
-    const Color top = Mix(Ink, color, 0.16f), nearRim = Mix(Ink, color, 0.5f),
-                bright = Mix(color, colors::White, 0.3f);
+    constexpr float Rim = 0.09f, Depth = 0.34f;
+    const Color top = Mix(Deck, color, 0.12f), nearRim = Mix(Deck, color, 0.36f),
+                bright = Mix(color, colors::White, 0.1f);
     const auto at = [](float x, float y, Color shade) { return MeshVertex{{x, y, 0}, shade}; };
     MeshBuilder mesh;
     for (const std::vector<MeshVertex>& strip : std::initializer_list<std::vector<MeshVertex>>{
              {at(HalfWidth, 0, nearRim), at(HalfWidth, -Depth, Ink),
-              at(-HalfWidth, -Depth, Mix(Ink, color, 0.2f)), at(-HalfWidth, 0, color.Shaded(0.7f))},
+              at(-HalfWidth, -Depth, Mix(Deck, color, 0.55f)), at(-HalfWidth, 0, color)},
              {at(-HalfWidth, 0, bright), at(Rim - HalfWidth, 0, bright)},
              {at(Rim - HalfWidth, 0, nearRim), at(0, 0, top), at(HalfWidth - Rim, 0, nearRim)},
              {at(HalfWidth - Rim, 0, bright), at(HalfWidth, 0, bright)},
@@ -138,7 +138,7 @@ void DressPlatform(Object& holder, const Spline& line, float from, Color color, 
 
 void DressEndLine(Object& line, Object& parkedGlow, Color color) {
     const Color bright = Mix(color, colors::White, 0.3f);
-    const MeshPtr beam = Beam(0.3f, 3.4f);
+    const MeshPtr beam = Beam(0.3f, 1.3f);
     for (const float side : {-1.0f, 1.0f})
         AddMesh(line, "Beam", beam, NeonIn(bright), {side * HalfWidth, 0, 0});
 

@@ -19,7 +19,7 @@ Palette Blend(const Palette& from, const Palette& to, float t) {
 
 Palette InFever(const Palette& calm) {
     const Palette fire = Palette::Of(
-        {0x26043E, 0x8A0F78, 0xFF5A6E, 0x781478, 0x24053C, 0x3A0A4A, 0xFFD44D, 0xFF2E97, 0xFFF2A0, 0x2A0C5A});
+        {0x26043E, 0x8A0F78, 0xFF5A6E, 0x781478, 0x24053C, 0x3A0A4A, 0xFFD44D, 0xFF2E97, 0xFFD040, 0x2A0C5A});
     Palette fever = Blend(calm, fire, 0.85f);
     // Halfway between two neons is a muddy pastel.
     fever.edge = fire.edge;

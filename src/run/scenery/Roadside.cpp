@@ -19,24 +19,29 @@ constexpr float EdgeSight = 0.45f;
 Quat LevelToward(Vec3 direction) { return LookRotation(direction * Vec3(1, 0, 1)); }
 
 /// Calls `put` with a pose and a scale for each prop that the row has at one distance along the line.
-void PlaceAt(float distance, const PropRow& row, const Spline& line, const RoadsideSpan& span, RandomSource& random, const auto& put) {
+void PlaceAt(float distance, const PropRow& row, const Spline& line, const RoadsideSpan& span,
+             RandomSource& random, const auto& put) {
     if (row.footing == Footing::Over) {
-        if (span.clearUntil <= distance && distance <= span.clearFrom) put(line.At(distance), Vec3(row.scale.x));
+        if (span.clearUntil <= distance && distance <= span.clearFrom)
+            put(line.At(distance), Vec3(row.scale.x));
         return;
     }
     const Vec3 facing = span.outerGroundOnly ? axis::Right : axis::Forward;
     for (const float side : {-1.0f, 1.0f}) {
         if (span.outerGroundOnly && side < 0) continue;
-        const Pose road = line.At(distance + (row.footing == Footing::Ground ? random.Value() * row.spacing : 0));
+        const Pose road =
+            line.At(distance + (row.footing == Footing::Ground ? random.Value() * row.spacing : 0));
         const float far = random.Value();
-        put(Pose{road.Point({side * Mix(row.aside.x, row.aside.y, far), 0, 0}), LevelToward(road.rotation * facing)},
+        put(Pose{road.Point({side * Mix(row.aside.x, row.aside.y, far), 0, 0}),
+                 LevelToward(road.rotation * facing)},
             Vec3(side, 1, 1) * Mix(row.scale.x, row.scale.y, far));
     }
 }
 
 }  // namespace
 
-void Roadside::Plant(std::span<const PropRow> rows, const Spline& line, const RoadsideSpan& span, float groundHeight) {
+void Roadside::Plant(std::span<const PropRow> rows, const Spline& line, const RoadsideSpan& span,
+                     float groundHeight) {
     RandomSource random(static_cast<std::uint64_t>(std::abs(line.At(span.from).position.x)) + 1);
     for (const PropRow& row : rows) {
         if (span.outerGroundOnly && row.footing != Footing::Ground) continue;
@@ -61,8 +66,7 @@ void Roadside::Submit(RenderQueue& queue) {
     const Paintbox& paints = Paintbox::Of(GetObject());
     const Vec3 eye = queue.View().Position();
     const float sight = paints.Sight();
-    auto next = std::ranges::lower_bound(planted, eye.x - sight, {},
-                                         &Planted::X);
+    auto next = std::ranges::lower_bound(planted, eye.x - sight, {}, &Planted::X);
     for (; next != planted.end() && next->X() < eye.x + sight; ++next) {
         const float limit = sight * next->reach;
         const float growth = glm::smoothstep(

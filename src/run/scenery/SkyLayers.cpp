@@ -49,7 +49,7 @@ void AddBeam(MeshBuilder& mesh, Color color, float roll, float length, float wid
     std::vector<MeshVertex> points;
     for (const float along : {0.0f, 0.08f, 0.25f, 0.55f, 1.0f}) {
         for (const float across : {-1.0f, 0.0f, 1.0f}) {
-            const float alpha = across == 0 ? color.a * (1 - along) : 0;
+            const float alpha = across == 0 ? color.a * (1 - along) * Clamp01(along * 4) : 0;
             points.push_back(
                 {Vec3(across * Slope(width / 2), Slope(length), 0) * along, color.WithAlpha(alpha)});
         }
@@ -75,13 +75,18 @@ struct Summit {
 
 std::vector<Summit> RangeOf(const Silhouette& shape) {
     RandomSource random(shape.seed);
+    const auto phase = static_cast<float>(shape.seed);
     std::vector<Summit> range;
     const Vec2 first(-180, Mix(shape.low, shape.high, Rise(180)) * 0.4f);
     for (Vec2 left = first; left.x < 180; left = range.back().saddles[1]) {
-        const float width = shape.width * Mix(1.0f, 3.0f, Rise(left.x)) * random.Range(0.7f, 1.3f);
+        // Away from the sun the range is free to swell and sink, so that it never looks like a saw.
+        const float freedom = InverseLerp(12, 40, std::abs(left.x));
+        const float swell = 1 + freedom * (0.5f * std::sin(left.x / 7 + phase) + random.Range(-0.2f, 0.5f));
+        const float width =
+            shape.width * Mix(1.0f, 3.0f, Rise(left.x)) * (1 + freedom) * swell * random.Range(0.7f, 1.3f);
         const float middle = left.x + width * random.Range(0.4f, 0.6f);
-        const float top =
-            std::max(Mix(shape.low, shape.high, Rise(middle)) * random.Range(0.75f, 1.1f), left.y * 1.25f);
+        const float top = std::max(
+            Mix(shape.low, shape.high, Rise(middle)) * swell * random.Range(0.75f, 1.1f), left.y * 1.25f);
         const float saddle = left.x + width < 180 ? top * random.Range(0.3f, 0.55f) : first.y;
         range.push_back({{left, Vec2(left.x + width, saddle)},
                          {middle, top},
