@@ -1,0 +1,43 @@
+#include "app/SplashScene.h"
+#include "engine/scene/Scenes.h"
+#include "ui/kit/Kit.h"
+
+namespace fivelane {
+namespace {
+
+using namespace kit;
+
+constexpr int OverTheBoards = 10;
+
+Node Logo() {
+    const Node name = Literal("FIVELANE", theme::Score)
+                          .FontSize(172)
+                          .Shaded({theme::White, Color::Hex(0x9FF6FF), theme::Downward})
+                          .Glow(26, theme::Cyan.WithAlpha(0.55f));
+    return Column({.align = Center}, Picture(300, 180, "logo"), name);
+}
+
+Node Splash(SplashScene& scene) {
+    return Stack(Picture(0, 0, "night_road", Image::Fit::Cover).Cover(), Logo().At(anchor::Middle, {0, 590}),
+                 Column({.gap = 28}, ProgressSlider().BIND(scene.loadingSlider),
+                        Literal("", theme::Body).Height(56).BIND(scene.loadingText))
+                     .Width(640)
+                     .At(anchor::Bottom, {0, 170}))
+        .On(theme::Backdrop)
+        .Cover()
+        .Blocking()
+        .Alpha(1)
+        .BIND(scene.splashRoot);
+}
+
+}  // namespace
+
+void RegisterSplashScene() {
+    Scenes::Register(SplashScene::SceneName, [](Object& root) {
+        Object& canvas = CanvasRect::AddChild(root, "Canvas").GetObject();
+        canvas.Add<Canvas>(OverTheBoards);
+        Splash(root.AddChild("SplashScene").Add<SplashScene>()).BuildUnder(canvas);
+    });
+}
+
+}  // namespace fivelane

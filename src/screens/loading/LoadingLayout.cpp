@@ -1,0 +1,69 @@
+#include "screens/loading/LoadingWnd.h"
+#include "ui/kit/Kit.h"
+
+namespace fivelane {
+namespace {
+
+using namespace kit;
+
+constexpr float DiscSize = 460, RingSize = 520;
+/// Above the canvas's middle, where the backdrop has its sun.
+constexpr float DiscHeight = 90;
+constexpr float CaptionDrop = 350;
+
+Node Caption(Node title, Node detail) {
+    return Column({.gap = 12}, title.FontSize(76).Ellipsis(), detail.FontSize(42).Tint(theme::White))
+        .Width(theme::DialogWidth)
+        .Spill()
+        .At(anchor::Top, {0, -RingSize / 2 - CaptionDrop});
+}
+
+Node Head(Node disc, Node caption) {
+    return Stack(Light(1000, theme::Ink.WithAlpha(0.7f)), disc, caption)
+        .Size(RingSize)
+        .At(anchor::Middle, {0, DiscHeight});
+}
+
+/// The cover turns like a record inside the ring of the progress.
+Node SongHead(LoadingWnd& board) {
+    const Node cover = Artwork(DiscSize, "0").Radius(Image::Round).Do([&board](Object& object) {
+        board.rotateTrans.push_back({object, 1, -360});
+    });
+    return Head(ProgressRing(Node(cover).BIND(board.SongCover), RingSize).BIND(board.loadingFillImage),
+                Caption(Literal("", theme::Shout).BIND(board.SongName),
+                        Literal("", theme::Caption).BIND(board.SongAuthor)));
+}
+
+Node PlainHead(std::string icon, const theme::Surface& surface, std::string titleKey) {
+    return Head(Stack(Icon(std::move(icon), 280)).On(surface).Radius(Image::Round).Size(DiscSize),
+                Caption(Label(std::move(titleKey), theme::Shout), Literal("")));
+}
+
+Node Progress(LoadingWnd& board) {
+    return Column({.gap = 22},
+                  Row({.justify = Stretch}, Label("loading...", theme::Caption).FontSize(36),
+                      Literal("").BIND(board.loadingProgressTxt)),
+                  ProgressSlider().BIND(board.loadingSlider))
+        .Width(640)
+        .At(anchor::Bottom, {0, 254});
+}
+
+}  // namespace
+
+void AddLoadingBoard() {
+    auto& board = AddBoard<LoadingWnd>();
+    board.back = board.GetObject().Add<LoadingBack>();
+    const Node home = SecondaryButton("home", "home").BIND(board.back->BackBtn).Hidden();
+    Stack(Picture(0, 0, "night_road", Image::Fit::Cover).Cover().BIND(board.whitePlaneImage),
+          SongHead(board).BIND(board.loadingObject),
+          PlainHead("waveform", theme::Banner, "play_my_song").BIND(board.diyHead),
+          PlainHead("coin", theme::Action, "coin_level").BIND(board.coinLoadHead), Progress(board),
+          Node(home).At(anchor::Bottom, {0, 80}))
+        .On(theme::Backdrop)
+        .Cover()
+        .Blocking()
+        .Slides(Slide::Fade)
+        .BuildUnder(board.GetObject());
+}
+
+}  // namespace fivelane

@@ -1,0 +1,24 @@
+#pragma once
+
+// Finding the player's country by their network address. With no address set, nothing is asked.
+
+#include <optional>
+#include <string>
+
+#include "engine/scene/Routine.h"
+
+namespace fivelane {
+
+/// Asks the setting "geolocationUrl", and stores the answer as `DataManager::CountryCodeByIp`.
+Routine LoadCountryInfo();
+/// Unless `DataManager::PlayerCountry` is known, asks the setting "ipCountryUrl" for it.
+Routine SetCountry();
+
+struct IpApiData {
+    std::string country_name;
+
+    /// Empty when the text is no such record.
+    static std::optional<IpApiData> CreateFromJSON(const std::string& json);
+};
+
+}  // namespace fivelane
