@@ -1,0 +1,69 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Event.h"
+#include "engine/scene/Object.h"
+
+namespace fivelane {
+
+struct SongLevelData;
+
+/// The popup host: it queues what is worth a popup, and shows at most one page for each pass.
+class PopWnd : public Component {
+public:
+    /// The board whose queue a pass serves.
+    enum class PopPosition { level, gameover, gameplay };
+    /// Only `freeCar`, `freeColor` and `getCoin` are ever shown from a queue.
+    enum class PopPriorityType {
+        freeCar = 1,
+        freeColor,
+        mile,
+        recommendCar,
+        rate,
+        diamondsong,
+        getCoin,
+        extra
+    };
+    /// Why a free song is offered.
+    enum class PopFreeSongType { ThreeStar, DoubleOne, HaveStar };
+
+    /// Empty until the home scene has made it.
+    static Ref<PopWnd> Instance();
+
+    std::vector<PopPriorityType> LevelPanelPopList, GameOverPanelPopList, GamePlayPanelPopList;
+    /// Shows the first page that this position's queue calls for, and empties all three queues.
+    void PopPanelFunc(PopPosition position);
+
+    // The free song
+
+    PopFreeSongType popFreeSongType = PopFreeSongType::ThreeStar;
+    /// The song of the free-song page; null for none.
+    SongLevelData* songleveldata = nullptr;
+    /// By song name: its audio was fetched ahead of its offer.
+    std::map<std::string, bool> BeforeHandDic;
+    /// The free-song page is opening, so whatever pulses beneath it should rest.
+    Event<> freeSongOpening;
+    /// Unlocks the song and offers to play it. Null only forgets the last one.
+    void SetUnlockSongActive(SongLevelData* songdata, bool active);
+    void SetPopFreeSongPlayState(bool isPlay);
+
+    // The rating page
+
+    /// From its opening until the next return to the song list.
+    bool isPopRateUs = false;
+    void ShowPopWndRateUs();
+    void closePanel();
+
+    // The overlay shown while the device is searched for audio files
+
+    void ShowSearching();
+    void HideSearching();
+};
+
+/// Adds the host and its pages to the UI root.
+void AddPopups();
+
+}  // namespace fivelane
