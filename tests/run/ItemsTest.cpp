@@ -1,6 +1,6 @@
 // What the items do when the car meets them, and how they come and go.
 
-#include "core/save/DataManager.h"
+#include "engine/Messages.h"
 #include "run/RunTest.h"
 #include "run/car/Car1.h"
 #include "run/car/Steering.h"
@@ -152,6 +152,21 @@ TEST_F(Items, EachRunHasItsOwnDoorCars) {
     }
     EXPECT_EQ(cars.size(), 3u);
     EXPECT_TRUE(Reaches(WndName::gameOver, 20));
+}
+
+TEST_F(Items, AWonCrownsTrailArrivesAndGoldPacksFlyIntoTheCar) {
+    int arrivals = 0;
+    Messages::Listen(NewObject(), "LevelStarActive", "Level", [&](const Message&) { ++arrivals; });
+    LoadAndStart(
+        Compose({{500, {1501}}, {600, {0, 0, 0, 0, 1501}}, {1000, {1502}}, {2500, {1502, 1502}}}, 5000));
+    EXPECT_EQ(screens.cupTime, "500,600");
+    DriveTo(0.9);
+    EXPECT_EQ(OnRoad("1502").size(), 3u);
+    DriveTo(2);
+    EXPECT_TRUE(OnRoad("1502").empty());
+    EXPECT_EQ(Player().GoldNumber, 3);
+    DriveTo(3);
+    EXPECT_EQ(arrivals, 2);
 }
 
 TEST_F(Items, AnOddChartStillPlaysToItsEnd) {

@@ -19,8 +19,6 @@ public:
         }
         return static_cast<T&>(*slot.instance);
     }
-    /// Whether there is one already. Asking makes none.
-    static bool Exists() { return static_cast<bool>(PerLaunch<Slot>().instance); }
 
 protected:
     /// Runs once a launch, when `Instance()` already answers.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/animation/Animator.h"
+#include "engine/particles/ParticleSystem.h"
 #include "run/LevelComponent.h"
 #include "run/looks/EffectLook.h"
 
@@ -12,17 +14,29 @@ public:
 
     /// The finish flag; may be empty.
     Ref<Object> flagMesh;
+    /// An animated extra, for a scene that has one.
+    Ref<Object> Effzd;
 
     /// Lets them off, and takes the flag away `time` seconds later.
-    void playFireworks(float time) {
-        fireworks->Play();
-        After(time, [this] {
-            if (flagMesh) flagMesh->SetActive(false);
-        });
-    }
+    void playFireworks(float time);
+
+    void playFireworks() const { Effzd->SetActive(true); }
+    void yanhua() const { Effzd->Require<Animator>().SetTrigger("yanhua"); }
+    void yanhua1() const;
 
 private:
     Ref<EffectLook> fireworks;
+};
+
+/// Bursts down both sides of a flag, one pair after another.
+class ShowFlog : public Component {
+public:
+    std::vector<Ref<ParticleSystem>> left, right;
+    Ref<Object> Effzd;
+
+    /// `time` is the wait between pairs.
+    Routine playFireworks(float time);
+    void playFireworks() const { Effzd->SetActive(true); }
 };
 
 }  // namespace fivelane

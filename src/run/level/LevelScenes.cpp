@@ -12,26 +12,12 @@
 #include "run/level/DataManager1.h"
 #include "run/level/GameLevel.h"
 #include "run/level/GameManager.h"
-#include "run/level/LevelManager.h"
 #include "run/road/GameobjectPool.h"
 #include "run/road/SpawSpline.h"
 #include "run/road/SpawnNode.h"
-#include "ui/windows/UiSeams.h"
 
 namespace fivelane {
 namespace {
-
-/// Asking makes no manager: the lower layers ask before the home scene is up.
-class RunStatus : public BoardStatus {
-public:
-    bool IsEnteringRun() const override {
-        return GameManager::Exists() && GameManager::Instance().PrepareEnterGame;
-    }
-    bool IsRunMoving() const override { return GameManager::Exists() && GameManager::Instance().IsPlaying; }
-    SongLevelData* PlayingSong() const override {
-        return LevelManager::Exists() ? LevelManager::Instance().playSongData : nullptr;
-    }
-};
 
 void AddSound(Object& level) {
     Object& holder = level.AddChild("DataManager");
@@ -92,7 +78,6 @@ Landscape LandscapeOf(const LevelScene& scene) {
 }
 
 void RegisterRun() {
-    GameStatus::Install<RunStatus>();
     RegisterRunTemplates();
     for (const LevelScene& scene : LevelScenes)
         Scenes::Register(std::string(scene.name), [&scene](Object& level) { BuildLevel(scene, level); });

@@ -27,8 +27,7 @@ inline constexpr const LevelScene& CoinLevelScene = LevelScenes[1];
 /// The scene's own world, or the golden one when the coin level is played in it.
 Landscape LandscapeOf(const LevelScene& scene);
 
-/// Registers the level scenes and the templates of their items and effects, and installs the `GameStatus`
-/// that knows of runs. Call it after `InstallUiSeams`.
+/// Registers the level scenes and the templates of their items and effects.
 void RegisterRun();
 
 }  // namespace fivelane

@@ -1,0 +1,76 @@
+#include "run/effects/Fades.h"
+
+#include "engine/Time.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/tween/Tween.h"
+#include "run/road/GameobjectPool.h"
+
+namespace fivelane {
+
+void FadeObject::OnEnable() {
+    time = 0;
+    GetObject().Require<MeshRenderer>().tint.a = 1;
+}
+
+void FadeObject::OnFrame() {
+    time += Time::Delta();
+    GetObject().Require<MeshRenderer>().tint.a = 1 - InverseLerp(delayTime, delayTime + fadeTime, time);
+    if (time >= delayTime + fadeTime) GameobjectPool::Instance()->RecycleObject(GetObject());
+}
+
+void GhostItem::OnCreate() { deleteTime = Time::Now() + duration; }
+
+void GhostItem::OnFrame() {
+    const auto left = static_cast<float>(deleteTime - Time::Now());
+    if (left <= 0) return GetObject().Destroy();
+    GetObject().Require<MeshRenderer>().tint.a *= left / duration;
+}
+
+void GhostShadow::OnCreate() {
+    MeshBuilder combined;
+    for (const MeshRenderer* part : GetObject().GetAllInTree<MeshRenderer>(Object::Search::ActiveOnly)) {
+        if (!part->mesh) continue;
+        const Transform& place = part->GetTransform();
+        const Mat4& toWorld = place.Matrix();
+        const Vec3 scale{glm::length(toWorld[0]), glm::length(toWorld[1]), glm::length(toWorld[2])};
+        combined.At(place.Position(), place.Rotation(), scale).Append(*part->mesh);
+    }
+    copyMesh = combined.Build();
+}
+
+void GhostShadow::ShowGhost() {
+    if (!copyMesh) return;
+    const MaterialPtr material = materials::Additive(shadowColor.WithAlpha(1));
+    ghostObj =
+        AddMesh(*GetObject().Parent(), "Ghost", std::exchange(copyMesh, nullptr), material).GetObject();
+    ghostObj->transform.SetPosition({}).SetRotation(NoRotation);  // the mesh is in world space
+}
+
+FadeModel::FadeModel(Object& model, float fadeTime) : model(model), fadeTime(fadeTime) {
+    for (const MeshRenderer* part : model.GetAllInTree<MeshRenderer>())
+        if (part->material && std::ranges::count(materials, part->material) == 0)
+            materials.push_back(part->material);
+}
+
+void FadeModel::HideModel() const {
+    for (const MaterialPtr& material : materials) {
+        setMaterialRenderingMode(*material, RenderingMode::Fade);
+        tween::Value(*model, 1.0f, 0.0f, fadeTime, [material](float alpha) { material->color.a = alpha; });
+    }
+}
+
+void FadeModel::ShowModel() const {
+    for (const MaterialPtr& material : materials) {
+        setMaterialRenderingMode(*material, RenderingMode::Opaque);
+        material->color.a = 1;
+    }
+    GameobjectPool::Instance()->RecycleObject(*model);
+}
+
+void FadeModel::setMaterialRenderingMode(Material& material, RenderingMode mode) {
+    // The renderer has no alpha test, so a cut-out blends too.
+    material.blending =
+        mode == RenderingMode::Opaque ? Material::Blending::Opaque : Material::Blending::Alpha;
+}
+
+}  // namespace fivelane
