@@ -1,5 +1,9 @@
 // A run from the choice of its song to the results, and the ways it is interrupted.
 
+#include <fstream>
+
+#include "audio/diy/DIYSoundAsset.h"
+#include "audio/diy/DIYSoundDataManager.h"
 #include "core/save/DataManager.h"
 #include "engine/Messages.h"
 #include "resources/ResourceManager.h"
@@ -13,6 +17,7 @@
 #include "run/level/LevelManager.h"
 #include "run/level/SongChoice.h"
 #include "run/road/SpawSpline.h"
+#include "support/Sounds.h"
 
 namespace fivelane {
 namespace {
@@ -175,6 +180,24 @@ TEST_F(Flow, ANewSpeedLaysTheRoadAgainAndHighMileageReachesTheLastPlatform) {
     EXPECT_TRUE(Reaches(gameOver, 20));
     EXPECT_TRUE(SelectDoorManager::Instance().HasExtraReward);
     EXPECT_EQ(SelectDoorManager::Instance().MileBet, 3);
+}
+
+TEST_F(Flow, ADiySongPlaysFromItsOwnChartFileAndClip) {
+    const std::filesystem::path charts = NoteDataManager::Instance().DIYNotePath;
+    std::filesystem::create_directories(charts);
+    std::ofstream(charts / "mine.txt") << "titles\nStartTime\tLine3\n1000\t1101\n2000\t1501\n";
+    SongLevelData mine{.SongId = -5, .Name = "mine", .Note = "mine", .Scene = 2002, .diyType = 1};
+    DIYSoundAsset::Instance().SetDIYAudioClip(TestSound::Tone(440, 3).Clip());
+    LoadAndStart(mine);
+    EXPECT_EQ(Game().currentSongId, 1001);
+    EXPECT_THAT(DIYSoundDataManager::Instance().GetSavedDIYSong(), testing::Contains("mine"));
+    ASSERT_TRUE(Reaches(gameOver, 20));
+    EXPECT_NEAR(Player().timer, 5, 0.02);
+    EXPECT_THAT(screens.points, ElementsAre(8, 50, 200));
+
+    DataManager::CoinLevelPlayedNumber.Set(3);
+    Send(GameMessageType::GAME_RESTART);
+    EXPECT_TRUE(Reaches(gameplay)) << "the coin level that takes its replay's place is no DIY song";
 }
 
 TEST_F(Flow, SceneIdsChooseTheirLevelScenes) {

@@ -14,7 +14,7 @@ namespace {
 using ItemConstData::CameraFieldOfView;
 using ItemConstData::CameraPosition;
 
-constexpr float RigFollowRate = 7;
+constexpr float RigFollowRate = 9;
 
 /// The intro swings from the car's front right round to its back, in the time of the countdown.
 constexpr float IntroSeconds = 1.7f;
