@@ -8,6 +8,9 @@ namespace fivelane {
 namespace {
 
 constexpr float SmallestScale = 0.1f, LargestScale = 2;
+/// Reading the picture this far off its pixels' centres blends each with three neighbours, at no cost. An
+/// edge-following filter looks no better at this size, and takes a software renderer a quarter of its frame.
+constexpr float SmoothingNudge = 0.38f;
 
 }  // namespace
 
@@ -27,13 +30,6 @@ void Darkroom::Tidy() {
     for (auto& [size, bench] : benches) bench.used = false;
 }
 
-gpu::Program& Darkroom::DeveloperFor(bool smooth, bool bloom) {
-    std::vector<std::string> defines;
-    if (smooth) defines.emplace_back("SMOOTH");
-    if (bloom) defines.emplace_back("BLOOM");
-    return developers.try_emplace(defines, "fullscreen", "develop", defines).first->second;
-}
-
 void Darkroom::Develop(const RenderQueue& queue, const Exposure& exposure, const gpu::RenderTarget* target) {
     const Vec2 fullSize = queue.View().Size();
     const glm::ivec2 size =
@@ -51,11 +47,13 @@ void Darkroom::Develop(const RenderQueue& queue, const Exposure& exposure, const
 
     target ? target->Bind() : CurrentPlatform().display.BindScreen();
     negative.Bind(0);
-    gpu::Program& program = DeveloperFor(exposure.smoothEdges, bloom);
+    gpu::Program& program = bloom ? bloomDeveloper : plainDeveloper;
     program.Use();
     program.Set("bloom", 1);
-    program.Set("texel", 1.0f / Vec2(size));
-    program.Set("flip", target ? Vec2(-1, 1) : Vec2(1, 0));  // a texture's first row is its top
+    // A picture that is scaled is read between its pixels anyway.
+    const Vec2 nudge = exposure.smoothEdges && Vec2(size) == fullSize ? SmoothingNudge / fullSize : Vec2(0);
+    const float flip = target ? 1 : 0;  // a texture's first row is its top
+    program.Set("placing", Vec4(1, 1 - 2 * flip, nudge.x, nudge.y + flip));
     program.Set("bloomIntensity", exposure.bloom.Intensity());
     program.Set("wash", exposure.wash * exposure.wash.a);
     gpu::Apply({gpu::Blend::Opaque});

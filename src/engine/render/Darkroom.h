@@ -37,11 +37,11 @@ private:
     };
 
     Bench& BenchFor(gpu::PixelSize size);
-    gpu::Program& DeveloperFor(bool smooth, bool bloom);
 
     QueuePainter painter;
     std::map<std::pair<int, int>, Bench> benches;
-    std::map<std::vector<std::string>, gpu::Program> developers;
+    gpu::Program plainDeveloper{"fullscreen", "develop", {}};
+gpu::Program bloomDeveloper{"fullscreen", "develop", {"BLOOM"}};
 };
 
 }  // namespace fivelane
