@@ -41,7 +41,7 @@ private:
     QueuePainter painter;
     std::map<std::pair<int, int>, Bench> benches;
     gpu::Program plainDeveloper{"fullscreen", "develop", {}};
-gpu::Program bloomDeveloper{"fullscreen", "develop", {"BLOOM"}};
+    gpu::Program bloomDeveloper{"fullscreen", "develop", {"BLOOM"}};
 };
 
 }  // namespace fivelane
