@@ -3,7 +3,11 @@
 #include "audio/playback/SoundManager.h"
 #include "run/cameras/CameraManager.h"
 #include "run/scenery/Showroom.h"
+#include "screens/cars/DisplayCarManager.h"
 #include "screens/loading/LoadingWnd.h"
+#include "screens/search/SearchWnd.h"
+#include "screens/songlist/HomeBars.h"
+#include "screens/songlist/SongListLayout.h"
 #include "ui/windows/UiRoot.h"
 
 namespace fivelane {
@@ -11,10 +15,18 @@ namespace {
 
 constexpr char MenuRig[] = "BgCamera", ShopRig[] = "Shop_BgScenes", ResultsRig[] = "JieSuanBgCamera";
 
-void AddManagers(Object& root) { root.AddChild("SoundManager").Add<SoundManager>(); }
+void AddManagers(Object& root) {
+    root.AddChild("SoundManager").Add<SoundManager>();
+    root.AddChild("DisplayCarManager").Add<DisplayCarManager>();
+}
 
 /// Within a layer, a later board is drawn over an earlier one.
-void AddBoards() { AddLoadingBoard(); }
+void AddBoards() {
+    AddSongListBoard();
+    AddSearchBoard();
+    AddLoadingBoard();
+    AddBottomBar();
+}
 
 void BuildHome(Object& root) {
     auto& home = root.AddChild("HomeScene").Add<HomeScene>();
@@ -47,12 +59,15 @@ void HomeScene::InitHomeScene() {
     cameras.HideAll();
     cameras.ShowCameraCar(true);
 
+    DisplayCarManager::Instance()->DisplayCarParent = menu.FindNamed("CarPos");
+    DisplayCarManager::Instance()->ShopCarParent = shop.Find("Stage/CarPos2");
+
     for (const Ref<Object>& object : objs) object->SetActive(true);
 }
 
 void RegisterHomeScene() {
     Scenes::Register(HomeScene::SceneName, BuildHome);
-    RegisterShowroom(MenuRig, {.number = 0});
+    RegisterShowroom(MenuRig, {.number = 0, .horizon = 0.17f, .stage = 0.268f, .carWidthOnScreen = 0.6f});
     RegisterShowroom(ShopRig, {.number = 1, .landscape = Landscape::NightCity, .standName = "CarPos2"});
     RegisterShowroom(ResultsRig, {.number = 2});
 }

@@ -2,6 +2,7 @@
 
 #include "run/Seams.h"
 #include "screens/loading/LoadingWnd.h"
+#include "screens/songlist/LevelWnd.h"
 #include "ui/windows/WindowManager.h"
 
 namespace fivelane {
@@ -25,6 +26,8 @@ public:
     // Pause, revive and results
 
     // The song list
+
+    void RefreshSongList() override { LevelWnd::Instance()->RebuildTab(); }
 
     // Popups
 

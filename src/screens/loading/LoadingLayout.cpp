@@ -11,6 +11,9 @@ constexpr float DiscSize = 460, RingSize = 520;
 constexpr float DiscHeight = 90;
 constexpr float CaptionDrop = 350;
 
+constexpr theme::Surface Dusk{
+    .gradient = Gradient{theme::Ink.WithAlpha(0), theme::Ink.WithAlpha(0.95f), theme::Downward}, .radius = 0};
+
 Node Caption(Node title, Node detail) {
     return Column({.gap = 12}, title.FontSize(76).Ellipsis(), detail.FontSize(42).Tint(theme::White))
         .Width(theme::DialogWidth)
@@ -19,7 +22,7 @@ Node Caption(Node title, Node detail) {
 }
 
 Node Head(Node disc, Node caption) {
-    return Stack(Light(1000, theme::Ink.WithAlpha(0.7f)), disc, caption)
+    return Stack(Dot(RingSize + 36, theme::Ink).Glow(50, theme::Pink.WithAlpha(0.6f)).Spill(), disc, caption)
         .Size(RingSize)
         .At(anchor::Middle, {0, DiscHeight});
 }
@@ -55,7 +58,7 @@ void AddLoadingBoard() {
     board.back = board.GetObject().Add<LoadingBack>();
     const Node home = SecondaryButton("home", "home").BIND(board.back->BackBtn).Hidden();
     Stack(Picture(0, 0, "night_road", Image::Fit::Cover).Cover().BIND(board.whitePlaneImage),
-          SongHead(board).BIND(board.loadingObject),
+          Panel(Dusk).Cover(), SongHead(board).BIND(board.loadingObject),
           PlainHead("waveform", theme::Banner, "play_my_song").BIND(board.diyHead),
           PlainHead("coin", theme::Action, "coin_level").BIND(board.coinLoadHead), Progress(board),
           Node(home).At(anchor::Bottom, {0, 80}))

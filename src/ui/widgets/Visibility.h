@@ -14,6 +14,11 @@ inline void SetActiveIfThere(const Ref<Object>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
+/// Shows the child at `index` and hides the others; all of them when there is no such child.
+inline void ShowOnlyChild(const Object& parent, int index) {
+    for (int each = 0; each < parent.ChildCount(); ++each) parent.Child(each).SetActive(each == index);
+}
+
 /// Objects that are shown and hidden together.
 struct UIObjectList {
     std::vector<Ref<Object>> objects;

@@ -1,0 +1,70 @@
+#include "screens/songlist/UISongPlayer.h"
+
+#include "core/save/DiamondsManager.h"
+#include "core/tables/CarData.h"
+#include "core/util/GlobalFunc.h"
+#include "engine/canvas/Controls.h"
+#include "engine/canvas/Text.h"
+#include "screens/cars/DisplayCarManager.h"
+#include "services/ads/AdProduct.h"
+#include "services/analytics/AnalyticDataHelper.h"
+#include "ui/localization/LanguageManager.h"
+
+namespace fivelane {
+namespace {
+
+constexpr int FreeDiamonds = 100;
+
+DisplayCarManager& Showroom() { return *DisplayCarManager::Instance(); }
+
+std::string SkillText(const CarData& car) {
+    const std::string name = LanguageManager::GetString(GlobalFunc::GetCarPropertyKey(car.SkillType));
+    if (car.SkillType == CarData::ShieldSkill) return fmt::format("{} +{:g}", name, car.SkillNum);
+    return car.SkillType == CarData::TopSpeedSkill ? name
+                                                   : fmt::format("{} +{:g}%", name, car.SkillNum * 100);
+}
+
+}  // namespace
+
+void UISongPlayer::OnInit() {
+    DiamondsManager& wallet = DiamondsManager::Instance();
+    wallet.adRewardAmount = FreeDiamonds;
+    adRewardText->SetText(wallet.AdRewardText());
+    adProduct->onFinishCallback.Subscribe(*this, [&wallet](AdType) { wallet.AddDiamondsForVideo(); });
+
+    lastButton->onClick.Subscribe(*this, [] { Showroom().LastDisplayCar(); });
+    nextButton->onClick.Subscribe(*this, [] { Showroom().NextDisplayCar(); });
+    Use->onClick.Subscribe(*this, &UISongPlayer::UseButton);
+    Showroom().RefreshDisplayCar.Subscribe(*this, &UISongPlayer::RefreshDisplayCar);
+    Showroom().ShowRecommendCarIcon.Subscribe(*this,
+                                              [this](bool show) { RecommendCarIcon->SetActive(show); });
+}
+
+void UISongPlayer::OnStart() {
+    Showroom().SyncDisplayCarId();
+    Showroom().DisplayCarById(Showroom().currentCarId);
+}
+
+void UISongPlayer::ShowCurrentCar() {
+    if (const CarData* car = CarDataManager::Instance().GetItem(Showroom().currentCarId))
+        RefreshDisplayCar(*car);
+}
+
+void UISongPlayer::RefreshDisplayCar(const CarData& car) {
+    const bool inUse = car.CarId == Showroom().currentSelectCarId();
+    Used->SetActive(inUse);
+    Use->GetObject().SetActive(!inUse);
+    const bool skilled = !GlobalFunc::GetCarPropertyKey(car.SkillType).empty();
+    Property->SetActive(skilled);
+    if (skilled) PropertyText->SetText(SkillText(car));
+}
+
+void UISongPlayer::UseButton() {
+    const int carId = Showroom().currentCarId;
+    Showroom().isUseCar = true;
+    Showroom().SetCurrentSelectCarId(carId);
+    ShowCurrentCar();
+    AnalyticDataHelper::SetClickEquip(std::to_string(carId), AnalyticDataHelper::CurrentPage());
+}
+
+}  // namespace fivelane
