@@ -1,0 +1,27 @@
+#include "screens/settings/ExitWnd.h"
+
+#include "audio/playback/SoundManager.h"
+#include "engine/App.h"
+#include "engine/CurrentPlatform.h"
+#include "ui/windows/WindowManager.h"
+
+namespace fivelane {
+
+bool ExitWnd::OnInit() {
+    quitBtn->onClick.Subscribe(*this, &ExitWnd::OnClickExitGameYes);
+    stayBtn->onClick.Subscribe(*this, &ExitWnd::OnClickExitGameNo);
+    return true;
+}
+
+void ExitWnd::OnClickExitGameYes() {
+    SoundManager::Instance()->Play(SoundManager::Sound::buttonDown);
+    CurrentPlatform().preferences.Flush();
+    App::Current().RequestQuit();
+}
+
+void ExitWnd::OnClickExitGameNo() {
+    SoundManager::Instance()->Play(SoundManager::Sound::buttonDown);
+    WindowManager::Instance()->SwitchBoard(WndName::level);
+}
+
+}  // namespace fivelane
