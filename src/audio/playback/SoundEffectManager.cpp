@@ -21,6 +21,8 @@ AudioClipPtr SoundEffectManager::FindClip(std::string_view name) const {
 void SoundEffectManager::PlaySoundEffect(SoundEffectType type) {
     const Ref<SoundManager> switches = SoundManager::Instance();
     if (!switches || !switches->soundEffect_on) return;
+    // Most buttons click through here, and the switch for button sounds must silence them all.
+    if (type == SoundEffectType::click && !switches->sfx_on) return;
 
     if (const AudioClipPtr clip = FindClip(NameOf(type))) {
         audioSource->SetClip(clip);

@@ -17,7 +17,7 @@ bool LanguageWnd::OnInit() {
 }
 
 void LanguageWnd::HandleLanguageChanged(const std::string& newLangName) {
-    GameLog::Log("Current Language Is {}", newLangName);
+    GameLog::Debug("Current Language Is {}", newLangName);
     UpdateBoard();
 }
 

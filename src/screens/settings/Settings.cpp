@@ -52,7 +52,7 @@ void UISettingItem::OnCreate() {
 }
 
 void UISettingItem::OnClickSelected() {
-    GameLog::Log("On Click Selected {}", NameOf(settingType));
+    GameLog::Debug("On Click Selected {}", NameOf(settingType));
     if (clickAction) clickAction(settingType);
 }
 

@@ -63,6 +63,10 @@ Node PlateButton(std::string icon, const theme::Surface& surface, float size) {
 
 Node BackButton() { return PlateButton("back", theme::Raised); }
 
+Node BackButtonTo(WndName board) {
+    return BackButton().Named("Back").OnClick([board] { WindowManager::Instance()->SwitchBoard(board); });
+}
+
 Node CloseButton() { return IconButton("close", theme::Quiet).At(anchor::TopRight, {-14, -14}); }
 
 Node NavButton(std::string key, std::string icon, bool current) {

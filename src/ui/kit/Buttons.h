@@ -24,6 +24,8 @@ Node IconButton(std::string icon, Color tint = theme::White);
 /// An icon on a plate.
 Node PlateButton(std::string icon, const theme::Surface& surface = theme::Glass, float size = 104);
 Node BackButton();
+/// A back button that switches to `board`.
+Node BackButtonTo(WndName board);
 /// Puts itself in its parent's top right corner.
 Node CloseButton();
 /// One of the destinations in a `NavBar`.

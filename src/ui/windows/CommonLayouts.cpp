@@ -40,23 +40,21 @@ void AddHintBoard() {
     };
 }
 
-/// A page with nothing on it but its title, its icon and the way back.
-template <class Board>
-void AddShellBoard(std::string titleKey, std::string icon, Color tint = theme::Gold) {
+}  // namespace
+
+void LayOutShellBoard(IWindow& board, std::string titleKey, std::string icon, Color tint) {
     const Node back = BackButton().OnClick([] { WindowManager::Instance()->BackOrHome(); });
     Page(Header(std::move(titleKey), back),
          Stack(Light(760, theme::Violet.WithAlpha(0.5f)), Icon(std::move(icon), 280, tint)).Fill())
         .Slides(Slide::FromRight)
-        .BuildUnder(AddBoard<Board>().GetObject());
+        .BuildUnder(board.GetObject());
 }
 
-}  // namespace
-
 void AddCommonBoards() {
-    AddShellBoard<ShopWnd>("shop", "cart");
-    AddShellBoard<RateUsWnd>("rate_us", "star");
-    AddShellBoard<ShareWnd>("share", "share");
-    AddShellBoard<GiftWnd>("gift", "gift", theme::White);
+    LayOutShellBoard(AddBoard<ShopWnd>(), "shop", "cart", theme::Gold);
+    LayOutShellBoard(AddBoard<RateUsWnd>(), "rate_us", "star", theme::Gold);
+    LayOutShellBoard(AddBoard<ShareWnd>(), "share", "share", theme::Gold);
+    LayOutShellBoard(AddBoard<GiftWnd>(), "gift", "gift", theme::White);
     AddWaitingBoard();
     AddHintBoard();
     Own<ToastWnd>(Toast).BuildUnder(LayerOf(UiLayer::Overlay));
