@@ -6,6 +6,7 @@
 #include "screens/cars/DisplayCarManager.h"
 #include "screens/loading/LoadingWnd.h"
 #include "screens/search/SearchWnd.h"
+#include "screens/settings/SettingsBoards.h"
 #include "screens/songlist/HomeBars.h"
 #include "screens/songlist/SongListLayout.h"
 #include "ui/windows/UiRoot.h"
@@ -24,6 +25,7 @@ void AddManagers(Object& root) {
 void AddBoards() {
     AddSongListBoard();
     AddSearchBoard();
+    AddSettingsBoards();
     AddLoadingBoard();
     AddBottomBar();
 }

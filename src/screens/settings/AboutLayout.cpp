@@ -9,7 +9,7 @@ namespace {
 using namespace kit;
 
 Node Masthead(AboutusWnd& board) {
-    return Column({.gap = 12, .padding = {0, 36}, .align = Center},
+    return Column({.gap = 12, .align = Center, .padding = {0, 36}},
                   Light(620, theme::Violet.WithAlpha(0.4f)).At(anchor::Middle),
                   Literal("FIVELANE", theme::Score).Glow(24, theme::Pink.WithAlpha(0.8f)),
                   Label("about_tagline", theme::Body).Tint(theme::White),

@@ -3,7 +3,7 @@
 #include "audio/playback/SoundManager.h"
 #include "engine/App.h"
 #include "engine/CurrentPlatform.h"
-#include "ui/windows/WindowManager.h"
+#include "run/level/GameManager.h"
 
 namespace fivelane {
 
@@ -21,7 +21,7 @@ void ExitWnd::OnClickExitGameYes() {
 
 void ExitWnd::OnClickExitGameNo() {
     SoundManager::Instance()->Play(SoundManager::Sound::buttonDown);
-    WindowManager::Instance()->SwitchBoard(WndName::level);
+    GameManager::Instance().ShowLevelBoard();
 }
 
 }  // namespace fivelane

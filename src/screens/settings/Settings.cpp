@@ -8,10 +8,10 @@
 #include "engine/canvas/Controls.h"
 #include "engine/canvas/Text.h"
 #include "run/RunSettings.h"
-#include "run/level/MenuMusic.h"
 #include "screens/settings/AboutusWnd.h"
 #include "screens/settings/SettingTipsWnd.h"
 #include "screens/settings/TimingOffset.h"
+#include "screens/songlist/LevelWnd.h"
 #include "ui/localization/LanguageManager.h"
 #include "ui/windows/WindowManager.h"
 
@@ -91,7 +91,7 @@ void Settings::SetOn(Kind kind, bool on) {
     SoundManager& sound = *SoundManager::Instance();
     if (sound.*found->state == on) return;
     (sound.*found->flip)();
-    if (kind == Kind::Music) on ? GlobalFunc::PlayBackMusic() : GlobalFunc::StopBackMusic();
+    if (kind == Kind::Music) on ? LevelWnd::Instance()->EnableMusic() : LevelWnd::Instance()->DisableMusic();
 }
 
 void Settings::SwitchCamera() {
@@ -127,7 +127,7 @@ void Settings::UpdateStates() {
 }
 
 void Settings::OnClickItemAction(Kind kind) {
-    if (kind == Kind::Version) return versionTapped.Raise();
+    if (kind == Kind::Version) return CountVersionTap();
     SoundManager::Instance()->Play(SoundManager::Sound::buttonDown);
     switch (kind) {
         case Kind::Languages: return WindowManager::Instance()->SwitchBoard(WndName::languages);
@@ -137,6 +137,12 @@ void Settings::OnClickItemAction(Kind kind) {
         case Kind::Quality: return ShowQualityAdjust();
         default: return SetOn(kind, !IsOn(kind));
     }
+}
+
+void Settings::CountVersionTap() {
+    constexpr int tapsForConsole = 8;
+    debugCounter = (debugCounter + 1) % tapsForConsole;
+    if (debugCounter == 0) ShowDebugWnd.Raise();
 }
 
 // High quality may slow a weak device, so only switching it on is confirmed.

@@ -49,8 +49,8 @@ class Settings : public Window<Settings> {
 public:
     Ref<Object> ItemRoot;
     Ref<SettingTipsWnd> settingTips;
-    /// Every tap on the version row, which does nothing else.
-    Event<> versionTapped;
+    /// Every eighth tap on the version row, counted across visits.
+    Event<> ShowDebugWnd;
 
     WndName Name() const override { return WndName::settings; }
 
@@ -74,10 +74,12 @@ private:
     /// The camera view can also be changed before a run.
     void OnPrepare() override { UpdateStates(); }
 
+    void CountVersionTap();
     void ShowQualityAdjust();
     void SetQuality(bool high);
 
     std::map<SettingItemType, Ref<UISettingItem>> SettingItems;
+    int debugCounter = 0;
 };
 
 }  // namespace fivelane

@@ -3,6 +3,7 @@
 #include "screens/settings/SettingTipsWnd.h"
 #include "screens/settings/Settings.h"
 #include "screens/settings/SettingsBoards.h"
+#include "screens/songlist/HomeBars.h"
 #include "ui/kit/Kit.h"
 
 namespace fivelane {
@@ -85,8 +86,8 @@ void AddSettingsBoard() {
                LinkRow(Kind::Languages, "globe", "language")}),
         Group({LinkRow(Kind::Rateus, "star", "rate_us"), LinkRow(Kind::AboutUs, "info", "about"), QuitRow()}),
         VersionRow());
-    Page(Header("settings", BackButtonTo(WndName::level)),
-         Node(rows).BIND(board.ItemRoot), Gap(theme::NavBarHeight - theme::Spacing))
+    Page(Header("settings", Icon("gear", 64, theme::Cyan).Offset({12, 0})),
+         Node(rows).BIND(board.ItemRoot), Gap(BottomBarHeight - theme::Spacing))
         .Slides(Slide::FromRight)
         .BuildUnder(board.GetObject());
     Own<SettingTipsWnd>(QualityQuestion).BIND(board.settingTips).BuildUnder(LayerOf(UiLayer::Popups));
