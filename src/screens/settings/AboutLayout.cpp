@@ -22,12 +22,12 @@ Node Credit(std::string headingKey, Node text) {
 }
 
 Node Credits() {
-    return Column({.gap = 32, .padding = 40},
-                  Credit("credit_music", Label("credit_music_text", theme::Body)),
+    return Column({.gap = 32, .padding = 40}, Credit("credit_music", Label("credit_music_text", theme::Body)),
                   Credit("credit_sound_font", Literal("FluidR3 GM · Frank Wen · MIT License", theme::Body)),
                   Credit("credit_fonts", Literal("Inter · The Inter Project Authors\n"
                                                  "Noto · The Noto Project Authors\n"
-                                                 "SIL Open Font License 1.1", theme::Body)))
+                                                 "SIL Open Font License 1.1",
+                                                 theme::Body)))
         .On(theme::CardFace);
 }
 
@@ -48,18 +48,20 @@ Node Document(std::string titleKey, const std::vector<std::string>& paragraphKey
 
 void AddAboutBoards() {
     auto& board = AddBoard<AboutusWnd>(UiLayer::Dialogs);
-    const Node page = Page(Header("about", BackButtonTo(WndName::settings)),
-                           ScrollColumn({.gap = theme::Spacing, .padding = {0, theme::Margin}},
-                                        Masthead(board), Credits(),
-                                        Link("document", "terms").BIND(board.FuWuTiaoKuanBtn),
-                                        Link("shield", "privacy").BIND(board.YinSiZhengCeBtn),
-                                        Link("sliders", "privacy_choices").BIND(board.ResetConsentBtn)));
-    Stack(Node(page).Slides(Slide::FromRight),
-          Document("terms", {"terms_as_is", "terms_own_music"}, SecondaryButton("close").BIND(board.closeTeam))
-              .BIND(board.team),
-          Document("privacy", {"privacy_on_device", "privacy_network"}, SecondaryButton("close").BIND(board.closeTiaoyue))
-              .BIND(board.tiaoYue),
-          Stack(Dimmer(), Spinner()).Cover().Hidden().BIND(board.loading))
+    const Node page =
+        Page(Header("about", BackButtonTo(WndName::settings)),
+             ScrollColumn({.gap = theme::Spacing, .padding = {0, theme::Margin}}, Masthead(board), Credits(),
+                          Link("document", "terms").BIND(board.FuWuTiaoKuanBtn),
+                          Link("shield", "privacy").BIND(board.YinSiZhengCeBtn),
+                          Link("sliders", "privacy_choices").BIND(board.ResetConsentBtn)));
+    Stack(
+        Node(page).Slides(Slide::FromRight),
+        Document("terms", {"terms_as_is", "terms_own_music"}, SecondaryButton("close").BIND(board.closeTeam))
+            .BIND(board.team),
+        Document("privacy", {"privacy_on_device", "privacy_network"},
+                 SecondaryButton("close").BIND(board.closeTiaoyue))
+            .BIND(board.tiaoYue),
+        Stack(Dimmer(), Spinner()).Cover().Hidden().BIND(board.loading))
         .Cover()
         .BuildUnder(board.GetObject());
 

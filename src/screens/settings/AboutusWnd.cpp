@@ -40,9 +40,12 @@ void AboutusWnd::ResetConsent() {
 }
 
 Routine AboutusWnd::WaitForConsent() {
-    const auto asking = [] { return OutsideServices().ads->ShownPage() == platform::AdService::Page::ConsentFlow; };
+    const auto asking = [] {
+        return OutsideServices().ads->ShownPage() == platform::AdService::Page::ConsentFlow;
+    };
     loading->SetActive(true);
-    for (float loadingTime = LongestConsentWait; loadingTime >= 0 && asking(); loadingTime -= Time::RealDelta())
+    for (float loadingTime = LongestConsentWait; loadingTime >= 0 && asking();
+         loadingTime -= Time::RealDelta())
         co_await NextFrame();
     loading->SetActive(false);
 }

@@ -18,7 +18,8 @@ constexpr theme::Surface NoteFace{.gradient = Gradient{theme::White, theme::Cyan
                                   .glow = {36, theme::Cyan.WithAlpha(0.7f)}};
 
 Node Ring(float size) {
-    return Panel({.color = theme::Cyan.WithAlpha(0), .radius = Image::Round, .border = {5, theme::Cyan}}).Size(size);
+    return Panel({.color = theme::Cyan.WithAlpha(0), .radius = Image::Round, .border = {5, theme::Cyan}})
+        .Size(size);
 }
 
 /// Centres a node on the top edge of the road, from where the panel moves it down.
@@ -38,9 +39,10 @@ void Flash(Image& light) {
 }
 
 Node Block(MusicAdjustmentBlock& block) {
-    const Node flash = Light(480, theme::Cyan.WithAlpha(0)).At(anchor::Middle).Set<Image>([&block](Image& light) {
-        block.onHit.Subscribe(light, [&light] { Flash(light); });
-    });
+    const Node flash =
+        Light(480, theme::Cyan.WithAlpha(0)).At(anchor::Middle).Set<Image>([&block](Image& light) {
+            block.onHit.Subscribe(light, [&light] { Flash(light); });
+        });
     return Stack(flash, Ring(NoteSize + 44), Panel(NoteFace).Size(NoteSize).BIND(block.m_img));
 }
 
@@ -51,8 +53,8 @@ Node Road(CalibrationPanel& panel, Node target) {
         lanes.push_back(Panel({.color = theme::Quiet.WithAlpha(0.16f), .radius = 0}).Width(3).FillHeight());
         lanes.push_back(Spacer());
     }
-    const Node field = Stack(Hanging(Stack(target)).BIND(panel.content), Beam(theme::Gold, 5).BIND(panel.preLine),
-                             Beam(theme::Pink, 9).BIND(panel.line));
+    const Node field = Stack(Hanging(Stack(target)).BIND(panel.content),
+                             Beam(theme::Gold, 5).BIND(panel.preLine), Beam(theme::Pink, 9).BIND(panel.line));
     return Stack(Row({}, lanes).Cover(), Node(field).Cover({3, theme::Corner}).BIND(panel.viewport))
         .On(RoadFace)
         .Fill();
@@ -73,26 +75,24 @@ Node Readout(CalibrationPanel& panel) {
 }
 
 Node SliderPage(PlovexMusicAdjustmentPanel& panel) {
-    return Page(Header("music_timing", BackButton().OnClick([&panel] { panel.OnCancel(); })),
-                Label("timing_slide_hint", theme::Body),
-                Road(panel, Own<MusicAdjustmentBlock>(Block).BIND(panel.m_MusicAdjustmentBlock)),
-                Readout(panel),
-                SliderBar().BIND(panel.delaySlider),
-                Row({.gap = theme::Spacing},
-                    SecondaryButton("reset").FillWidth(2).Named("Reset").OnClick([&panel] { panel.OnSetDefault(); }),
-                    PrimaryButton("save").FillWidth(3).Named("Save").OnClick([&panel] { panel.OnSave(); })),
-                Gap(theme::Margin));
+    return Page(
+        Header("music_timing", BackButton().OnClick([&panel] { panel.OnCancel(); })),
+        Label("timing_slide_hint", theme::Body),
+        Road(panel, Own<MusicAdjustmentBlock>(Block).BIND(panel.m_MusicAdjustmentBlock)), Readout(panel),
+        SliderBar().BIND(panel.delaySlider),
+        Row({.gap = theme::Spacing},
+            SecondaryButton("reset").FillWidth(2).Named("Reset").OnClick([&panel] { panel.OnSetDefault(); }),
+            PrimaryButton("save").FillWidth(3).Named("Save").OnClick([&panel] { panel.OnSave(); })),
+        Gap(theme::Margin));
 }
 
 Node StepPage(AdjustMusicCom& panel) {
     const auto close = [&panel] { panel.Close(); };
-    return Page(Header("music_timing", BackButton().OnClick(close)),
-                Label("timing_tap_hint", theme::Body),
+    return Page(Header("music_timing", BackButton().OnClick(close)), Label("timing_tap_hint", theme::Body),
                 Road(panel, Ring(NoteSize)),
-                Row({.gap = theme::Spacing}, Step(panel, "MuchLess", "chevron_down", -CoarseStep), Readout(panel),
-                    Step(panel, "MuchMore", "chevron_up", CoarseStep)),
-                PrimaryButton("save").Named("Save").OnClick(close),
-                Gap(theme::Margin));
+                Row({.gap = theme::Spacing}, Step(panel, "MuchLess", "chevron_down", -CoarseStep),
+                    Readout(panel), Step(panel, "MuchMore", "chevron_up", CoarseStep)),
+                PrimaryButton("save").Named("Save").OnClick(close), Gap(theme::Margin));
 }
 
 }  // namespace

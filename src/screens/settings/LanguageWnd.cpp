@@ -23,7 +23,8 @@ void LanguageWnd::HandleLanguageChanged(const std::string& newLangName) {
 
 void LanguageWnd::UpdateBoard() {
     const int current = LanguageManager::GetLangIndex(LanguageManager::usedLanguage());
-    for (int index = 0; const Ref<UILanguageItem>& item : languageItems) item->SetSelected(index++ == current);
+    for (int index = 0; const Ref<UILanguageItem>& item : languageItems)
+        item->SetSelected(index++ == current);
 }
 
 void LanguageWnd::ButtonsChangeLanguage(std::string_view nativeName) {

@@ -32,8 +32,14 @@ constexpr SoundSwitch SoundSwitches[] = {
     {Kind::Sound, {"sfx_on", 1}, &SoundManager::sfx_on, &SoundManager::SwitchSfxState},
     {Kind::Music, {"music_on", 1}, &SoundManager::music_on, &SoundManager::SwitchMusicState},
     {Kind::Vibrate, {"vibrate_on", 1}, &SoundManager::vibrate_on, &SoundManager::SwitchVibrateState},
-    {Kind::SoundEffect, {"soundEffect_on", 1}, &SoundManager::soundEffect_on, &SoundManager::SwitchSoundEffectState},
-    {Kind::HittingSound, {"hittingSound_on", 1}, &SoundManager::hittingSound_on, &SoundManager::SwitchHittingSoundState},
+    {Kind::SoundEffect,
+     {"soundEffect_on", 1},
+     &SoundManager::soundEffect_on,
+     &SoundManager::SwitchSoundEffectState},
+    {Kind::HittingSound,
+     {"hittingSound_on", 1},
+     &SoundManager::hittingSound_on,
+     &SoundManager::SwitchHittingSoundState},
 };
 
 const SoundSwitch* FindSwitch(Kind kind) {
@@ -57,7 +63,8 @@ void UISettingItem::OnClickSelected() {
 }
 
 void UISettingItem::SetState(int state) {
-    for (int index = 0; const UIObjectList& look : showObjectList) index++ == state ? look.Show() : look.Hide();
+    for (int index = 0; const UIObjectList& look : showObjectList)
+        index++ == state ? look.Show() : look.Hide();
     if (toggle) toggle->SetOn(state == On, Notify::No);
 }
 
@@ -120,7 +127,8 @@ void Settings::SetItemText(Kind kind, std::string text) {
 void Settings::UpdateStates() {
     for (const SoundSwitch& each : SoundSwitches) SetItemState(each.kind, StateOf(IsOn(each.kind)));
     SetItemState(Kind::Quality, StateOf(DataManager::QuailtyAdjust.Get()));
-    SetItemText(Kind::Languages, std::string(LanguageManager::GetNatvieLangName(LanguageManager::usedLanguage())));
+    SetItemText(Kind::Languages,
+                std::string(LanguageManager::GetNatvieLangName(LanguageManager::usedLanguage())));
     SetItemText(Kind::SwitchCamera, ViewName(RunSettings::View()));
     SetItemText(Kind::AdjustmentMusic, TimingOffset::Text(TimingOffset::Saved()));
     SetItemText(Kind::Version, VersionText());

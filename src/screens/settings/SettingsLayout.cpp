@@ -27,10 +27,11 @@ Node Item(Kind kind, std::function<Node(UISettingItem&)> look) {
 Node SwitchRow(Kind kind, std::string icon, std::string key) {
     return Item(kind, [=](UISettingItem& item) {
         item.showObjectList.resize(2);
-        return SettingRow(icon, key,
-                          {Label("switch_on", ValueText).Bind(item.showObjectList[UISettingItem::On].objects),
-                           Label("switch_off", ValueText).Bind(item.showObjectList[UISettingItem::Off].objects),
-                           Switch().Passive().BIND(item.toggle)});
+        return SettingRow(
+            icon, key,
+            {Label("switch_on", ValueText).Bind(item.showObjectList[UISettingItem::On].objects),
+             Label("switch_off", ValueText).Bind(item.showObjectList[UISettingItem::Off].objects),
+             Switch().Passive().BIND(item.toggle)});
     });
 }
 
@@ -62,12 +63,10 @@ Node Group(const Nodes& rows) {
 }
 
 Node QualityQuestion(SettingTipsWnd& tips) {
-    const Node card = DialogCard(CloseButton().BIND(tips.closeBtn),
-                                 Icon("sparkle", 140, theme::Cyan),
-                                 Label("high_quality", theme::Title),
-                                 Label("high_quality_warning", theme::Body),
-                                 PrimaryButton("switch_it_on").BIND(tips.confirmBtn),
-                                 QuietButton("cancel").BIND(tips.cancelBtn));
+    const Node card = DialogCard(
+        CloseButton().BIND(tips.closeBtn), Icon("sparkle", 140, theme::Cyan),
+        Label("high_quality", theme::Title), Label("high_quality_warning", theme::Body),
+        PrimaryButton("switch_it_on").BIND(tips.confirmBtn), QuietButton("cancel").BIND(tips.cancelBtn));
     return Stack(Stack(Dimmer(), card).Cover().SlidesOnRequest(Slide::Fade).BIND(tips.panel)).Cover();
 }
 
@@ -86,15 +85,16 @@ void AddSettingsBoard() {
                LinkRow(Kind::Languages, "globe", "language")}),
         Group({LinkRow(Kind::Rateus, "star", "rate_us"), LinkRow(Kind::AboutUs, "info", "about"), QuitRow()}),
         VersionRow());
-    Page(Header("settings", Icon("gear", 64, theme::Cyan).Offset({12, 0})),
-         Node(rows).BIND(board.ItemRoot), Gap(BottomBarHeight - theme::Spacing))
+    Page(Header("settings", Icon("gear", 64, theme::Cyan).Offset({12, 0})), Node(rows).BIND(board.ItemRoot),
+         Gap(BottomBarHeight - theme::Spacing))
         .Slides(Slide::FromRight)
         .BuildUnder(board.GetObject());
     Own<SettingTipsWnd>(QualityQuestion).BIND(board.settingTips).BuildUnder(LayerOf(UiLayer::Popups));
 }
 
 Node LanguageCell(UILanguageItem& item) {
-    const Node mark = Stack(Icon("check", 44, theme::Cyan).At(anchor::Right, {-28, 0})).On(theme::SelectedFace);
+    const Node mark =
+        Stack(Icon("check", 44, theme::Cyan).At(anchor::Right, {-28, 0})).On(theme::SelectedFace);
     return Stack(Node(mark).Cover().BIND(item.selectedTag),
                  Literal("").AlignLeft().Cover({36, 0, 76, 0}).BIND(item.languageText))
         .On(theme::CardFace)
@@ -116,8 +116,8 @@ void AddLanguageBoard() {
 
 void AddExitBoard() {
     auto& board = AddBoard<ExitWnd>(UiLayer::Dialogs);
-    Dialog(Icon("exit", 140, theme::Cyan), Label("quit_question", theme::Title), Label("quit_saved", theme::Body),
-           PrimaryButton("keep_playing").Silent().BIND(board.stayBtn),
+    Dialog(Icon("exit", 140, theme::Cyan), Label("quit_question", theme::Title),
+           Label("quit_saved", theme::Body), PrimaryButton("keep_playing").Silent().BIND(board.stayBtn),
            SecondaryButton("quit_game").Silent().BIND(board.quitBtn))
         .BuildUnder(board.GetObject());
 }
