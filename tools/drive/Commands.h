@@ -19,6 +19,8 @@ void AddGameState(Driver& driver);
 void AddCanvasCommands(Driver& driver);
 /// `play` and `crash`, and the keys of the current or last run.
 void AddRunCommands(Driver& driver);
+/// `song` and `start`.
+void AddMenuCommands(Driver& driver);
 void AddMonkey(Driver& driver);
 
 /// What `tap` does, for any way of finding the point: waits for it to appear and hold still, then taps it.

@@ -20,6 +20,7 @@ Driver::Driver(std::ostream& output) : output(output) {
     AddBasicCommands(*this);
     AddCanvasCommands(*this);
     AddRunCommands(*this);
+    AddMenuCommands(*this);
     AddMonkey(*this);
 }
 

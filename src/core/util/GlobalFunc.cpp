@@ -9,6 +9,7 @@
 #include "core/util/GameUtility.h"
 #include "core/util/Strings.h"
 #include "engine/CurrentPlatform.h"
+#include "engine/canvas/Pointer.h"
 #include "engine/text/Utf8.h"
 #include "platform/Log.h"
 
@@ -82,6 +83,8 @@ std::string ConvertNumber(int number) {
     }
     return fmt::format("<color=#ffffff>{}</color>", tags);
 }
+
+void SetTouchEventEnable(bool active) { Pointer::SetEnabled(active); }
 
 int GetReviveTimes() { return ReviveTimes.Get(); }
 void IncreaseReviveTimes() { ReviveTimes.Add(1); }

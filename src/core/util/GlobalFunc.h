@@ -39,6 +39,9 @@ std::string GetCarPropertyKey(int propertyType);
 /// The number's digits as sprite tags.
 std::string ConvertNumber(int number);
 
+/// Switches the boards' input off and on.
+void SetTouchEventEnable(bool active);
+
 int GetReviveTimes();
 void IncreaseReviveTimes();
 void ClearReviveTimes();

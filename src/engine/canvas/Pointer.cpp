@@ -33,6 +33,7 @@ Object* DragTarget(Object* from, Axis axis) {
 class Dispatcher {
 public:
     void Run() {
+        if (!enabled) return;
         event.position = Input::PointerPosition();
         event.delta = Input::PointerDelta();
         event.wheel = Input::Wheel();
@@ -56,6 +57,7 @@ public:
 
     Ref<Object> selected;
     bool heldOnCanvas = false;
+    bool enabled = true;
 
 private:
     void Hover(Object* object) {
@@ -134,6 +136,7 @@ bool Pointer::IsOverCanvas(Vec2 pixel) { return HitTest(PlacedRects(), pixel).fr
 bool Pointer::HeldOnCanvas() { return PerLaunch<Dispatcher>().heldOnCanvas; }
 Object* Pointer::Selected() { return PerLaunch<Dispatcher>().selected.Get(); }
 void Pointer::Select(Object* object) { PerLaunch<Dispatcher>().Select(object); }
+void Pointer::SetEnabled(bool on) { PerLaunch<Dispatcher>().enabled = on; }
 void Pointer::Dispatch() { PerLaunch<Dispatcher>().Run(); }
 
 }  // namespace fivelane

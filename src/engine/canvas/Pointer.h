@@ -75,6 +75,9 @@ bool HeldOnCanvas();
 Object* Selected();
 void Select(Object* object);
 
+/// While it is off, the canvas hears neither the pointer nor the keys.
+void SetEnabled(bool on);
+
 /// Delivers this frame's input. For the frame loop.
 void Dispatch();
 

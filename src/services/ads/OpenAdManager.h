@@ -25,6 +25,8 @@ public:
 
     /// Start-up's call: makes the cold-start attempt if it is still open.
     void ShouldShowAPPOpen();
+    /// The next return from the background asks for no ad unless it was away for longer than this.
+    void SetAppOpenCooling(std::chrono::seconds time) { intervalTime = time; }
 
 private:
     void Init() override { lastDateTime = Time::Utc(); }

@@ -50,4 +50,12 @@ void ReportRevenue(const platform::AdInfo& impression);
 Properties Dollars(double amount);
 
 }  // namespace AnalyticHelper
+
+namespace GlobalFunc {
+/// Sends the event with the current location.
+inline void PushEvent(Event_Type type, Properties data) {
+    AnalyticHelper::FireEvent(type, std::move(data), true);
+}
+}  // namespace GlobalFunc
+
 }  // namespace fivelane

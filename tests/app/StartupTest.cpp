@@ -1,0 +1,86 @@
+#include "app/Game.h"
+#include "app/StartupRules.h"
+#include "core/save/DataManager.h"
+#include "core/tables/SongData.h"
+#include "core/util/ItemConstData.h"
+#include "engine/Screen.h"
+#include "engine/canvas/Probe.h"
+#include "run/level/MenuMusic.h"
+#include "support/BakedContent.h"
+#include "support/LoopbackServer.h"
+
+namespace fivelane {
+namespace {
+
+TEST(Startup, SortsDevicesByMemoryAndScreen) {
+    const std::pair<int, std::optional<int>> tiers[]{{0, {}},   {1699, 1}, {1700, {}}, {2048, 2}, {3072, 3},
+                                                     {4096, 4}, {5000, 5}, {5200, {}}, {16384, 6}};
+    for (const auto& [megabytes, tier] : tiers) EXPECT_EQ(MemoryTier(megabytes), tier) << megabytes;
+    EXPECT_EQ(TextureLimit(960), 2);
+    EXPECT_EQ(TextureLimit(1280), 1);
+    EXPECT_EQ(TextureLimit(1920), 0);
+}
+
+using StartupRules = ContentTest;
+
+TEST_F(StartupRules, ANewDayTurnsTheColdStartOnAndClearsTheAdCounters) {
+    KeepDates(false);
+    DataManager::ADVSuccessNum.Set(5);
+    KeepDates(true);
+    EXPECT_FALSE(ItemConstData::State().m_OpenColdStart);
+    EXPECT_EQ(DataManager::ADVSuccessNum.Get(), 5);
+
+    CurrentPlatform().clock.Skip(24 * 3600);
+    Step();
+    KeepDates(true);
+    EXPECT_TRUE(ItemConstData::State().m_OpenColdStart);
+    EXPECT_EQ(DataManager::ADVSuccessNum.Get(), 0);
+}
+
+TEST_F(StartupRules, AColdStartPlaysTheOpenSongWithMostLeftToWin) {
+    SongLevelData locked{.SongId = 1, .UnlockType = 1}, first{.SongId = 2}, second{.SongId = 3};
+    const std::vector songs{&locked, &first, &second};
+    first.SetCrownNum(2);
+    EXPECT_EQ(ColdStartSongId(songs), 3);
+    second.SetCrownNum(1);
+    EXPECT_EQ(ColdStartSongId(songs), 2);
+    for (const SongLevelData* song : {&first, &second}) song->SetCrownNum(3);
+    EXPECT_EQ(ColdStartSongId(songs), ItemConstData::DefaultSongId);
+    LastPlaySongId.Set(3);
+    EXPECT_EQ(ColdStartSongId(songs), 3);
+}
+
+class ReturningPlayer : public LaunchTest {
+protected:
+    ReturningPlayer() { onLaunch = StartGame; }
+
+    void SetUp() override {
+        Launch();
+        ASSERT_TRUE(WaitUntil([] { return DataManager::IsFirstPlayInst.Get() != 0; }));
+    }
+
+    bool ReachesSongList(double seconds) {
+        return WaitUntil([] { return Probe::PointOn("mBtnEnter").has_value(); }, seconds);
+    }
+};
+
+TEST_F(ReturningPlayer, ReachesTheSongListAtOnceAndTheSplashGoes) {
+    RelaunchWithSettings(R"({"device": {"memoryMb": 2048}})");
+    EXPECT_TRUE(ReachesSongList(1));
+    EXPECT_EQ(Screen::Quality().targetFrameRate, 30);
+    EXPECT_TRUE(WaitUntil([] { return !Scenes::Loaded("Splash"); }));
+}
+
+TEST_F(ReturningPlayer, IsNotHeldUpByDeadServersAndKeepsTheCountryOverABadAnswer) {
+    LoopbackServer server;
+    for (const char* answer : {R"({"country": "de"})", R"({"country": 7})", "<html>"}) {
+        server.Serve("/geolocation", {.body = answer});
+        RelaunchWithSettings(fmt::format(R"({{"geolocationUrl": "{}", "resourceUrl": "{}/{{0}}"}})",
+                                         server.Url("/geolocation"), LoopbackServer::DeadUrl()));
+        EXPECT_TRUE(ReachesSongList(20));
+        EXPECT_TRUE(WaitUntil([] { return DataManager::CountryCodeByIp.Get() == "DE"; })) << answer;
+    }
+}
+
+}  // namespace
+}  // namespace fivelane
