@@ -35,23 +35,24 @@ vec3 Gloss(vec3 paint) {
 }
 #endif
 
+// Every Material::Shape is worked out and one is kept, so that a road full of notes, each a disc in a glow
+// over a shadow, is one draw call and not sixty.
 float Cover() {
-    vec2 fromCenter = vUv * 2.0 - 1.0;
-#if defined(SOFT_DOT)
-    float fade = max(1.0 - dot(fromCenter, fromCenter), 0.0);
-    return fade * fade * fade;
-#elif defined(DISC)
-    float radius = length(fromCenter);
-    return clamp((1.0 - radius) / (fwidth(radius) + 1e-4), 0.0, 1.0);
-#elif defined(RING)
-    float radius = length(fromCenter);
-    return LineCover(radius - 0.92, 0.035, fwidth(radius) + 1e-4);
-#elif defined(STAR)
+#if defined(BLENDED) && !defined(GLOSSY)
+    vec2 fromCenter = vUv * 2.0 - 1.0, squared = fromCenter * fromCenter;
+    float radius = sqrt(squared.x + squared.y);
+    float sharpness = 1.0 / (fwidth(radius) + 1e-4);
+    float dotFade = max(1.0 - squared.x - squared.y, 0.0), lineFade = max(1.0 - squared.x, 0.0);
     vec2 arms = sqrt(abs(fromCenter));
-    return clamp((1.0 - arms.x - arms.y) * 2.5, 0.0, 1.0);
-#elif defined(SOFT_LINE)
-    float fade = max(1.0 - fromCenter.x * fromCenter.x, 0.0);
-    return fade * fade;
+
+    float shape = vStyle.y * 255.0;
+    float cover = shape < 0.5   ? 1.0
+                  : shape < 1.5 ? dotFade * dotFade * dotFade
+                  : shape < 2.5 ? (1.0 - radius) * sharpness
+                  : shape < 3.5 ? (0.035 - abs(radius - 0.92)) * sharpness + 0.5
+                  : shape < 4.5 ? (1.0 - arms.x - arms.y) * 2.5
+                                : lineFade * lineFade;
+    return clamp(cover, 0.0, 1.0);
 #else
     return 1.0;
 #endif

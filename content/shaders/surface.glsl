@@ -4,7 +4,7 @@
 in vec4 vColor;  // lit, unless the material is glossy; alpha is not premultiplied
 in vec2 vUv;
 in vec3 vWorld;
-in vec3 vStyle;  // glow, gloss, and 1 unless the surface adds light
+in vec3 vStyle;  // glow, gloss or shape, and 1 unless the surface adds light
 in float vFog;
 
 uniform vec3 eye;

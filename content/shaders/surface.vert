@@ -6,7 +6,7 @@ layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
 layout(location = 3) in vec4 color;
-layout(location = 4) in vec4 style;  // glow, gloss, fog, cover
+layout(location = 4) in vec4 style;  // glow, gloss or shape, fog, cover
 
 uniform mat4 worldToClip;
 uniform vec3 eye;

@@ -14,7 +14,7 @@ class Texture;
 }
 
 /// How a surface looks. Renderers share one through `MaterialPtr`, so a change shows on all of them.
-/// Surfaces that differ only in `color`, `glow`, `gloss`, `fog` or the uv fields are drawn together.
+/// Surfaces that differ only in `color`, `shape`, `glow`, `gloss`, `fog` or the uv fields are drawn together.
 struct Material {
     enum class Shading {
         Unlit,
@@ -22,7 +22,8 @@ struct Material {
         Glossy,  ///< lit, with a sky reflection, a highlight and a rim light for each pixel: paint and glass
     };
     enum class Blending { Opaque, Alpha, Additive };
-    /// An outline cut from the uv square by formula, sharp at any size. It needs a blended material.
+    /// An outline cut from the uv square by formula, sharp at any size. For blended materials
+    /// that are not glossy. `surface.frag` knows them by their order.
     enum class Shape {
         Solid,
         SoftDot,  ///< a glow that fades from the centre: sparks, halos, blob shadows

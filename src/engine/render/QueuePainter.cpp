@@ -10,8 +10,7 @@ namespace {
 using Vertex = RenderQueue::Vertex;
 
 std::vector<std::string> DefinesFor(const Material& material) {
-    constexpr std::array ShapeNames{"SOLID", "SOFT_DOT", "DISC", "RING", "STAR", "SOFT_LINE"};
-    std::vector<std::string> defines{ShapeNames.at(static_cast<std::size_t>(material.shape))};
+    std::vector<std::string> defines;
     if (material.shading == Material::Shading::Glossy) defines.emplace_back("GLOSSY");
     if (material.blending != Material::Blending::Opaque) defines.emplace_back("BLENDED");
     if (material.backdrop) defines.emplace_back("BACKDROP");

@@ -17,7 +17,7 @@ Stage StageOf(const Material& material) {
 auto BatchKey(const Material& material) {
     const bool ownShader = !material.shader.empty();
     return std::tuple(ownShader ? &material : nullptr, material.shading != Material::Shading::Glossy,
-                      material.blending == Material::Blending::Opaque, material.shape, material.doubleSided,
+                      material.blending == Material::Blending::Opaque, material.doubleSided,
                       material.depthTest, material.backdrop, material.texture.get());
 }
 
@@ -30,7 +30,8 @@ public:
         : material(material),
           tint(material.color * tint),
           glow(material.shading == Material::Shading::Unlit ? 1 : material.glow),
-          gloss(Byte(material.gloss)),
+          finish(material.shading == Material::Shading::Glossy ? Byte(material.gloss)
+                                                               : static_cast<std::uint8_t>(material.shape)),
           fog(Byte(material.fog)),
           cover(material.blending == Material::Blending::Additive ? 0 : 255) {}
 
@@ -40,14 +41,14 @@ public:
                 normal,
                 vertex.uv * material.uvScale + material.uvOffset,
                 {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)},
-                {Byte(std::max(glow, vertex.glow)), gloss, fog, cover}};
+                {Byte(std::max(glow, vertex.glow)), finish, fog, cover}};
     }
 
 private:
     const Material& material;
     Color tint;
     float glow;
-    std::uint8_t gloss, fog, cover;
+    std::uint8_t finish, fog, cover;
 };
 
 }  // namespace

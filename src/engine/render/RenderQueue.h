@@ -16,7 +16,7 @@ public:
         Vec3 position, normal;
         Vec2 uv;
         std::array<std::uint8_t, 4> color;
-        std::array<std::uint8_t, 4> style;  ///< glow, gloss, fog, and 1 unless it adds light
+        std::array<std::uint8_t, 4> style;  ///< glow, gloss or shape, fog, and 1 unless it adds light
     };
     /// One draw call.
     struct Batch {

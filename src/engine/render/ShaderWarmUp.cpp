@@ -8,11 +8,7 @@
 namespace fivelane {
 
 ShaderWarmUp::ShaderWarmUp(std::vector<MaterialPtr> others) : waiting(std::move(others)) {
-    using enum Material::Shape;
-    for (const auto shape : {Solid, SoftDot, Disc, Ring, Star, SoftLine}) {
-        waiting.push_back(materials::Additive(colors::White, shape));
-    }
-    waiting.insert(waiting.end(), {materials::Lit(), materials::Glossy(),
+    waiting.insert(waiting.end(), {materials::Lit(), materials::Glossy(), materials::Additive(),
                                    std::make_shared<Material>(WorldText().GetMaterial())});
 }
 

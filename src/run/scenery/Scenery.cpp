@@ -165,6 +165,8 @@ void DressStretch(Landscape landscape, Object& holder, const Stretch& stretch, i
     const float step = course.Length() / static_cast<float>(std::max(repetitions, 1));
     AddRoad(surface, course, {0, rampFrom, std::clamp(step, ShortestStep, LongestStep)});
     AddRoad(surface, course, {rampFrom, stretch.finish, RampStep}, RoadMarking::Ramp);
+    if (rampFrom < stretch.finish) AddRoadEnd(surface, course.At(stretch.finish));
+    if (course.At(0).position.x > 0) AddRoadEnd(surface, course.At(0));  // every stretch but the first
 }
 
 void BuildStartPiece(Landscape landscape, Object& piece, std::string_view) {

@@ -17,7 +17,7 @@ float Slope(float degrees) { return std::tan(glm::radians(degrees)); }
 Vec3 OnSky(Vec2 at) { return {std::sin(glm::radians(at.x)), Slope(at.y), std::cos(glm::radians(at.x))}; }
 
 /// A band all round the sky through these elevations; its uv is (azimuth, elevation).
-MeshPtr Band(std::initializer_list<float> elevations) {
+MeshPtr Band(const std::vector<float>& elevations) {
     constexpr int Sectors = 24;
     std::vector<MeshVertex> points;
     for (const float elevation : elevations) {
@@ -120,8 +120,11 @@ void AddSlopes(MeshBuilder& rock, const Summit& summit, float haze, bool snowy) 
 }  // namespace
 
 void Dome(Sky& sky, std::string shader, float lowest) {
-    sky.Add({Band({lowest, std::max(lowest, -12.0f), 6, 14, 30, 89}),
-             sky.Paints().Shaded(materials::Unlit(), std::move(shader)), Fit::Taller});
+    std::vector<float> elevations{lowest};
+    for (const float elevation : {-50.0f, -30.0f, -14.0f, 6.0f, 18.0f, 40.0f, 89.0f}) {
+        if (elevation > lowest) elevations.push_back(elevation);
+    }
+    sky.Add({Band(elevations), sky.Paints().Shaded(materials::Unlit(), std::move(shader)), Fit::Taller});
 }
 
 void Stars(Sky& sky, int count, float lowest) {
