@@ -3,8 +3,12 @@
 #include "audio/playback/SoundManager.h"
 #include "run/cameras/CameraManager.h"
 #include "run/scenery/Showroom.h"
+#include "screens/cars/CarShopWnd.h"
 #include "screens/cars/DisplayCarManager.h"
 #include "screens/loading/LoadingWnd.h"
+#include "screens/popups/AdPlaceholder.h"
+#include "screens/popups/DailyBonusWnd.h"
+#include "screens/popups/PopWnd.h"
 #include "screens/search/SearchWnd.h"
 #include "screens/settings/SettingsBoards.h"
 #include "screens/songlist/HomeBars.h"
@@ -25,9 +29,13 @@ void AddManagers(Object& root) {
 void AddBoards() {
     AddSongListBoard();
     AddSearchBoard();
+    AddCarShopBoard();
     AddSettingsBoards();
     AddLoadingBoard();
     AddBottomBar();
+    AddDailyBonusBoard();
+    AddPopups();
+    AddAdPlaceholder();
 }
 
 void BuildHome(Object& root) {

@@ -1,7 +1,11 @@
 #include "screens/ScreenBoards.h"
 
+#include "core/tables/SongData.h"
 #include "run/Seams.h"
 #include "screens/loading/LoadingWnd.h"
+#include "screens/popups/DailyBonusWnd.h"
+#include "screens/popups/PopWnd.h"
+#include "screens/popups/RewardPages.h"
 #include "screens/songlist/LevelWnd.h"
 #include "ui/windows/WindowManager.h"
 
@@ -31,7 +35,16 @@ public:
 
     // Popups
 
+    void QueueCoinPopup() override { Popups().LevelPanelPopList.push_back(PopWnd::PopPriorityType::getCoin); }
+    void ShowShieldPop(IAdRewarded& receiver) override { Popups().shieldPage->Open(receiver); }
+    bool TakePendingRateUs() override { return std::exchange(Popups().isPopRateUs, false); }
+    SongLevelData* FreeSongOnOffer() const override { return Popups().songleveldata; }
+    void MarkFetchedAhead(const SongLevelData& song) override { Popups().BeforeHandDic[song.Name] = true; }
+    void SetPopFreeSongPlayState(bool playing) override { Popups().SetPopFreeSongPlayState(playing); }
+    bool CanShowDailyBonus() const override { return DailyBonusWnd::CanShowReward(); }
+
 private:
+    static PopWnd& Popups() { return *PopWnd::Instance(); }
     static WindowManager& Windows() { return *WindowManager::Instance(); }
 };
 

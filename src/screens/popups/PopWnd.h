@@ -9,6 +9,13 @@
 
 namespace fivelane {
 
+class CoinRewardPage;
+class FreeCarPage;
+class FreeColorPage;
+class FreeSongPage;
+class PopPage;
+class RatePage;
+class ShieldPage;
 struct SongLevelData;
 
 /// The popup host: it queues what is worth a popup, and shows at most one page for each pass.
@@ -32,6 +39,15 @@ public:
 
     /// Empty until the home scene has made it.
     static Ref<PopWnd> Instance();
+    PopWnd();
+
+    Ref<FreeCarPage> freeCarPage;
+    Ref<CoinRewardPage> coinPage;
+    Ref<FreeColorPage> UnlockFreeColorGo;
+    Ref<FreeSongPage> UnlockSongGo;
+    Ref<ShieldPage> shieldPage;
+    Ref<RatePage> RateUs;
+    Ref<PopPage> searchRoot;
 
     std::vector<PopPriorityType> LevelPanelPopList, GameOverPanelPopList, GamePlayPanelPopList;
     /// Shows the first page that this position's queue calls for, and empties all three queues.
@@ -55,12 +71,17 @@ public:
     /// From its opening until the next return to the song list.
     bool isPopRateUs = false;
     void ShowPopWndRateUs();
-    void closePanel();
 
     // The overlay shown while the device is searched for audio files
 
     void ShowSearching();
     void HideSearching();
+
+private:
+    void OnStart() override { PopPanelFunc(PopPosition::level); }
+
+    void OfferFreeColor();
+    void OfferFreeCar();
 };
 
 /// Adds the host and its pages to the UI root.

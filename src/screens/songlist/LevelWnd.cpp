@@ -7,6 +7,7 @@
 #include "core/util/ItemConstData.h"
 #include "engine/canvas/Controls.h"
 #include "run/level/GameManager.h"
+#include "screens/popups/PopWnd.h"
 #include "services/analytics/AnalyticDataHelper.h"
 #include "ui/widgets/CircularScrollViews.h"
 #include "ui/windows/WindowManager.h"
@@ -48,6 +49,7 @@ void LevelWnd::OnLeave(WndName) { GameManager::Instance().IsPlaying = false; }
 void LevelWnd::OnArrive() {
     // Favourites and DIY songs come and go on other boards.
     if (CurrentSelectTab == CurrentTab::Favoritt) RebuildTab();
+    PopWnd::Instance()->PopPanelFunc(PopWnd::PopPosition::level);
 }
 
 void LevelWnd::OnShow() {

@@ -5,10 +5,10 @@
 #include "core/util/GlobalFunc.h"
 #include "engine/canvas/Controls.h"
 #include "engine/canvas/Text.h"
+#include "screens/cars/CarSkill.h"
 #include "screens/cars/DisplayCarManager.h"
 #include "services/ads/AdProduct.h"
 #include "services/analytics/AnalyticDataHelper.h"
-#include "ui/localization/LanguageManager.h"
 
 namespace fivelane {
 namespace {
@@ -16,13 +16,6 @@ namespace {
 constexpr int FreeDiamonds = 100;
 
 DisplayCarManager& Showroom() { return *DisplayCarManager::Instance(); }
-
-std::string SkillText(const CarData& car) {
-    const std::string name = LanguageManager::GetString(GlobalFunc::GetCarPropertyKey(car.SkillType));
-    if (car.SkillType == CarData::ShieldSkill) return fmt::format("{} +{:g}", name, car.SkillNum);
-    return car.SkillType == CarData::TopSpeedSkill ? name
-                                                   : fmt::format("{} +{:g}%", name, car.SkillNum * 100);
-}
 
 }  // namespace
 
