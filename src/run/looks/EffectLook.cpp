@@ -92,6 +92,14 @@ void AddComet(Object& effect, float headSize, float tailSeconds, Color color) {
     tail.widthAlong = {{0, 1}, {1, 0.2f}};
 }
 
+/// It sets off below the road's surface, so its head is drawn over everything.
+void AddCrownTrail(Object& effect) {
+    AddComet(effect, 0.6f, 0.04f, stock::Reward);
+    MaterialPtr& head = effect.Find("Head")->Require<MeshRenderer>().material;
+    head = std::make_shared<Material>(*head);
+    head->depthTest = false;
+}
+
 }  // namespace
 
 void EffectLook::Play() {
@@ -125,7 +133,7 @@ EffectLook& BuildEffectLook(Object& effect, EffectKind kind) {
         case EffectKind::RoadStreak:
             stock::AddDecal(effect, stock::Surfaces().halo, {2.6f, 12}, stock::Take, {0, 0.02f, 0});
             break;
-        case EffectKind::CrownTrail: AddComet(effect, 0.6f, 0.04f, stock::Reward); break;
+        case EffectKind::CrownTrail: AddCrownTrail(effect); break;
         case EffectKind::SpeedLine: AddParticles(effect, "Lines", SpeedLines()); break;
         case EffectKind::Fireworks: AddFireworks(effect); break;
         case EffectKind::MoneyPickup: itemShapes::AddGem(effect, stock::Reward); break;
