@@ -5,6 +5,7 @@
 #include "run/scenery/Showroom.h"
 #include "screens/cars/CarShopWnd.h"
 #include "screens/cars/DisplayCarManager.h"
+#include "screens/gameplay/GameplayBoards.h"
 #include "screens/loading/LoadingWnd.h"
 #include "screens/popups/AdPlaceholder.h"
 #include "screens/popups/DailyBonusWnd.h"
@@ -31,6 +32,7 @@ void AddBoards() {
     AddSearchBoard();
     AddCarShopBoard();
     AddSettingsBoards();
+    AddGameplayBoards();
     AddLoadingBoard();
     AddBottomBar();
     AddDailyBonusBoard();

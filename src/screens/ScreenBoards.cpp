@@ -2,6 +2,9 @@
 
 #include "core/tables/SongData.h"
 #include "run/Seams.h"
+#include "screens/gameplay/ContinueWnd.h"
+#include "screens/gameplay/PauseWnd.h"
+#include "screens/gameplay/ReviveWnd.h"
 #include "screens/loading/LoadingWnd.h"
 #include "screens/popups/DailyBonusWnd.h"
 #include "screens/popups/PopWnd.h"
@@ -28,6 +31,11 @@ public:
     void MatchCanvasToWidth() override { Windows().IpadByWidthOrHeight(false); }
 
     // Pause, revive and results
+
+    void CountDownToResume() override {
+        if (!PauseWnd::Instance()->countdownIsRunning()) ContinueWnd::Instance()->UnPause();
+    }
+    void GrantFreeRevive() override { ReviveWnd::Instance()->isFreeRevive = true; }
 
     // The song list
 

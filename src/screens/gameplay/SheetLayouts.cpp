@@ -1,0 +1,141 @@
+// The two sheets that slide up over the prepare screen: the car switcher and the settings tray.
+
+#include "screens/gameplay/CarSwitcher.h"
+#include "screens/gameplay/GameSetting.h"
+#include "screens/gameplay/Layouts.h"
+
+namespace fivelane {
+namespace {
+
+using namespace kit;
+
+constexpr float CarouselHeight = 250, TrayPageHeight = 520;
+
+/// `backdrop` is the rest of the screen, where a tap closes the sheet.
+template <class... Children>
+Node BottomSheet(Node backdrop, const Children&... children) {
+    const Node sheet = Sheet({.gap = 12, .padding = {0, 20, 0, 64}}, children...).Across(anchor::Bottom);
+    return Stack(backdrop.Cover(), sheet).Cover().SlidesOnRequest(Slide::FromBottom);
+}
+
+Node TapArea() { return Node().With<Button>(); }
+
+Node Inset(Node content) { return Stack(content.FillWidth()).Padding({theme::Margin, 0}); }
+
+Node SavedFrame() {
+    const Node tick = Stack(Icon("check", 32, theme::Ink)).On(theme::Progress).Size(48);
+    return Stack(Node(tick).At(anchor::TopRight, {-12, -12}))
+        .On({.color = colors::Clear, .border = theme::SelectedFace.border})
+        .Cover();
+}
+
+Node CarCell(UICarInGameWait& cell) {
+    return Stack(Picture(285, 190).BIND(cell.CarHeadImg), SavedFrame().BIND(cell.SelectFrameGo))
+        .On(theme::CardFace)
+        .Size(310, 202);
+}
+
+Node ColorCell(UIColorInGameWait& cell) {
+    const Node swatch =
+        Panel({.radius = Image::Round, .border = {4, theme::White.WithAlpha(0.35f)}}).Size(124);
+    return Stack(Node(swatch).BIND(cell.ColorImg), SavedFrame().BIND(cell.SelectFrameGo))
+        .On(theme::CardFace)
+        .Size(202);
+}
+
+Node SwitcherPage(CarSwitcher::Page& page, Node cell, Node detail, const std::string& prefix) {
+    const Node inUse = Row({.gap = 14}, Icon("check", 48, theme::Cyan), Label("in_use").Tint(theme::Cyan));
+    return Column({.gap = 8}, Carousel(std::move(cell), CarouselHeight).Bind(page.list),
+                  Literal("", theme::Title).Height(72).Bind(page.name), detail.Height(64),
+                  Stack(PrimaryButton("use").Bind(page.useButton).Named(prefix + "UseButton"),
+                        Node(inUse).Bind(page.inUseMark))
+                      .Height(theme::ButtonHeight))
+        .Bind(page.view);
+}
+
+Node SwitcherSheet(CarSwitcher& switcher) {
+    const Node lock = Icon("lock", 36, theme::Quiet).At(anchor::Right, {34, 0}).BIND(switcher.LockGo);
+    const Node tabs =
+        ToggleRow({.gap = 56, .justify = Center},
+                  {Tab("cars").Bind(switcher.cars.tab).Named("TabCarBtn"),
+                   Tab("colour").Holding({lock}).Bind(switcher.colors.tab).Named("TabColorBtn")});
+    const Node back = BackButton().Bind(switcher.returnButtons).Named("ReturnBtn");
+    const Node skill = Literal("").FontSize(36).Tint(theme::Gold).BIND(switcher.CarProperty);
+    return Stack(
+               BottomSheet(TapArea().Bind(switcher.returnButtons).Named("CloseBtn"),
+                           Inset(Row({}, back, Node(tabs).FillWidth(), Gap(104))),
+                           SwitcherPage(switcher.cars, Own<UICarInGameWait>(CarCell), skill, ""),
+                           SwitcherPage(switcher.colors, Own<UIColorInGameWait>(ColorCell), Node(), "Color"))
+                   .Bind(switcher.panel))
+        .Cover();
+}
+
+Node Preset(TrayPage& page, std::string key, std::string name) {
+    return Choice(Label(std::move(key))).Bind(page.presets).Named(std::move(name));
+}
+
+Node PageOf(Ref<Button>& confirm, Node content) {
+    return Column({.gap = theme::Spacing, .padding = {theme::Margin, 0}}, Stack(content.FillWidth()).Fill(),
+                  PrimaryButton("confirm").Bind(confirm, "ConfirmBtn"))
+        .Height(TrayPageHeight);
+}
+
+Node SpeedPage(GameSettingCarSpeed& page) {
+    const Node lock = Icon("lock", 44, theme::Gold).At(anchor::TopRight, {-100, 36}).BIND(page.LockImg);
+    const Node presets = Choices(Preset(page, "slow", "LowBtn"), Preset(page, "normal", "MediumBtn"),
+                                 Preset(page, "fast", "HighBtn"), Preset(page, "topspeed", "TopspeedBtn"));
+    return PageOf(page.ConfirmBtn, Column({.gap = 40, .align = Center}, Icon("speed", 130, theme::Cyan),
+                                          Node(presets).Holding({lock})));
+}
+
+Node CameraPage(GameSettingSwitchCamera& page) {
+    const auto view = [&page](const char* picture, const char* name) {
+        const Node mark = Badge("default", theme::Indigo).At(anchor::Top, {0, -20}).Bind(page.DefaultIcon);
+        return Choice(Literal(""))
+            .Radius(theme::Corner)
+            .Holding({Picture(452, 302, picture).Radius(28).At(anchor::Middle), mark})
+            .Size(468, 318)
+            .Bind(page.presets)
+            .Named(name);
+    };
+    return PageOf(page.ConfirmBtn, ToggleRow({.gap = 32, .justify = Center},
+                                             {view("view_far", "Camera1"), view("view_near", "Camera2")}));
+}
+
+Node SensitivityPage(GameSettingSensitivity& page) {
+    const Node slider =
+        Row({.gap = 12}, Icon("steering", 72, theme::Cyan), SliderBar().BIND(page.GameSpeedSlider));
+    return PageOf(
+        page.ConfirmBtn,
+        Column({.gap = 56}, slider,
+               Choices(Preset(page, "low", "LowBtn"), Preset(page, "medium", "MediumBtn"),
+                       Preset(page, "high", "HighBtn"), Preset(page, "customize", "CustomizeBtn"))));
+}
+
+Node Tray(GameSetting& tray) {
+    const auto tab = [&tray](const char* key, const char* name) {
+        return Tab(key).Bind(tray.SettingBtnTrayArray).Named(name);
+    };
+    const Node defaults = Column({.gap = 32, .align = Center}, Icon("refresh", 120, theme::Cyan),
+                                 Literal("", theme::Heading).BIND(tray.GameSpeedText));
+    const Node header =
+        Header("settings", BackButton().BIND(tray.BackBtn),
+               {SecondaryButton("default").FontSize(34).Height(theme::TouchSize).BIND(tray.DefaultBtn)});
+    return Stack(BottomSheet(TapArea().BIND(tray.AlphaReturnBtn), Inset(header),
+                             Inset(Tabs(tab("speed", "CarSpeed"), tab("camera", "SwitchCamera"),
+                                        tab("steering", "Sensitivity"))),
+                             Own<GameSettingCarSpeed>(SpeedPage).Bind(tray.pages),
+                             Own<GameSettingSwitchCamera>(CameraPage).Bind(tray.pages),
+                             Own<GameSettingSensitivity>(SensitivityPage).Bind(tray.pages),
+                             PageOf(tray.ConfirmBtn, defaults).BIND(tray.defaultsPage))
+                     .BIND(tray.GameSettingPanel))
+        .Cover();
+}
+
+}  // namespace
+
+Node SwitcherLayout() { return Own<CarSwitcher>(SwitcherSheet); }
+
+Node TrayLayout() { return Own<GameSetting>(Tray); }
+
+}  // namespace fivelane
