@@ -40,7 +40,9 @@ void EnterSong(Driver& driver, int songId) {
 void Start(Driver& driver) {
     driver.Do("until board gameplay");
     driver.Wait(SecondsToGlide);
-    if (Probe::PointOn("closeGuidePanel")) driver.Do("tap closeGuidePanel");
+    for (const std::string close : {"closeGuidePanel", "closeGuidePanel1"}) {
+        if (Probe::PointOn(close)) driver.Do("tap " + close);
+    }
     driver.Do("tap startGameplayButtonObject");
 }
 

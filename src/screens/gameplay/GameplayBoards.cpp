@@ -44,7 +44,7 @@ void AddContinueBoard() {
     // No dimmer: the player needs to see the road ahead.
     Stack(Light(720, theme::Ink.WithAlpha(0.8f)), digit(theme::Pink, 0.8f).BIND(board.Number),
           digit(theme::Cyan, 1).BIND(board.UnpauseNumber))
-        .At(anchor::Middle, {0, 480})
+        .At(anchor::Middle, {0, 640})
         .Slides(Slide::Fade)
         .BuildUnder(board.GetObject());
 }
