@@ -12,10 +12,8 @@ vec3 Around(vec2 a, vec2 b) {
 }
 
 void main() {
-    vec2 reach = texel * 1.1;
-    vec3 color = Around(reach, vec2(reach.x, -reach.y));
-#ifdef WIDE
-    color = mix(color, Around(vec2(reach.x * 2.0, 0.0), vec2(0.0, reach.y * 2.0)), 0.35);
-#endif
+    vec3 near = Around(texel, vec2(texel.x, -texel.y));
+    vec3 far = Around(vec2(texel.x * 3.0, 0.0), vec2(0.0, texel.y * 3.0));
+    vec3 color = mix(near, far, 0.42);
     pixel = vec4(color, 1.0) * share;
 }

@@ -74,6 +74,12 @@ TEST_F(Render, FogHidesTheDistanceAndOnlyBrightThingsBloom) {
     MeshRenderer& card = Card(materials::Unlit(Red), ahead);
     camera->bloom.enabled = true;
     EXPECT_GT(Seen(beside).r, 0.05f);
+    const Vec3 further{1.3f, 0, 20};
+    EXPECT_THAT(Seen(further), Is(colors::Black));
+    camera->bloom.radius = 3.5f;
+    camera->bloom.qualityScale = 2;
+    camera->bloom.highQuality = true;
+    EXPECT_GT(Seen(further).r, 0.005f);
 
     camera->lighting.fog = {Blue, 10, 30};
     EXPECT_THAT(Seen(ahead), Is(Color{0.5f, 0, 0.5f}));

@@ -7,9 +7,9 @@ struct Bloom {
     bool enabled = false;
     float resolutionScale = 0.25f;  ///< of the picture, at which the glow is worked out; 0.05..1
     float softKnee = 0.3f;          ///< 0..1: how gently things just under the threshold begin to glow
-    float radius = 2;               ///< 1..7: each step doubles how far the glow spreads
+    float radius = 1;               ///< 1..7: each step doubles how far the glow spreads
     int qualityScale = 0;           ///< extra blur passes over the finished glow, up to 4
-    bool highQuality = false;       ///< a wider filter in every pass
+    bool highQuality = false;       ///< finishes the glow at twice the resolution
     bool antiFlicker = true;        ///< reads every pixel, so that thin lights do not twinkle as they move
 
     /// The brightness, 0..1, above which things glow. Never reads below 0.

@@ -50,19 +50,20 @@ const gpu::Texture& BloomFilter::Apply(const gpu::Texture& picture, const Bloom&
     picker.Set("knee", bloom.Threshold() * Clamp01(bloom.softKnee) + 1e-4f);
     gpu::DrawFullScreen();
 
-    gpu::Program& blurrer = bloom.highQuality ? wideBlur : blur;
-    blurrer.Use();
-    for (int level = 0; level < smallest; ++level) Blur(blurrer, levels[level], levels[level + 1], 1);
-    for (int level = smallest; level > 0; --level) {
+    // Each pass makes a software renderer's threads wait for one another, so the usual glow takes just two.
+    const int result = bloom.highQuality ? 0 : 1;
+    blur.Use();
+    for (int level = 0; level < smallest; ++level) Blur(blur, levels[level], levels[level + 1], 1);
+    for (int level = smallest; level > result; --level) {
         // The radius's fraction fades the last level in, so that the glow widens without steps.
-        Blur(blurrer, levels[level], levels[level - 1],
+        Blur(blur, levels[level], levels[level - 1],
              Spread * Clamp01(radius + 1 - static_cast<float>(level)));
     }
     for (int pass = 0; pass < std::min(bloom.qualityScale, MostExtraBlurs); ++pass) {
-        Blur(blurrer, levels[0], levels[1], 1);
-        Blur(blurrer, levels[1], levels[0], Spread);
+        Blur(blur, levels[result], levels[1 - result], 1);
+        Blur(blur, levels[1 - result], levels[result], Spread);
     }
-    return *levels[0].Picture();
+    return *levels[result].Picture();
 }
 
 }  // namespace fivelane

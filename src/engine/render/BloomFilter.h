@@ -18,7 +18,6 @@ private:
     gpu::Program pick{"fullscreen", "bloom_pick", {}};
     gpu::Program steadyPick{"fullscreen", "bloom_pick", {"STEADY"}};
     gpu::Program blur{"fullscreen", "bloom_blur", {}};
-    gpu::Program wideBlur{"fullscreen", "bloom_blur", {"WIDE"}};
     std::vector<gpu::RenderTarget> levels;
 };
 

@@ -114,7 +114,7 @@ Prop Cloud(int seed) {
 Prop Asteroid(int seed) {
     RandomSource random(seed);
     MeshBuilder mesh;
-    mesh.At({0, random.Range(-5.0f, 6.0f), 0},
+    mesh.At({0, random.Range(-6.0f, 0.5f), 0},
             Euler({random.Range(0.0f, 180.0f), 0, random.Range(0.0f, 180.0f)}));
     mesh.Loft(Crag(random, {{0, -0.75f}, {0.65f, -0.35f}, {0.7f, 0.3f}, {0, 0.7f}}, 6), {.capped = false});
     return {{Coat::Body, mesh.Build()}};
