@@ -6,7 +6,10 @@
 #include "screens/cars/CarShopWnd.h"
 #include "screens/cars/DisplayCarManager.h"
 #include "screens/gameplay/GameplayBoards.h"
+#include "screens/diy/DiyBoards.h"
 #include "screens/loading/LoadingWnd.h"
+#include "screens/results/DisplayJieSuanCar.h"
+#include "screens/results/GameOverWnd.h"
 #include "screens/popups/AdPlaceholder.h"
 #include "screens/popups/DailyBonusWnd.h"
 #include "screens/popups/PopWnd.h"
@@ -33,6 +36,8 @@ void AddBoards() {
     AddCarShopBoard();
     AddSettingsBoards();
     AddGameplayBoards();
+    AddDiyBoards();
+    AddResultsBoard();
     AddLoadingBoard();
     AddBottomBar();
     AddDailyBonusBoard();
@@ -73,6 +78,7 @@ void HomeScene::InitHomeScene() {
 
     DisplayCarManager::Instance()->DisplayCarParent = menu.FindNamed("CarPos");
     DisplayCarManager::Instance()->ShopCarParent = shop.Find("Stage/CarPos2");
+    results.FindNamed("CarPos")->Add<DisplayJieSuanCar>();
 
     for (const Ref<Object>& object : objs) object->SetActive(true);
 }

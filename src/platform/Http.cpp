@@ -43,6 +43,10 @@ struct FileRead {
 
 std::string FileUrl(const std::filesystem::path& path) { return std::string(FileScheme) + path.string(); }
 
+std::filesystem::path PathOfFileUrl(std::string_view url) {
+    return url.starts_with(FileScheme) ? url.substr(FileScheme.size()) : url;
+}
+
 std::string EscapeUrlPath(std::string_view path) {
     constexpr std::string_view Plain = "-._~/";
     std::string escaped;

@@ -20,6 +20,8 @@ class Jobs;
 
 /// The address of a local file. What follows "file://" is the path as it stands; nothing is escaped.
 std::string FileUrl(const std::filesystem::path& path);
+/// The path of such an address.
+std::filesystem::path PathOfFileUrl(std::string_view url);
 /// Percent-escapes everything but unreserved characters and "/", for a file name in a web address.
 std::string EscapeUrlPath(std::string_view path);
 

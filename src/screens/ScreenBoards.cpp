@@ -1,6 +1,7 @@
 #include "screens/ScreenBoards.h"
 
 #include "core/tables/SongData.h"
+#include "audio/diy/BasicController.h"
 #include "run/Seams.h"
 #include "screens/gameplay/ContinueWnd.h"
 #include "screens/gameplay/PauseWnd.h"
@@ -9,6 +10,7 @@
 #include "screens/popups/DailyBonusWnd.h"
 #include "screens/popups/PopWnd.h"
 #include "screens/popups/RewardPages.h"
+#include "screens/results/GameOverWnd.h"
 #include "screens/songlist/LevelWnd.h"
 #include "ui/windows/WindowManager.h"
 
@@ -27,10 +29,16 @@ public:
 
     void ShowProgress(float progress) override { LoadingWnd::Instance()->ShowProgress(progress); }
     void HideLoadingBackButton() override { LoadingWnd::Instance()->back->HideBackBtn(); }
+    std::optional<DiyChartSummary> LastDiyChart() const override {
+        const BasicController& generator = LevelWnd::Instance()->GetDIYController();
+        return DiyChartSummary{generator.cupTime, generator.noteCount};
+    }
     void RefreshDIY() override { Windows().RefreshDIY = true; }
     void MatchCanvasToWidth() override { Windows().IpadByWidthOrHeight(false); }
 
     // Pause, revive and results
+    void CallGameOverPanel() override { GameOverWnd::Instance()->CallGameOverPanel(); }
+    void PopFreeSongForStars() override { GameOverWnd::Instance()->PopFreeSongForStars(); }
 
     void CountDownToResume() override {
         if (!PauseWnd::Instance()->countdownIsRunning()) ContinueWnd::Instance()->UnPause();

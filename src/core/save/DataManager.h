@@ -60,6 +60,8 @@ extern const StoredByRule<float> MileageToPlayCount;
 /// Songs finished since the last coin level.
 inline constexpr Stored<int> CoinLevelPlayedNumber{"CoinLevelPlayedNumber"};
 inline constexpr Stored<bool> IsPlayedCoinLevel{"IsPlayedCoinLevel"};
+/// Crowns gained since the last free song.
+inline constexpr Stored<int> TempTrophyNumber{"TempTrophyNumber"};
 
 // Ads
 

@@ -107,6 +107,11 @@ public:
     /// Whether a candidate of the last draw is still locked.
     bool CheckHaveLockSong() const;
 
+    /// Whether enough songs have been finished since the last coin level.
+    static bool CoinLevelIsDue();
+    /// Whether the player has gathered the crowns that earn a free song, on the channel that gives one.
+    static bool HasCrownsForFreeSong();
+
     /// The player's channel.
     static std::string SelectedChannel();
     /// The channel key of a `Channels` member's name.

@@ -19,7 +19,6 @@ namespace {
 constexpr float SecondsBetweenInterstitials = 20;
 constexpr int InterstitialsADay = 2;  // of each kind
 constexpr int CrownsForFreeSong = 4;
-constexpr Stored<int> TempTrophyNumber{"TempTrophyNumber"};
 
 WndName CurrentBoard() { return GameStatus::Instance().CurrentBoard(); }
 
@@ -36,13 +35,17 @@ bool RequestWithinDailyLimit(std::string_view counter, AdType type) {
     return true;
 }
 
-bool CoinLevelIsDue() {
+}  // namespace
+
+bool GameManager::CoinLevelIsDue() {
     const auto needed = DataManager::IsPlayedCoinLevel.Get() ? RemoteData::Key::PlayedCoinLevelNeedNumber
                                                              : RemoteData::Key::NoPlayedCoinLevelNeedNumber;
     return DataManager::CoinLevelPlayedNumber.Get() >= RemoteData::GetInt(needed);
 }
 
-}  // namespace
+bool GameManager::HasCrownsForFreeSong() {
+    return DataManager::TempTrophyNumber.Get() >= CrownsForFreeSong && SelectedChannel() == ItemConstData::FreeSong;
+}
 
 void GameManager::ListenToButtons() {
     using enum GameMessageType;
@@ -128,8 +131,7 @@ void GameManager::ShowLevelBoard() {
     boards.SwitchBoard(WndName::level);
 
     if (boards.TakePendingRateUs()) return;
-    if (TempTrophyNumber.Get() >= CrownsForFreeSong && SelectedChannel() == ItemConstData::FreeSong)
-        boards.PopFreeSongForStars();
+    if (HasCrownsForFreeSong()) boards.PopFreeSongForStars();
 }
 
 void GameManager::StartDelayPlayBackgroudMusic() {

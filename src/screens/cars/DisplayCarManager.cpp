@@ -44,9 +44,9 @@ private:
     Ref<DisplayCarManager> showroom;
 };
 
-enum class Wheels { Still, Turning };
+}  // namespace
 
-Object& AddModel(Object& stand, const CarData& car, Wheels wheels) {
+Object& AddShowCar(Object& stand, const CarData& car, Wheels wheels) {
     Object& model = stand.AddChild(car.Model);
     for (const Ref<Object>& wheel : BuildCarModel(model, model, car.Model)) {
         if (wheels == Wheels::Turning)
@@ -55,8 +55,6 @@ Object& AddModel(Object& stand, const CarData& car, Wheels wheels) {
     model.Require<SwitchCarColor>().SwitchCarColorMaterialById(CarColorTable::SelectedColor(car.CarId), true);
     return model;
 }
-
-}  // namespace
 
 std::vector<CarData*> sortArray(std::vector<CarData*> rows) {
     std::ranges::stable_sort(rows, {}, &CarData::SortId);
@@ -105,8 +103,8 @@ void DisplayCarManager::DisplayCarById(int carId) {
     for (Object* old : ShopCarParent->Children()) old->Destroy();
 
     currentCarId = carId;
-    CurrentCarGo = AddModel(*DisplayCarParent, *car, Wheels::Turning);
-    AddModel(*ShopCarParent, *car, Wheels::Still)
+    CurrentCarGo = AddShowCar(*DisplayCarParent, *car, Wheels::Turning);
+    AddShowCar(*ShopCarParent, *car, Wheels::Still)
         .transform.SetLocalPosition({car->PositionX, car->PositionY, car->PositionZ});
     RefreshDisplayCar.Raise(*car);
     CarJoin(*CurrentCarGo);

@@ -12,6 +12,11 @@ struct CarData;
 /// The order of every car picker: the unlocked cars before the locked, and each group by `SortId`.
 std::vector<CarData*> sortArray(std::vector<CarData*> rows);
 
+enum class Wheels { Still, Turning };
+
+/// Stands a model of the car, in the colour chosen for it, on `stand`.
+Object& AddShowCar(Object& stand, const CarData& car, Wheels wheels);
+
 /// The showroom: the list of cars, the player's choice among them, and the models on the two stands.
 /// Creating it fills the colour table and installs the `Garage` that runs ask.
 class DisplayCarManager : public Component {

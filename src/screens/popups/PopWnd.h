@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/save/Stored.h"
 #include "engine/Event.h"
 #include "engine/scene/Object.h"
 
@@ -17,6 +18,9 @@ class PopPage;
 class RatePage;
 class ShieldPage;
 struct SongLevelData;
+
+/// 1 once the free-colour page has been opened.
+inline constexpr Stored<int> FreeColorGiven{"FreeColor"};
 
 /// The popup host: it queues what is worth a popup, and shows at most one page for each pass.
 class PopWnd : public Component {

@@ -1,3 +1,4 @@
+#include "screens/diy/DiyCards.h"
 #include "screens/songlist/SongListLayout.h"
 #include "screens/songlist/UISongItem.h"
 #include "ui/kit/Kit.h"
@@ -40,15 +41,10 @@ Node Cover(UISongItem& card, float size) {
 }
 
 Node Facts(UISongItem& card) {
-    const auto level = [](std::string key, Color color) {
-        return Label(std::move(key), theme::Tag).Tint(color);
-    };
-    const Node difficulty =
-        Row({}, level("normal", theme::Green), level("hard", theme::Gold), level("expert", ExpertColor));
     return Column({.gap = 6},
                   Literal("", theme::Heading).FontSize(44).AlignLeft().Ellipsis().BIND(card.mSongName),
                   Literal("", theme::Caption).AlignLeft().Ellipsis().BIND(card.mSongAuthor),
-                  Row({.gap = 22}, Crowns(52).BIND(card.mCrownList), Node(difficulty).BIND(card.HardLevelGo)))
+                  Row({.gap = 22}, Crowns(52).BIND(card.mCrownList), Row({}, DifficultyMarks()).BIND(card.HardLevelGo)))
         .FillWidth();
 }
 
@@ -56,14 +52,6 @@ Node Heart(UISongItem& card) {
     return IconButton("heart_outline", theme::Quiet)
         .Holding({Icon("heart", theme::IconSize + 4, theme::Pink).BIND(card.mFevorite)})
         .BIND(card.mBtnFevorite);
-}
-
-Node DiyEntryRow() {
-    const Node words =
-        Column({.gap = 10}, Label("play_my_song", theme::Heading).FontSize(54).AlignLeft(),
-               Label("play_my_song_hint", theme::Caption).Tint(theme::White).AlignLeft().Wrap(2));
-    return Row({.gap = theme::Spacing, .padding = {48, 0}}, Node(words).FillWidth(), Icon("waveform", 190))
-        .On(theme::Banner);
 }
 
 Node TitleRow(UISongLevel& row) {
@@ -77,6 +65,11 @@ Node MostRow(TextUIMostItem&) {
 Node NoResultRow(TextUINoResult&) { return Stack(Label("no_result", theme::Body)); }
 
 }  // namespace
+
+Nodes DifficultyMarks() {
+    const auto mark = [](std::string key, Color color) { return Label(std::move(key), theme::Tag).Tint(color); };
+    return {mark("normal", theme::Green), mark("hard", theme::Gold), mark("expert", ExpertColor)};
+}
 
 Node SongCard(float height) {
     return Own<UISongItem>([height](UISongItem& card) {
@@ -94,7 +87,7 @@ Nodes SongCells(UIMainList::Pos pos) {
     };
     return {DiyEntryRow().Height(height(CellKind::DiyEntry)),
             SongCard(height(CellKind::Song)),
-            Card().Height(height(CellKind::SavedDiy)),
+            SavedDiyCard().Height(height(CellKind::SavedDiy)),
             Own<UISongLevel>(TitleRow).Height(height(CellKind::Title)),
             Own<TextUIMostItem>(MostRow).Height(height(CellKind::Most)),
             Own<TextUINoResult>(NoResultRow).Height(height(CellKind::NoResult)),

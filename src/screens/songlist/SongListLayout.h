@@ -13,6 +13,9 @@ kit::Node SongList(UIMainList::Pos pos, Edges padding = {theme::Margin, 0, theme
 /// A `UISongItem` of this height, for use outside a list too.
 kit::Node SongCard(float height);
 
+/// One label for each difficulty, the easiest first.
+kit::Nodes DifficultyMarks();
+
 /// A `UISongPlayer`, to lie over the showroom. Give it a size.
 kit::Node CarRow();
 

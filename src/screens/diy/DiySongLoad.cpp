@@ -1,0 +1,93 @@
+#include "screens/diy/DiySongLoad.h"
+
+#include "audio/diy/BasicController.h"
+#include "audio/diy/DIYNotesWriter.h"
+#include "audio/playback/SoundManager.h"
+#include "core/framework/Seams.h"
+#include "core/save/DIYData.h"
+#include "core/tables/SongData.h"
+#include "core/util/GlobalFunc.h"
+#include "engine/CurrentPlatform.h"
+#include "run/level/GameManager.h"
+#include "run/level/LevelManager.h"
+#include "screens/loading/LoadingWnd.h"
+#include "screens/songlist/LevelWnd.h"
+#include "services/analytics/AnalyticHelper.h"
+#include "ui/windows/WindowManager.h"
+
+namespace fivelane {
+namespace {
+
+constexpr int DiySceneId = 2002;
+constexpr float ToastSeconds = 2;
+constexpr double SecondsBeforeRun = 0.15;
+
+/// Why a file is not played: the language key of what the player reads, and what analytics hears.
+struct Refusal {
+    const char* toast;
+    const char* error;
+};
+
+constexpr Refusal Unreadable{"diy_delete", "unreadable"};
+constexpr Refusal WrongLength{"over_30_seconds_1", "tooShortOrTooLong"};
+constexpr Refusal NoBeat{"diy_no_beat", "noNotes"};
+constexpr Refusal NotSaved{"diy_not_saved", "notWritten"};
+
+bool Abandoned() { return WindowManager::Instance()->currentBoard != WndName::loading; }
+
+void Refuse(Refusal refusal, WndName failureBoard) {
+    Log::Error("The DIY song was refused: {}", refusal.error);
+    Notices::Instance().Toast(refusal.toast, ToastSeconds, true);
+    WindowManager::Instance()->SwitchBoard(failureBoard);
+    SoundManager::Instance()->UnpauseMusic();  // the loading board paused it
+    AnalyticHelper::FireEvent(Event_Type::btn_confirm, {{"error", refusal.error}});
+}
+
+SongLevelData* StoreSong(const std::string& name, const std::string& address) {
+    const int songId = GlobalFunc::GetDIYSongId(name);
+    const DIYData record{.songName = name,
+                         .songId = songId,
+                         .audioPath = address,
+                         .noteName = name,
+                         .sceneId = DiySceneId,
+                         .type = 1,
+                         .score = DIYData::GetDIYScore(songId)};
+    record.WriteToPresis();
+    return SongDataManager::Instance().CreatOneDIYData(record);
+}
+
+Routine loadSong(std::string address, WndName failureBoard) {
+    Log::Info("Loading {}", address);
+    auto reading = CurrentPlatform().jobs.Run(
+        [path = platform::PathOfFileUrl(address)] { return AudioClip::FromFile(path); });
+    co_await Until([&] { return reading.IsDone() || Abandoned(); });
+    if (Abandoned()) co_return;
+    const AudioClipPtr clip = reading.Take();
+    if (!clip) co_return Refuse(Unreadable, failureBoard);
+    if (!BasicController::HasPlayableLength(*clip)) co_return Refuse(WrongLength, failureBoard);
+
+    const Ref<BasicController> control = LevelWnd::Instance()->GetDIYController();
+    control->SetAudioClip(clip);
+    co_await Until([&] { return !control->IsWorking() || Abandoned(); });
+    if (Abandoned()) co_return control->SetAudioClip(nullptr);
+    if (control->Outcome() != ChartOutcome::Written)
+        co_return Refuse(control->Outcome() == ChartOutcome::NoNotes ? NoBeat : NotSaved, failureBoard);
+
+    DIYNotesWriter::State().isWriting = true;
+    SongLevelData* const song = StoreSong(clip->name, address);
+    co_await Seconds(SecondsBeforeRun);
+    if (Abandoned()) co_return;
+    GameManager::Instance().EnterGame(song, Event_Type::btn_main_play);
+    AnalyticHelper::FireEvent(Event_Type::btn_confirm);
+}
+
+}  // namespace
+
+void PlayDiySong(std::string address, WndName failureBoard) {
+    LevelManager::Instance().levelType = LevelManager::LevelType::DIY;
+    WindowManager::Instance()->SwitchBoard(WndName::loading);
+    LoadingWnd::Instance()->SetDIYLoading();
+    GameManager::Instance().RestartRoutine("loadSong", loadSong(std::move(address), failureBoard));
+}
+
+}  // namespace fivelane

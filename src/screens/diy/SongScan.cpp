@@ -1,0 +1,56 @@
+#include "screens/diy/SongScan.h"
+
+#include "audio/diy/DIYSoundDataManager.h"
+#include "audio/diy/SongImport.h"
+#include "core/framework/Seams.h"
+#include "engine/CurrentPlatform.h"
+#include "screens/diy/DiyBoards.h"
+#include "screens/popups/PopWnd.h"
+#include "services/ads/OpenAdManager.h"
+
+namespace fivelane::GlobalFunc {
+namespace {
+
+constexpr float ToastSeconds = 3;
+
+Routine Scan() {
+    auto scanning = CurrentPlatform().music.Scan();
+    co_await Until([&] { return scanning.IsDone(); });
+    PopWnd::Instance()->HideSearching();
+    DIYSoundDataManager& sounds = DIYSoundDataManager::Instance();
+    sounds.Reset();
+    for (const std::string& path : scanning.Take())
+        sounds.AddSource(std::filesystem::path(path).stem().string(), path);
+    DIYMusicSelectWnd::Instance()->Show();
+}
+
+Routine Pick() {
+    auto picking = CurrentPlatform().music.Pick();
+    co_await Until([&] { return picking.IsDone(); });
+    PopWnd::Instance()->HideSearching();
+    SongImport::Instance().onSongExportFinish(picking.Take());
+}
+
+/// One search at a time, behind the searching panel.
+void Search(Routine search) {
+    PopWnd::Instance()->ShowSearching();
+    PopWnd::Instance()->RestartRoutine("searchSongs", std::move(search));
+}
+
+}  // namespace
+
+void GetPerMissionScanning() {
+    using platform::Permission;
+    if (CurrentPlatform().device.IsIos()) return Search(Pick());
+
+    platform::Activity& activity = CurrentPlatform().activity;
+    Log::Info("result:  {}", static_cast<int>(activity.GetPermission()));
+    if (activity.GetPermission() != Permission::Refused) OpenAdManager::Instance().pauseOnOther = true;
+    if (activity.GetPermission() == Permission::NotGranted) activity.RequestPermission();
+    if (activity.GetPermission() == Permission::Granted) return ScanningSongs();
+    Notices::Instance().Toast("diy_no_permission", ToastSeconds, true);
+}
+
+void ScanningSongs() { Search(Scan()); }
+
+}  // namespace fivelane::GlobalFunc

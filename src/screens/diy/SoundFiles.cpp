@@ -1,0 +1,25 @@
+#include "screens/diy/SoundFiles.h"
+
+#include <re2/re2.h>
+
+#include <filesystem>
+
+namespace fivelane {
+
+std::vector<int> FilterSounds(const std::vector<SoundFile>& files, const std::string& pattern,
+                              const std::stop_token& stop) {
+    RE2::Options options(RE2::Quiet);
+    options.set_case_sensitive(false);
+    const RE2 expression(pattern, options);
+
+    std::vector<int> found;
+    for (int index = 0; index < std::ssize(files) && expression.ok() && !stop.stop_requested(); ++index) {
+        std::error_code unreadable;
+        if (RE2::PartialMatch(files[index].soundName, expression) &&
+            std::filesystem::is_regular_file(files[index].soundPath, unreadable))
+            found.push_back(index);
+    }
+    return found;
+}
+
+}  // namespace fivelane

@@ -1,0 +1,185 @@
+#include "engine/animation/Animator.h"
+#include "engine/particles/ParticleSystem.h"
+#include "screens/results/CountingText.h"
+#include "screens/results/GameOverNextSong.h"
+#include "screens/results/GameOverWnd.h"
+#include "screens/songlist/HomeBars.h"
+#include "screens/songlist/SongListLayout.h"
+#include "ui/kit/Kit.h"
+
+namespace fivelane {
+namespace {
+
+using namespace kit;
+
+/// The share of the screen's height that is left to the showroom.
+constexpr float StageShare = 0.375f;
+constexpr float CardHeight = 650, ButtonGap = 36, ListGap = 48;
+constexpr float SummaryHeight = CardHeight + ButtonGap + theme::ButtonHeight + ListGap;
+
+/// Lets the stage and the summary lead the list of songs, so that the whole page scrolls as one.
+class ListHead final : public Component {
+    void OnEnable() override {
+        const float height = Canvas::Of(GetObject()).Size().y * StageShare + SummaryHeight;
+        CanvasRect::Of(GetObject()).SetSizeDelta(Vertical, height);
+        GetObject().GetInParents<RecyclingList>()->padding.top = height;
+    }
+};
+
+/// Has `node` play `pose`, from 0 to 1, each time it appears.
+Node Appearing(Node node, float seconds, void (*pose)(Object&, float share), bool loops = false) {
+    const AnimationClip clip{.name = "appear",
+                             .seconds = seconds,
+                             .pose = [=](Object& object, float time) { pose(object, time / seconds); },
+                             .loops = loops};
+    return node.With<CanvasGroup>().With<Animator>(std::vector{clip}, clip.name);
+}
+
+void Land(Object& crown, float share) {
+    crown.transform.SetLocalScale(Mix(2.6f, 1.0f, Eased(Ease::OutBack, share)));
+    crown.Require<CanvasGroup>().alpha = Clamp01(share * 4);
+}
+
+/// Keeps back until the numbers have nearly been counted.
+void PopUpLate(Object& badge, float share) {
+    badge.transform.SetLocalScale(Eased(Ease::OutBack, (share - 0.75f) * 4));
+}
+
+void Pulse(Object& button, float share) {
+    button.Require<CanvasGroup>().zoom = 1.015f - 0.015f * std::cos(glm::radians(360 * share));
+}
+
+void Point(Object& hand, float share) {
+    CanvasRect::Of(hand).SetPosition({6, -62 - 12 * std::cos(glm::radians(360 * share))});
+}
+
+ParticleStyle Glints() {
+    return {.playOnEnable = true,
+            .duration = 0.1f,
+            .delay = 0.1f,
+            .burst = 14,
+            .source = ParticleStyle::Source::Ring,
+            .extent = {50, 40, 0},
+            .spread = 90,
+            .lifetime = {0.35f, 0.6f},
+            .speed = {300, 640},
+            .size = {34, 64},
+            .startColor = theme::Gold,
+            .drag = 4,
+            .material = materials::Additive(colors::White, Material::Shape::Star)};
+}
+
+ParticleStyle Confetti() {
+    return {.duration = 1.6f,
+            .burst = 110,
+            .rate = 24,
+            .source = ParticleStyle::Source::Box,
+            .extent = {300, 20, 0},
+            .direction = axis::Up,
+            .spread = 42,
+            .lifetime = {1.8f, 2.8f},
+            .speed = {700, 2500},
+            .size = {20, 30},
+            .spin = {-420, 420},
+            .palette = {theme::Gold, theme::Cyan, theme::Pink},
+            .colorOverLife = {{0, colors::White}, {0.75f, colors::White}, {1, colors::White.WithAlpha(0)}},
+            .gravity = {0, -750, 0},
+            .drag = 3,
+            .facing = ParticleStyle::Facing::Tumbling,
+            .aspect = 0.55f,
+            .material = materials::Translucent()};
+}
+
+Node Crown(GameOverWnd& board, float size, float rise) {
+    const Node lit = Stack(Light(size * 1.8f, theme::Gold.WithAlpha(0.4f)).At(anchor::Middle).Spill(),
+                           Icon("crown", size, theme::Gold), Particles(Glints()));
+    return Stack(Icon("crown", size, theme::Unlit), Appearing(lit, 0.3f, Land).Hidden().Bind(board.Crowns))
+        .Offset({0, rise});
+}
+
+Node CrownRow(GameOverWnd& board) {
+    return Row({}, Crown(board, 164, 0), Crown(board, 208, 34), Crown(board, 164, 0),
+               Particles(Confetti()).BIND(board.SaHuaParticle))
+        .At(anchor::Top, {0, 116});
+}
+
+Node Title(GameOverWnd& board) {
+    Nodes marks = DifficultyMarks();
+    for (Node& mark : marks) mark.Bind(board.HardLevel);
+    return Column({.gap = 8, .align = Center},
+                  Literal("", theme::Heading).FontSize(50).Ellipsis().FillWidth().BIND(board.LevelName),
+                  Row({}, marks).BIND(board.hardFlag));
+}
+
+Node Honours(GameOverWnd& board) {
+    const auto late = [](Node badge) { return Appearing(std::move(badge), 1.2f, PopUpLate); };
+    const Node best = Row({.gap = 14}, Label("best", theme::Tag).Tint(theme::Quiet),
+                          Literal("").FontSize(36).BIND(board.BestScore));
+    const Node bonus = Row({.gap = 10, .padding = {24, 5}}, Label("end_road_bonus", theme::Tag).Tint(theme::Cyan),
+                           Amount("diamond", fmt::format("+{}", ExtraRewardDiamonds), 32).Tint(theme::Cyan))
+                           .On(theme::Raised);
+    return Row({.gap = 16, .justify = Center}, best, late(Badge("new_best")).BIND(board.bestImage),
+               late(Badge("full_combo", theme::Gold)).BIND(board.allComPic), late(bonus).BIND(board.extraReward))
+        .Height(56);
+}
+
+Node ScoreCard(GameOverWnd& board) {
+    const Node diamonds = Literal("").Tint(theme::Cyan).With<CountingText>(0.7f, 0.6f, "+");
+    return Column({.justify = Center, .padding = {32, 92, 32, 44}}, Title(board), Spacer(),
+                  Literal("", theme::Score).With<CountingText>(1.0f, 0.15f).BIND(board.ThisScore),
+                  Honours(board), Spacer(2),
+                  Row({.gap = 16}, Stat(Literal("").BIND(board.Completion), "completion"),
+                      Stat(Literal("").BIND(board.Combe), "notes"),
+                      Stat(Node(diamonds).BIND(board.AddDiamond), "coin")),
+                  CrownRow(board))
+        .On(theme::CardFace)
+        .Height(CardHeight);
+}
+
+Node NextButton(GameOverNextSong& next) {
+    const Node coinFace =
+        Row({.gap = 14}, Icon("diamond", 50), Label("coin_level", theme::ActionText)).BIND(next.CoinNext);
+    const Node button = ButtonOf(theme::Action, {Label("next_song", theme::ActionText).BIND(next.FreeNext), coinFace})
+                            .Padding({32, 0})
+                            .FillWidth()
+                            .BIND(next.NextBtn);
+    return Stack(Appearing(Stack(button).FillWidth(), 1.3f, Pulse, true), Appearing(Icon("hand", 104).At(anchor::BottomRight), 0.9f, Point, true).BIND(next.guide)).FillWidth(2.3f);
+}
+
+Node Actions(GameOverWnd& board) {
+    const auto action = [](std::string key, GameMessageType message) {
+        return SecondaryButton(std::move(key)).Padding({20, 0}).FillWidth().Sends(message);
+    };
+    return Row({.gap = theme::Spacing}, action("home", GameMessageType::UI_BACK_HOME).Named("homeBtn"),
+               action("replay", GameMessageType::GAME_RESTART).BIND(board.replayBtn),
+               Own<GameOverNextSong>(NextButton).BIND(board.nextSong));
+}
+
+/// Runs from under the card to beyond the list's end, however far that is pulled.
+Node Backing() {
+    constexpr float FadeHeight = 260, Length = 20000;
+    const theme::Surface fade{.gradient = Gradient{theme::Ink.WithAlpha(0), theme::Ink, theme::Downward},
+                              .radius = 0};
+    return Column({}, Panel(fade).Height(FadeHeight), Panel({.color = theme::Ink, .radius = 0}).Height(Length))
+        .Across(anchor::Bottom, SummaryHeight - FadeHeight - Length);
+}
+
+Node Head(GameOverWnd& board) {
+    return Stack(Backing(), Wallet(false),
+                 Column({.gap = ButtonGap}, ScoreCard(board), Actions(board))
+                     .Across(anchor::Bottom, ListGap, theme::Margin))
+        .Across(anchor::Top)
+        .With<ListHead>();
+}
+
+}  // namespace
+
+void AddResultsBoard() {
+    auto& board = AddBoard<GameOverWnd>();
+    const Node list = SongList(UIMainList::Pos::GAMEOVER).BIND(board.uimainlist).Do([&board](Object& object) {
+        Head(board).BuildUnder(object.Require<ScrollView>().Content().GetObject());
+    });
+    Stack(SafeArea(list)).Cover().Slides(Slide::Rise).BuildUnder(board.GetObject());
+}
+
+}  // namespace fivelane
