@@ -1,7 +1,7 @@
 #include "screens/ScreenBoards.h"
 
-#include "core/tables/SongData.h"
 #include "audio/diy/BasicController.h"
+#include "core/tables/SongData.h"
 #include "run/Seams.h"
 #include "screens/gameplay/ContinueWnd.h"
 #include "screens/gameplay/PauseWnd.h"

@@ -1,10 +1,9 @@
-#include "screens/results/Rewards.h"
-
 #include <climits>
 
 #include "core/save/DataManager.h"
 #include "core/save/DiamondsManager.h"
 #include "core/tables/SongData.h"
+#include "screens/results/Rewards.h"
 #include "support/LaunchTest.h"
 
 namespace fivelane {

@@ -44,7 +44,8 @@ bool GameManager::CoinLevelIsDue() {
 }
 
 bool GameManager::HasCrownsForFreeSong() {
-    return DataManager::TempTrophyNumber.Get() >= CrownsForFreeSong && SelectedChannel() == ItemConstData::FreeSong;
+    return DataManager::TempTrophyNumber.Get() >= CrownsForFreeSong &&
+           SelectedChannel() == ItemConstData::FreeSong;
 }
 
 void GameManager::ListenToButtons() {

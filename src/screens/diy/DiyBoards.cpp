@@ -42,7 +42,8 @@ bool DIYMusicSelectWnd::OnInit() {
 
 void DIYMusicSelectWnd::OnPrepare() {
     std::vector<SoundFile> scanned;
-    for (const auto& [name, path] : DIYSoundDataManager::Instance().sourceDict) scanned.push_back({name, path});
+    for (const auto& [name, path] : DIYSoundDataManager::Instance().sourceDict)
+        scanned.push_back({name, path});
     std::vector<int> all(scanned.size());
     std::iota(all.begin(), all.end(), 0);
 

@@ -61,7 +61,8 @@ void UISongDIY::OnAdRewarded(bool rewarded) {
 
 void UISongSavedDIY::OnInit() {
     playBtn->onClick.Subscribe(*this, [this] {
-        if (const auto* record = std::get_if<DIYData>(&Data())) PlayDiySong(record->audioPath, WndName::level);
+        if (const auto* record = std::get_if<DIYData>(&Data()))
+            PlayDiySong(record->audioPath, WndName::level);
     });
 }
 

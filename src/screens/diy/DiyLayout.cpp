@@ -31,7 +31,8 @@ Node Emblem(std::string icon) {
 /// Says why the list is empty.
 Node Notice(std::string icon, std::string key, Nodes details = {}) {
     return Column({.gap = 32, .align = Center, .justify = Center, .padding = {40, 0, 40, 200}},
-                  Emblem(std::move(icon)), Label(std::move(key), theme::Title).FontSize(50).FillWidth(), details)
+                  Emblem(std::move(icon)), Label(std::move(key), theme::Title).FontSize(50).FillWidth(),
+                  details)
         .Cover();
 }
 
@@ -71,7 +72,8 @@ Node Offer(std::string icon, float iconSize) {
     const Node words =
         Column({.gap = 10}, Label("play_my_song", theme::Heading).FontSize(54).AlignLeft(),
                Label("play_my_song_hint", theme::Caption).Tint(theme::White).AlignLeft().Wrap(2));
-    return Row({.gap = theme::Spacing, .padding = {48, 0}}, Node(words).FillWidth(), Icon(std::move(icon), iconSize))
+    return Row({.gap = theme::Spacing, .padding = {48, 0}}, Node(words).FillWidth(),
+               Icon(std::move(icon), iconSize))
         .On(theme::Banner)
         .Cover()
         .Tappable();
@@ -88,11 +90,11 @@ Node DiyEntryRow() {
 
 Node SavedDiyCard() {
     return Own<UISongSavedDIY>([](UISongSavedDIY& card) {
-        const Node facts = Column(
-            {.gap = 6}, Literal("", theme::Heading).FontSize(44).AlignLeft().BIND(card.songName),
-            Label("diy_my_song", theme::Caption).AlignLeft(), Row({}, Crowns(52).BIND(card.cupList)));
-        return Card(Stack(Icon("waveform", 130)).On(theme::Banner).Radius(26).Size(194), Node(facts).FillWidth(),
-                    SmallButton("play").BIND(card.playBtn))
+        const Node facts =
+            Column({.gap = 6}, Literal("", theme::Heading).FontSize(44).AlignLeft().BIND(card.songName),
+                   Label("diy_my_song", theme::Caption).AlignLeft(), Row({}, Crowns(52).BIND(card.cupList)));
+        return Card(Stack(Icon("waveform", 130)).On(theme::Banner).Radius(26).Size(194),
+                    Node(facts).FillWidth(), SmallButton("play").BIND(card.playBtn))
             .Padding({22, 0});
     });
 }

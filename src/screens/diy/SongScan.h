@@ -1,6 +1,7 @@
 #pragma once
 
-// Finding the player's own songs. Both calls return at once; the searching panel shows until the answer comes.
+// Finding the player's own songs. Both calls return at once; the searching panel shows until the answer
+// comes.
 
 namespace fivelane::GlobalFunc {
 

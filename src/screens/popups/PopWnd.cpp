@@ -14,7 +14,6 @@
 namespace fivelane {
 namespace {
 
-
 bool Holds(const std::vector<PopWnd::PopPriorityType>& queue, PopWnd::PopPriorityType entry) {
     return std::ranges::count(queue, entry) > 0;
 }

@@ -115,11 +115,13 @@ Node Honours(GameOverWnd& board) {
     const auto late = [](Node badge) { return Appearing(std::move(badge), 1.2f, PopUpLate); };
     const Node best = Row({.gap = 14}, Label("best", theme::Tag).Tint(theme::Quiet),
                           Literal("").FontSize(36).BIND(board.BestScore));
-    const Node bonus = Row({.gap = 10, .padding = {24, 5}}, Label("end_road_bonus", theme::Tag).Tint(theme::Cyan),
-                           Amount("diamond", fmt::format("+{}", ExtraRewardDiamonds), 32).Tint(theme::Cyan))
-                           .On(theme::Raised);
+    const Node bonus =
+        Row({.gap = 10, .padding = {24, 5}}, Label("end_road_bonus", theme::Tag).Tint(theme::Cyan),
+            Amount("diamond", fmt::format("+{}", ExtraRewardDiamonds), 32).Tint(theme::Cyan))
+            .On(theme::Raised);
     return Row({.gap = 16, .justify = Center}, best, late(Badge("new_best")).BIND(board.bestImage),
-               late(Badge("full_combo", theme::Gold)).BIND(board.allComPic), late(bonus).BIND(board.extraReward))
+               late(Badge("full_combo", theme::Gold)).BIND(board.allComPic),
+               late(bonus).BIND(board.extraReward))
         .Height(56);
 }
 
@@ -139,11 +141,14 @@ Node ScoreCard(GameOverWnd& board) {
 Node NextButton(GameOverNextSong& next) {
     const Node coinFace =
         Row({.gap = 14}, Icon("diamond", 50), Label("coin_level", theme::ActionText)).BIND(next.CoinNext);
-    const Node button = ButtonOf(theme::Action, {Label("next_song", theme::ActionText).BIND(next.FreeNext), coinFace})
-                            .Padding({32, 0})
-                            .FillWidth()
-                            .BIND(next.NextBtn);
-    return Stack(Appearing(Stack(button).FillWidth(), 1.3f, Pulse, true), Appearing(Icon("hand", 104).At(anchor::BottomRight), 0.9f, Point, true).BIND(next.guide)).FillWidth(2.3f);
+    const Node button =
+        ButtonOf(theme::Action, {Label("next_song", theme::ActionText).BIND(next.FreeNext), coinFace})
+            .Padding({32, 0})
+            .FillWidth()
+            .BIND(next.NextBtn);
+    return Stack(Appearing(Stack(button).FillWidth(), 1.3f, Pulse, true),
+                 Appearing(Icon("hand", 104).At(anchor::BottomRight), 0.9f, Point, true).BIND(next.guide))
+        .FillWidth(2.3f);
 }
 
 Node Actions(GameOverWnd& board) {
@@ -160,7 +165,8 @@ Node Backing() {
     constexpr float FadeHeight = 260, Length = 20000;
     const theme::Surface fade{.gradient = Gradient{theme::Ink.WithAlpha(0), theme::Ink, theme::Downward},
                               .radius = 0};
-    return Column({}, Panel(fade).Height(FadeHeight), Panel({.color = theme::Ink, .radius = 0}).Height(Length))
+    return Column({}, Panel(fade).Height(FadeHeight),
+                  Panel({.color = theme::Ink, .radius = 0}).Height(Length))
         .Across(anchor::Bottom, SummaryHeight - FadeHeight - Length);
 }
 

@@ -56,16 +56,18 @@ RunResult CloseRun() {
 void ReportFinish(const RunResult& run, const SongLevelData& song) {
     const float progress = Progress(run, song);
     const int percent = static_cast<int>(std::nearbyint(progress * 100));
-    AnalyticHelper::FireEvent(Event_Type::show_SettlementWnd, {AnalyticHelper::UserNew(),
-                                                               {"song_id", GameManager::Instance().currentSongId},
-                                                               {"scene_id", "Demo"},
-                                                               {"percent", fmt::format("{}%", percent)},
-                                                               {"stars", run.crowns}});
-    AnalyticDataHelper::Track(Event_DataType::game_finish, {{"song_id", song.SongId},
-                                                            {"song_name", song.Name},
-                                                            {"game_duration", song.SongTime / 1000 * progress},
-                                                            {"process", percent},
-                                                            {"star", run.crowns}});
+    AnalyticHelper::FireEvent(Event_Type::show_SettlementWnd,
+                              {AnalyticHelper::UserNew(),
+                               {"song_id", GameManager::Instance().currentSongId},
+                               {"scene_id", "Demo"},
+                               {"percent", fmt::format("{}%", percent)},
+                               {"stars", run.crowns}});
+    AnalyticDataHelper::Track(Event_DataType::game_finish,
+                              {{"song_id", song.SongId},
+                               {"song_name", song.Name},
+                               {"game_duration", song.SongTime / 1000 * progress},
+                               {"process", percent},
+                               {"star", run.crowns}});
 }
 
 }  // namespace
@@ -109,7 +111,8 @@ void GameOverWnd::ShowNumbers(const SongLevelData& song, const Earnings& earned)
     extraReward->SetActive(earned.extraDiamonds > 0);
 
     hardFlag->SetActive(!diy);
-    for (int mark = 0; mark < std::ssize(HardLevel); ++mark) HardLevel[mark]->SetActive(song.Hard == mark + 1);
+    for (int mark = 0; mark < std::ssize(HardLevel); ++mark)
+        HardLevel[mark]->SetActive(song.Hard == mark + 1);
     // The coin level, ended early from the pause board, is not to be had twice.
     replayBtn->SetActive(song.SongId != SongLevelData::CoinLevelId);
 }

@@ -44,7 +44,8 @@ Node Facts(UISongItem& card) {
     return Column({.gap = 6},
                   Literal("", theme::Heading).FontSize(44).AlignLeft().Ellipsis().BIND(card.mSongName),
                   Literal("", theme::Caption).AlignLeft().Ellipsis().BIND(card.mSongAuthor),
-                  Row({.gap = 22}, Crowns(52).BIND(card.mCrownList), Row({}, DifficultyMarks()).BIND(card.HardLevelGo)))
+                  Row({.gap = 22}, Crowns(52).BIND(card.mCrownList),
+                      Row({}, DifficultyMarks()).BIND(card.HardLevelGo)))
         .FillWidth();
 }
 
@@ -67,7 +68,9 @@ Node NoResultRow(TextUINoResult&) { return Stack(Label("no_result", theme::Body)
 }  // namespace
 
 Nodes DifficultyMarks() {
-    const auto mark = [](std::string key, Color color) { return Label(std::move(key), theme::Tag).Tint(color); };
+    const auto mark = [](std::string key, Color color) {
+        return Label(std::move(key), theme::Tag).Tint(color);
+    };
     return {mark("normal", theme::Green), mark("hard", theme::Gold), mark("expert", ExpertColor)};
 }
 
