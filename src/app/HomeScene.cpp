@@ -80,6 +80,10 @@ void HomeScene::InitHomeScene() {
     DisplayCarManager::Instance()->ShopCarParent = shop.Find("Stage/CarPos2");
     results.FindNamed("CarPos")->Add<DisplayJieSuanCar>();
 
+    LoadObjects();
+}
+
+void HomeScene::LoadObjects() const {
     for (const Ref<Object>& object : objs) object->SetActive(true);
 }
 

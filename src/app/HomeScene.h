@@ -20,6 +20,7 @@ public:
 
 private:
     void OnCreate() override {}  // it stays in its scene
+    void LoadObjects() const;
 };
 
 /// With the templates of its showrooms.

@@ -32,7 +32,9 @@ namespace {
 
 /// This many frames of waiting advance the bar, which then stops short of full.
 constexpr int LoopNunmber = 200;
-constexpr float WaitingStep = 1.5f / LoopNunmber, MostWhileWaiting = 0.95f, FinishingStep = 0.1f;
+constexpr float WaitingStep = 1.5f / LoopNunmber, MostWhileWaiting = 0.95f;
+/// Of the bar a second, once all is loaded.
+constexpr float FinishingSpeed = 6;
 constexpr float OpenAdDelay = 5, OpenAdPatience = 3;
 constexpr float FadeSeconds = 0.2f;
 /// By then the loading board has covered the song list.
@@ -133,7 +135,6 @@ Routine SplashScene::Start() {
         co_await WaitForResources();
     }
     PrintRecordStartupTime("Load Config Finish");
-    co_await Seconds(0.1);
     StartRoutine(LoadMenuScene());
     OutsideServices().social->ActivateApp();
 }
@@ -153,7 +154,7 @@ Routine SplashScene::LoadMenuScene() {
     PrintRecordStartupTime("Load Scene Finish");
     HomeScene::Instance().InitHomeScene();
     while (loadingSlider->Value() < 1) {
-        AdvanceBar(FinishingStep);
+        AdvanceBar(FinishingSpeed * Time::RealDelta());
         co_await NextFrame();
     }
 

@@ -5,10 +5,14 @@
 #include <thread>
 #include <utility>
 
+#include "app/Game.h"
+#include "core/util/Strings.h"
 #include "engine/Input.h"
 #include "engine/Screen.h"
+#include "engine/canvas/Probe.h"
 #include "platform/Assets.h"
 #include "platform/Files.h"
+#include "support/AssetCopy.h"
 #include "support/LaunchTest.h"
 #include "support/Process.h"
 
@@ -17,9 +21,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::string GameCommand(const TempFolder& folder) {
-    return fmt::format("'{}' --data '{}' 2>'{}'",
-                       (platform::AssetFolder().parent_path() / "fivelane").string(),
+std::string GameCommand(const TempFolder& folder,
+                        const std::filesystem::path& programs = platform::AssetFolder().parent_path()) {
+    return fmt::format("'{}' --data '{}' 2>'{}'", (programs / "fivelane").string(),
                        (folder / "data").string(), (folder / "terminal").string());
 }
 
@@ -90,6 +94,69 @@ TEST_F(WindowTest, TheGameOpensItsWindowAndQuitsCleanlyWhenAsked) {
     Xdotool("sleep 1");
     EXPECT_EQ(game.Terminate(), 0);
     EXPECT_EQ(*platform::ReadFile(folder / "terminal"), "");
+}
+
+/// The guide song cut short, with notes along one edge of the road and then the other, and walls between.
+void ShortenGuideSong(const AssetCopy& assets) {
+    constexpr char Header[] = "StartTime\tLine1\tLine2\tLine3\tLine4\tLine5\n";
+    assets.Replace("resources/Notes/1001.txt", fmt::format("{0}{0}{1}", Header,
+                                                           "2000\t0\t0\t1201\t0\t1101\n"
+                                                           "8000\t1101\t0\t1201\t0\t1201\n"));
+    const std::string table = "config-210/Tables/SoundData_us.txt";
+    std::string text = assets.Read(table);
+    const std::size_t timeEnd = text.find("\t1001\t1\t"), timeStart = text.rfind('\t', timeEnd - 1) + 1;
+    assets.Replace(table, text.replace(timeStart, timeEnd - timeStart, "10000"));
+}
+
+TEST_F(WindowTest, TheGamePlaysASongSteeredByRealMouseDrags) {
+    const AssetCopy assets(folder / "assets");
+    ShortenGuideSong(assets);
+
+    // A rehearsal with no window finds the buttons.
+    options.assets = assets.root;
+    options.data = folder / "rehearsal";
+    options.size = {360, 640};
+    onLaunch = StartGame;
+    Launch();
+    std::string clicks;
+    for (const char* button : {"closeGuidePanel1", "startGameplayButtonObject"}) {
+        ASSERT_TRUE(WaitUntil([&] { return Probe::PointOn(button).has_value(); }));
+        Wait(1);
+        const Vec2 point = Probe::PointOn(button).value();
+        clicks +=
+            fmt::format("sleep 1.5 mousemove --window %1 {:.0f} {:.0f} click 1 ", point.x, 640 - point.y);
+        Tap(point);
+    }
+    Quit();
+
+    // The game looks for its assets beside itself.
+    copy_file(platform::AssetFolder().parent_path() / "fivelane", folder / "fivelane");
+    Process game(GameCommand(folder, folder.Path()) + " --size 360x640");
+    const auto logs = [this](std::string_view text) {
+        for (int tries = 0; tries < 6000; ++tries) {
+            if (Contains(platform::ReadFile(folder / "data/fivelane.log").value_or(""), text)) return true;
+            std::this_thread::sleep_for(10ms);
+        }
+        return false;
+    };
+    const auto drag = [](int fromX, int step) {
+        std::string moves = fmt::format("mousemove --window %1 {} 480 mousedown 1", fromX);
+        for (int move = 1; move <= 8; ++move)
+            moves += fmt::format(" sleep 0.04 mousemove --window %1 {} 480", fromX + move * step);
+        Xdotool(moves + " sleep 0.1 mouseup 1");
+    };
+
+    ASSERT_TRUE(logs("LoadingFinish"));
+    Xdotool(clicks);
+    ASSERT_TRUE(logs("开始游戏"));
+    drag(60, 30);
+    Xdotool("sleep 6");
+    drag(300, -30);
+    ASSERT_TRUE(logs("show_SettlementWnd"));
+    EXPECT_EQ(game.Terminate(), 0);
+    const std::string log = platform::ReadFile(folder / "data/fivelane.log").value();
+    EXPECT_FALSE(Contains(log, "show_ReviveWnd")) << "the car hit a wall";
+    EXPECT_FALSE(Contains(log, "Fault:"));
 }
 
 TEST(Program, WithNoDisplayItSaysSoInOneLine) {

@@ -1,5 +1,6 @@
 #include "run/scenery/Showroom.h"
 
+#include "engine/Screen.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/tween/Tween.h"
@@ -8,7 +9,9 @@
 namespace fivelane {
 namespace {
 
-constexpr float FieldOfView = 30, ScreenShape = 9.0f / 16;
+constexpr float FieldOfView = 30;
+/// Width over height. On a wider screen the car keeps its size, to stay clear of the boards below it.
+constexpr float WidestShape = 9.0f / 16;
 /// The camera looks level, to keep the horizon in the picture, so the stage leans toward it instead.
 constexpr float StageLean = 13;
 constexpr float StandAngle = 128;
@@ -63,7 +66,8 @@ Showroom BuildShowroom(Object& root, const ShowroomStyle& style) {
     root.SetLayerOfTree(FirstShowroomLayer + style.number);
     root.transform.SetAngles({0, RoadYaw, 0});
     const float screenHeightAtOne = 2 * std::tan(glm::radians(FieldOfView / 2));
-    const float distance = style.carLength / (style.carWidthOnScreen * screenHeightAtOne * ScreenShape);
+    const float shape = std::min(Screen::Size().x / Screen::Size().y, WidestShape);
+    const float distance = style.carLength / (style.carWidthOnScreen * screenHeightAtOne * shape);
 
     Camera& camera = root.AddChild("Camera").Add<Camera>();
     camera.GetTransform().SetLocalPosition(

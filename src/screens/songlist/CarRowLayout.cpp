@@ -34,21 +34,25 @@ Node FreeDiamond(UISongPlayer& row) {
 Node CarRow() {
     return Own<UISongPlayer>([](UISongPlayer& row) {
         const Vec2 left{theme::Margin, FootMargin}, right{-theme::Margin, FootMargin};
-        return Stack(
-            Arrow("chevron_left", anchor::BottomLeft, 10).BIND(row.lastButton),
-            Arrow("chevron_right", anchor::BottomRight, -10).BIND(row.nextButton),
-            Pill(Icon("bolt", 38, theme::Gold), Literal("", theme::Tag).BIND(row.PropertyText))
-                .At(anchor::BottomLeft, left)
-                .BIND(row.Property),
-            Pill(Icon("check", 36, theme::Cyan), Label("in_use", theme::Tag).Tint(theme::Cyan))
-                .At(anchor::BottomRight, right)
-                .BIND(row.Used),
-            SmallButton("use", theme::Progress).Tint(theme::Ink).At(anchor::BottomRight, right).BIND(row.Use),
-            Icon("thumb_up", 80, theme::Gold)
-                .At(anchor::BottomRight, {-190, 330})
-                .BIND(row.RecommendCarIcon)
-                .Hidden(),
-            FreeDiamond(row).At(anchor::TopRight, {-theme::Margin, -theme::Margin}));
+        return Stack(Arrow("chevron_left", anchor::BottomLeft, 10).BIND(row.lastButton),
+                     Arrow("chevron_right", anchor::BottomRight, -10).BIND(row.nextButton),
+                     Pill(Icon("bolt", 38, theme::Gold), Literal("", theme::Tag).BIND(row.PropertyText))
+                         .At(anchor::BottomLeft, left)
+                         .BIND(row.Property),
+                     Pill(Icon("check", 36, theme::Cyan), Label("in_use", theme::Tag).Tint(theme::Cyan))
+                         .At(anchor::BottomRight, right)
+                         .BIND(row.Used),
+                     SmallButton("use", theme::Progress)
+                         .Tint(theme::Ink)
+                         .MinWidth(196)
+                         .Padding({32, 0})
+                         .At(anchor::BottomRight, right)
+                         .BIND(row.Use),
+                     Icon("thumb_up", 80, theme::Gold)
+                         .At(anchor::BottomRight, {-190, 330})
+                         .BIND(row.RecommendCarIcon)
+                         .Hidden(),
+                     FreeDiamond(row).At(anchor::TopRight, {-theme::Margin, -theme::Margin}));
     });
 }
 

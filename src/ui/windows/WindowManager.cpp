@@ -87,7 +87,8 @@ void WindowManager::Leave(WndName toBoard) {
     OnBoardHide.Raise(currentBoard);
     Tell(currentBoard, [toBoard](IWindow& window) { window.OnLeave(toBoard); });
     const auto sound = SoundManager::Instance();
-    if (sound && currentBoard == WndName::gameOver && toBoard == WndName::level) sound->UnpauseMusic();
+    const bool musicPaused = currentBoard == WndName::gameOver || currentBoard == WndName::loading;
+    if (sound && musicPaused && toBoard == WndName::level) sound->UnpauseMusic();
 }
 
 void WindowManager::MovePanels(WndName toBoard) {
