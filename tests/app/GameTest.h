@@ -1,0 +1,40 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "app/Game.h"
+#include "core/save/DataManager.h"
+#include "drive/Driver.h"
+#include "platform/Assets.h"
+
+namespace fivelane {
+
+/// The whole game under the driver, for a player who has been through the first song. A test sets
+/// `game.options` and then launches. A command that fails, and any fault, throws.
+class GameTest : public testing::Test {
+protected:
+    GameTest() {
+        game.shots = platform::AssetFolder().parent_path() / "shots";
+        game.onLaunch = [] {
+            DataManager::IsFirstPlayInst.Set(1);
+            StartGame();
+        };
+    }
+
+    void Play(std::initializer_list<std::string_view> lines) {
+        for (const std::string_view line : lines) {
+            try {
+                game.Do(line);
+            } catch (const std::exception& error) {
+                throw std::runtime_error(fmt::format("{}: {}", line, error.what()));
+            }
+        }
+    }
+
+    std::ostringstream output;
+    drive::Driver game{output};
+};
+
+}  // namespace fivelane
