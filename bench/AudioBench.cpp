@@ -1,14 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <thread>
 
+#include "TimedLaunch.h"
 #include "audio/analysis/AnalyzeClip.h"
 #include "audio/diy/BasicController.h"
 #include "engine/scene/Scenes.h"
 #include "engine/sound/AudioSource.h"
-#include "session/Session.h"
-#include "session/TempFolder.h"
 #include "support/Sounds.h"
 
 namespace fivelane {
@@ -24,24 +22,6 @@ const AudioClipPtr& LongestSong() {
     }();
     return song;
 }
-
-/// A launch on the real clock, which does not wait for background work, that notes its longest frame.
-struct TimedLaunch : Session {
-    TimedLaunch() {
-        options.data = folder.Path();
-        options.steppedFps.reset();
-        Launch();
-        Step();
-        onFrame = [this](double seconds) {
-            longestFrameMs = std::max(longestFrameMs, seconds * 1000);
-            std::this_thread::sleep_for(std::chrono::milliseconds(4));
-        };
-    }
-    ~TimedLaunch() { Quit(); }
-
-    TempFolder folder;
-    double longestFrameMs = 0;
-};
 
 void SongDecode(benchmark::State& state) {
     const AudioClip& song = *LongestSong();

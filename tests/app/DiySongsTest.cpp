@@ -2,11 +2,12 @@
 #include "audio/diy/DIYSoundDataManager.h"
 #include "core/framework/Seams.h"
 #include "core/tables/NoteData.h"
-#include "core/tables/SongData.h"
 #include "engine/canvas/Probe.h"
+#include "engine/scene/Scenes.h"
 #include "platform/Files.h"
-#include "run/level/LevelManager.h"
+#include "screens/diy/DiyCards.h"
 #include "support/Sounds.h"
+#include "ui/widgets/Visibility.h"
 
 namespace fivelane {
 namespace {
@@ -46,9 +47,10 @@ protected:
         Play({"start", "play", "expect board gameOver", "expect crowns 3", "wait 2", "shot diy-results.png",
               "expect controls != NextBtn", "relaunch", "tap Favourite", "wait 1", "shot diy-card.png"});
         EXPECT_THAT(Probe::VisibleTexts(), Contains(shownName));
+        EXPECT_TRUE(Ref(Scenes::Find<UISongSavedDIY>())->cupList->crownObjects.back()->Active());
         Play({"tap playBtn", "start", "play notes"});
-        EXPECT_EQ(LevelManager::Instance().playSongData->cupGetNum, 3);
-        Play({"tap PauseBtn", "tap returnButton", "tap replayBtn", "start", "play notes", "expect trophies 3"});
+        Play({"tap PauseBtn", "tap returnButton", "tap replayBtn", "start", "play notes",
+              "expect trophies 3"});
     }
 };
 
@@ -84,7 +86,8 @@ TEST_F(DiySongs, EachRefusedFileSaysWhyAndLeadsBackToThePicker) {
     Put("good.wav", Beats(30.1));
     const auto deleted = Put("deleted.wav", Beats(1));
     game.Launch();
-    Play({"tap freePlayBtn", "until board diyMusic", "wait 1", "tap good", "wait 0.5", "shot diy-picker.png"});
+    Play(
+        {"tap freePlayBtn", "until board diyMusic", "wait 1", "tap good", "wait 0.5", "shot diy-picker.png"});
     std::filesystem::remove(deleted);
     const std::filesystem::path charts = NoteDataManager::Instance().DIYNotePath;
     std::filesystem::create_directories(charts / "good.txt" / "in the way");
@@ -112,12 +115,15 @@ TEST_F(DiySongs, TheFilterIsAPatternInAnyCaseOverTheFilesThatRemain) {
     EXPECT_EQ(Listed(all), all);
     std::filesystem::remove(game.options.music / "Gone.ogg");
 
-    const std::pair<std::string, std::vector<std::string>> filters[]{
-        {"MOON", {"Moon river", "Blue moon"}}, {"^moon", {"Moon river"}}, {"éc", {"Éclair"}}, {"gon", {}}, {"[", {}}};
+    const std::pair<std::string, std::vector<std::string>> filters[]{{"MOON", {"Moon river", "Blue moon"}},
+                                                                     {"^moon", {"Moon river"}},
+                                                                     {"éc", {"Éclair"}},
+                                                                     {"gon", {}},
+                                                                     {"[", {}}};
     for (const auto& [pattern, names] : filters) {
         Play({"tap inputField", "type " + pattern});
         EXPECT_EQ(Listed(all), names) << pattern;
-        EXPECT_EQ(Probe::PointOn("PLAY").has_value(), !names.empty()) << pattern;
+        EXPECT_EQ(std::ranges::count(Probe::VisibleTexts(), "PLAY") > 0, !names.empty()) << pattern;
         Play({"tap clearInput"});
     }
     EXPECT_THAT(Listed(all), ElementsAre("Éclair", "Moon river", "Blue moon"));
