@@ -3,6 +3,7 @@
 #include "engine/canvas/Controls.h"
 #include "engine/canvas/Probe.h"
 #include "engine/scene/Scenes.h"
+#include "run/level/GameManager.h"
 #include "screens/songlist/UISongItem.h"
 
 namespace fivelane::drive {
@@ -39,6 +40,7 @@ void EnterSong(Driver& driver, int songId) {
 
 void Start(Driver& driver) {
     driver.Do("until board gameplay");
+    if (GameManager::Instance().isCoinLevel) return;  // it starts by itself
     driver.Wait(SecondsToGlide);
     for (const std::string close : {"closeGuidePanel", "closeGuidePanel1"}) {
         if (Probe::PointOn(close)) driver.Do("tap " + close);
