@@ -59,14 +59,15 @@ Object& AddTrails(Object& parent, SwitchCarColor& colour) {
 
 Object& AddFlames(Object& parent, Vec3 exhaust, SwitchCarColor& colour) {
     Object& flames = parent.AddChild("Flames", false);
-    const ParticleStyle jet = Steady(90, {.source = Source::Box,
+    const ParticleStyle jet = Steady(70, {.source = Source::Box,
                                           .direction = -axis::Forward,
-                                          .spread = 3,
+                                          .spread = 1.5f,
                                           .lifetime = {0.16f, 0.26f},
                                           .speed = {12, 17},
-                                          .size = {0.55f, 0.8f},
+                                          .size = {0.45f, 0.6f},
                                           .sizeOverLife = {{0, 0.6f}, {0.3f, 1}, {1, 0.4f}},
-                                          .facing = Facing::Velocity});
+                                          .facing = Facing::Velocity,
+                                          .stretch = 0.16f});
     for (const float side : {-1.0f, 1.0f}) {
         ParticleSystem& flame = AddParticles(flames, "N2o", jet, exhaust * Vec3(side, 1, 1));
         colour.WhileColored(flame, [&flame](const CarColors& now) {
@@ -75,7 +76,7 @@ Object& AddFlames(Object& parent, Vec3 exhaust, SwitchCarColor& colour) {
                 {0.5f, now.nitro},
                 {1, ItemConstData::GetLeftColor(ItemConstData::rightColor).WithAlpha(0)}};
         });
-        stock::AddBillboard(flame.GetObject(), stock::Surfaces().halo, 1.3f, colors::White, {0, 0, -0.3f});
+        stock::AddBillboard(flame.GetObject(), stock::Surfaces().halo, 0.8f, colors::White, {0, 0, -0.3f});
     }
     return flames;
 }
@@ -128,8 +129,9 @@ ParticleSystem& AddCrash(Object& parent) {
 }
 
 ParticleSystem& AddCoins(Object& parent) {
-    ParticleStyle coins = stock::Shards(7, 2.6f, {stock::Reward});
-    coins.size = {0.35f, 0.5f};
+    ParticleStyle coins = stock::Shards(5, 2.6f, {stock::Reward});
+    coins.size = {0.22f, 0.3f};
+    coins.lifetime = {0.35f, 0.55f};
     coins.material = stock::Surfaces().disc;
     return stock::AddEffect(parent, "jinbi", {coins, stock::Sparks(8, 2, stock::Reward)}, {0, 1.2f, 0.8f});
 }

@@ -14,6 +14,17 @@ namespace {
 /// Slow enough for the spokes not to strobe at 30 frames a second.
 constexpr float WheelDegreesPerSecond = 800;
 
+void DrawPill(MeshBuilder& mesh) {
+    constexpr float HalfLength = 0.32f, Radius = 0.23f;
+    constexpr int Steps = 20;
+    const auto rim = [](int step) {
+        const float angle = 2 * Pi * (static_cast<float>(step) + 0.5f) / Steps;
+        return Vec3(Radius * std::cos(angle) + std::copysign(HalfLength, std::cos(angle)),
+                    Radius * std::sin(angle), 0);
+    };
+    for (int step = 0; step < Steps; ++step) mesh.Triangle({}, rim(step + 1), rim(step));
+}
+
 AnimationClip MilePulse(std::string name, float peakScale, Color flash) {
     constexpr float Seconds = 0.5f;
     const Curve<float> swell{{0, 0}, {0.12f, 1, Ease::OutQuad}, {Seconds, 0, Ease::InOutSine}};
@@ -54,7 +65,9 @@ void CarLook::StopJump() {
 
 void CarLook::ShowMile(bool on) { mileLabel->SetActive(on); }
 
-void CarLook::SetMileText(const std::string& text, bool /*moneyChannel*/) { mileText->text = text; }
+void CarLook::SetMileText(const std::string& text, bool moneyChannel) {
+    mileText->text = moneyChannel ? "$" + text : text;
+}
 
 void CarLook::PlayMileChange(std::string_view clip) { milePulse->Play(clip); }
 
@@ -64,17 +77,20 @@ void CarLook::OnFrame() {
         wheel->transform.Rotate({WheelDegreesPerSecond * Time::Delta(), 0, 0});
 }
 
-void CarLook::AddMileLabel() {
-    // Behind the car, where it hides nothing that the player steers for.
+void CarLook::AddMileLabel(std::string_view model) {
     mileLabel = GetObject().AddChild("MilePanel", false);
-    mileLabel->transform.SetLocalPosition({0, 0.5f, -3.5f});
+    mileLabel->transform.SetLocalPosition({0, ShapeOfCar(model).height + 0.42f, 0});
     milePulse = mileLabel->Add<Animator>(
         std::vector{MilePulse("mileUp", 1.7f, stock::Gain), MilePulse("mileDown", 1.35f, stock::Harm)});
-    mileText = mileLabel->AddChild("MileText").Add<WorldText>("", 0.52f, stock::Reward);
+    mileText = mileLabel->AddChild("MileText").Add<WorldText>("", 0.34f, stock::Reward);
     mileText->faceCamera = true;
-    mileText->SetOutline(stock::Ink, 0.15f);
     mileText->GetMaterial().depthTest = false;
-    mileText->GetMaterial().order = 1;
+    mileText->GetMaterial().order = 2;
+
+    const MaterialPtr smoked = materials::Translucent(stock::Ink.WithAlpha(0.7f));
+    smoked->depthTest = false;
+    smoked->order = 1;
+    AddMesh(*mileLabel, "Pill", stock::SharedMesh("pill", DrawPill), smoked).faceCamera = true;
 }
 
 CarLook& BuildCarLook(Object& car, std::string_view model) {
@@ -97,7 +113,7 @@ CarLook& BuildCarLook(Object& car, std::string_view model) {
     look.crash = carEffects::AddCrash(car);
     look.coins = carEffects::AddCoins(car);
     look.doorFlash = carEffects::AddDoorFlash(car);
-    look.AddMileLabel();
+    look.AddMileLabel(model);
     return look;
 }
 

@@ -65,7 +65,7 @@ private:
     friend CarLook& BuildCarLook(Object& car, std::string_view model);
 
     void OnFrame() override;
-    void AddMileLabel();
+    void AddMileLabel(std::string_view model);
 
     std::vector<Ref<Object>> wheels;
     bool wheelsSpin = true;

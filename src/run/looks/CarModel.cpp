@@ -63,7 +63,7 @@ gpu::TexturePtr CarPicture(std::string_view model, int colorId) {
 }
 
 Color PaintColor(int colorId) {
-    constexpr std::array Paints{0x22E070u, 0xE03CE8u, 0x22B4FFu, 0xF5283Cu, 0xFFC61Fu, 0x6A3CFFu, 0x464A6Cu};
+    constexpr std::array Paints{0x0EC85Cu, 0xD020D8u, 0x0898F0u, 0xE81430u, 0xF5B400u, 0x6A3CFFu, 0x464A6Cu};
     return Color::Hex(Paints[std::clamp<int>(colorId, 1, Paints.size()) - 1]);
 }
 

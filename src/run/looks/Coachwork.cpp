@@ -173,6 +173,10 @@ CarShape Coachwork::Done() {
     shape.paint = paint.Build();
     shape.neon = neon.Build();
     shape.trim = trim.Build();
+    for (const MeshPtr& mesh : {shape.paint, shape.trim}) {
+        for (const MeshVertex& vertex : mesh->Vertices())
+            shape.height = std::max(shape.height, vertex.position.y);
+    }
     return std::move(shape);
 }
 

@@ -20,6 +20,7 @@ struct CarShape {
     MeshPtr trim;   ///< glass, lamps and all else that keeps its own
     std::vector<Axle> axles;
     Vec3 exhaust{};  ///< the right-hand one
+    float height = 0;
 };
 
 class Coachwork {

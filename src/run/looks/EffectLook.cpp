@@ -18,9 +18,8 @@ void AddOnActivation(Object& effect, std::vector<ParticleStyle> styles) {
 }
 
 void AddBurst(Object& effect, float reach, Color color) {
-    AddOnActivation(
-        effect, {stock::Flash(reach * 0.7f, color), stock::Sparks(14, reach, Mix(color, colors::White, 0.4f)),
-                 stock::Shockwave(reach * 0.6f, color, Facing::Camera)});
+    AddOnActivation(effect, {stock::Flash(reach * 0.7f, color),
+                             stock::Sparks(14, reach, Mix(color, colors::White, 0.4f))});
 }
 
 ParticleStyle SideFlare() {
