@@ -162,6 +162,13 @@ void CarSwitcher::ColorUseCarFunc() {
                                       AnalyticDataHelper::CurrentPage());
 }
 
+void CarSwitcher::ChangeCarByDoor(int carId) {
+    PlayerController& player = *PlayerController::Instance();
+    const Vec3 place = player.car->transform.LocalPosition();
+    if (player.PlaceCar(carId, SelectDoorManager::Instance().ColorID))
+        player.car->transform.SetLocalPosition(place);
+}
+
 void CarSwitcher::ReturnFunc() {
     GameplayWnd::Instance()->NeedHideAndShowGoActiveFunc(true);
     panel->Hide();

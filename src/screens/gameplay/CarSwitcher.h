@@ -53,6 +53,8 @@ public:
     void OpenSwitchCar();
     void OpenSwitchColor();
     void ReturnFunc();
+    /// Swaps the car where it stands, and keeps its colour.
+    static void ChangeCarByDoor(int carId);
 
 private:
     void OnCreate() override;

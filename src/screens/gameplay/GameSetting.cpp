@@ -49,6 +49,10 @@ void TrayPage::ConfirmFunc() {
     Tray().Close();
 }
 
+float GameSettingCarSpeed::CalcGameSpeed(float value) {
+    return (6 * value + 2) * (CurrentPlatform().device.IsIos() ? 1.84f : 1);
+}
+
 void GameSettingCarSpeed::Prepare() {
     const CarData* car = CarDataManager::Instance().GetItem(Garage::Instance().SelectedCarId());
     const bool hasTopSpeed = car && car->SkillType == CarData::TopSpeedSkill;
@@ -82,7 +86,7 @@ void GameSettingSensitivity::OnCreate() {
 }
 
 void GameSettingSensitivity::Prepare() {
-    const float value = Tray().TempGameSpeedValue.value_or(RunSettings::GameSentivity());
+    const float value = Tray().PendingSensitivity();
     GameSpeedSlider->SetValue(value, Notify::No);
     Set(PresetOf(Sensitivities, value));
 }
@@ -99,6 +103,10 @@ void GameSetting::OnCreate() {
     ConfirmBtn->onClick.Subscribe(*this, &GameSetting::ConfirmFunc);
     BackBtn->onClick.Subscribe(*this, &GameSetting::Close);
     AlphaReturnBtn->onClick.Subscribe(*this, &GameSetting::Close);
+}
+
+float GameSetting::PendingSensitivity() const {
+    return TempGameSpeedValue.value_or(RunSettings::GameSentivity());
 }
 
 void GameSetting::Open(ButtonType page) {
@@ -127,9 +135,15 @@ void GameSetting::ShowPage(std::optional<ButtonType> shown) const {
 void GameSetting::DefaultFunc() {
     TempGameSpeedValue = Sensitivities[MediumSensitivity];
     SteerWith(*TempGameSpeedValue);
-    GameSpeedText->SetText(
-        fmt::format("{}: {}", LanguageManager::GetString("steering"), LanguageManager::GetString("medium")));
+    RefreshGameSettingPanelData();
     ShowPage(std::nullopt);
+}
+
+void GameSetting::RefreshGameSettingPanelData() const {
+    constexpr std::array keys{"low", "medium", "high", "customize"};
+    const std::string preset =
+        LanguageManager::GetString(keys[PresetOf(Sensitivities, PendingSensitivity())]);
+    GameSpeedText->SetText(fmt::format("{}: {}", LanguageManager::GetString("steering"), preset));
 }
 
 void GameSetting::ConfirmFunc() {

@@ -34,6 +34,9 @@ public:
     /// Over top speed, unless the saved car has that skill.
     Ref<Object> LockImg;
 
+    /// A rate for a slider's value, 0 to 1.
+    static float CalcGameSpeed(float value);
+
     void Prepare() override;
 
 private:
@@ -76,9 +79,8 @@ public:
     Ref<Text> GameSpeedText;
     Ref<Button> DefaultBtn, ConfirmBtn, BackBtn, AlphaReturnBtn;
 
-    /// The sensitivity that the default button has proposed, if it has.
-    std::optional<float> TempGameSpeedValue;
-
+    /// What the default button has proposed, else what is stored.
+    float PendingSensitivity() const;
     void Open(ButtonType page = ButtonType::CarSpeed);
     /// Drops whatever was not stored, and brings the prepare screen back.
     void Close();
@@ -89,7 +91,10 @@ private:
     /// With none, the defaults page.
     void ShowPage(std::optional<ButtonType> shown) const;
     void DefaultFunc();
+    void RefreshGameSettingPanelData() const;
     void ConfirmFunc();
+
+    std::optional<float> TempGameSpeedValue;
 };
 
 }  // namespace fivelane

@@ -60,7 +60,9 @@ void GameplayHud::SetTrophyBgPos() const {
 
 void GameplayHud::FollowRun() const {
     const auto player = PlayerController::Instance();
-    if (!player || !GameManager::Instance().IsPlaying) return;
+    // There is nothing to pause before the start or on the end road.
+    PauseBtn->interactable = player && GameManager::Instance().IsPlaying;
+    if (!PauseBtn->interactable) return;
     if (songTime > 0) track->GameSchedule->SetValue(static_cast<float>(player->timer) / songTime);
     if (CoinLevelShow->Active()) ShowNumber(*coinCount, GameManager::Instance().GetCoinNumber);
 }

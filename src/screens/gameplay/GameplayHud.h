@@ -21,6 +21,7 @@ public:
 
     explicit GameplayHud(GameplayWnd& board) : board(board) {}
 
+    Ref<Button> PauseBtn;
     Ref<Text> currentScore;
     /// The score's pop texts, and their colours for a gain and a loss.
     std::optional<Pool> addScore;

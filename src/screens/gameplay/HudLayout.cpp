@@ -25,8 +25,8 @@ Node Shadowed(Node text) { return text.Glow(12, theme::Ink.WithAlpha(0.75f)); }
 
 Node Score(GameplayHud& hud) {
     const Node number = Literal("0", theme::Score).FontSize(80).AlignRight().Size(250, 100);
-    const Node pops = Stack().Size(250, 52).At(anchor::TopRight, {0, -146}).Do([&hud](Object& home) {
-        const Node pop = Shadowed(Literal("").FontSize(40)).AlignRight().Cover();
+    const Node pops = Stack().Size(250, 58).At(anchor::TopRight, {0, -136}).Do([&hud](Object& home) {
+        const Node pop = Shadowed(Literal("").FontSize(46)).AlignRight().Cover();
         hud.addScore.emplace(home, "addScore", [pop](Object& copy) { pop.BuildOn(copy); });
         hud.gainColor = theme::Gold;
         hud.lossColor = theme::Red;
@@ -48,7 +48,7 @@ Node CoinHeader(GameplayHud& hud) {
 Node TopBar(GameplayHud& hud) {
     return SafeArea(PlateButton("pause", {.color = theme::Glass.color, .radius = 28}, theme::TouchSize)
                         .Sends(GameMessageType::GAME_PAUSE)
-                        .Named("PauseBtn")
+                        .BIND(hud.PauseBtn)
                         .At(anchor::TopLeft, {theme::Margin, TopLine}),
                     CrownTrackLayout().At(anchor::Top, {0, TopLine - 8}).BIND(hud.track),
                     Score(hud).At(anchor::TopRight, {-theme::Margin, TopLine}),
@@ -143,6 +143,11 @@ Node StartDigits(GameplayHud& hud) {
 
 }  // namespace
 
+Node EdgeShade(Vec2 edge, float height, float alpha) {
+    const Gradient fade{theme::Ink.WithAlpha(0), theme::Ink.WithAlpha(alpha), edge - anchor::Middle};
+    return Panel({.gradient = fade, .radius = 0}).Height(height).Across(edge);
+}
+
 Node CrownTrackLayout() {
     return Own<CrownTrack>([](CrownTrack& track) {
         const Node lit = Stack(Light(120, theme::Gold.WithAlpha(0.55f)), Icon("crown", 52, theme::Gold));
@@ -164,7 +169,8 @@ Node HudLayout(GameplayWnd& board) {
     const Node left = SafeArea(FeverBar(hud).At(anchor::TopLeft, {26, -270}));
     const Node overlay = Stack(FeverFlag(hud), ShieldFrame(hud), Tips(hud),
                                SafeArea(ShieldCount(hud).At(anchor::TopRight, {-theme::Margin, -270})));
-    return Stack(panel(Node(overlay).Cover(), Slide::Fade), panel(Stack(TopBar(hud)).Cover(), Slide::FromTop),
+    return Stack(panel(Node(overlay).Cover(), Slide::Fade),
+                 panel(Stack(EdgeShade(anchor::Top, 300, 0.8f), TopBar(hud)).Cover(), Slide::FromTop),
                  panel(Stack(left).Cover(), Slide::FromLeft).BIND(board.gameplayMoveLeft), StartDigits(hud))
         .Cover();
 }

@@ -43,7 +43,7 @@ Node ShieldOffer(Shield& offer) {
 Node SongHeader(GameplayWnd& board) {
     const Node name = Literal("", theme::Shout).FontSize(84).Glow(14, theme::Ink.WithAlpha(0.7f)).Ellipsis();
     const Node best = Literal("").Tint(theme::Gold).Glow(6, theme::Ink.WithAlpha(0.9f));
-    return SafeArea(PlateButton("back")
+    return SafeArea(BackButton()
                         .Sends(GameMessageType::UI_BACK_HOME)
                         .Named("BackHomeBtn")
                         .At(anchor::TopLeft, {theme::Margin, -theme::Margin})
@@ -119,11 +119,7 @@ Node PrepareLayout(GameplayWnd& board) {
     const auto panel = [&board](Node content, Slide slide) {
         return Stack(content).Cover().SlidesOnRequest(slide).Bind(board.waitForInputAnims);
     };
-    const Node shade =
-        Panel({.gradient = Gradient{theme::Ink.WithAlpha(0), theme::Ink.WithAlpha(0.9f), theme::Downward},
-               .radius = 0})
-            .Height(680)
-            .Across(anchor::Bottom);
+    const Node shade = Stack(EdgeShade(anchor::Top, 720, 1), EdgeShade(anchor::Bottom, 720, 1)).Cover();
     return Stack(panel(shade, Slide::Fade), panel(SongHeader(board), Slide::FromTop),
                  panel(SafeArea(Controls(board)), Slide::FromBottom))
         .Cover();

@@ -9,12 +9,14 @@ namespace {
 
 using namespace kit;
 
-constexpr float CarouselHeight = 250, TrayPageHeight = 520;
+constexpr float CarouselHeight = 250, TrayPageHeight = 480;
+constexpr float SheetFoot = 64, DefaultButtonWidth = 300;
 
 /// `backdrop` is the rest of the screen, where a tap closes the sheet.
 template <class... Children>
 Node BottomSheet(Node backdrop, const Children&... children) {
-    const Node sheet = Sheet({.gap = 12, .padding = {0, 20, 0, 64}}, children...).Across(anchor::Bottom);
+    const Node sheet =
+        Sheet({.gap = 12, .padding = {0, 20, 0, SheetFoot}}, children...).Across(anchor::Bottom);
     return Stack(backdrop.Cover(), sheet).Cover().SlidesOnRequest(Slide::FromBottom);
 }
 
@@ -46,7 +48,7 @@ Node ColorCell(UIColorInGameWait& cell) {
 Node SwitcherPage(CarSwitcher::Page& page, Node cell, Node detail, const std::string& prefix) {
     const Node inUse = Row({.gap = 14}, Icon("check", 48, theme::Cyan), Label("in_use").Tint(theme::Cyan));
     return Column({.gap = 8}, Carousel(std::move(cell), CarouselHeight).Bind(page.list),
-                  Literal("", theme::Title).Height(72).Bind(page.name), detail.Height(64),
+                  Literal("", theme::Title).Height(72).Bind(page.name), detail.Height(56), Gap(8),
                   Stack(PrimaryButton("use").Bind(page.useButton).Named(prefix + "UseButton"),
                         Node(inUse).Bind(page.inUseMark))
                       .Height(theme::ButtonHeight))
@@ -74,9 +76,12 @@ Node Preset(TrayPage& page, std::string key, std::string name) {
     return Choice(Label(std::move(key))).Bind(page.presets).Named(std::move(name));
 }
 
+/// The confirm button leaves room beside it for the tray's default button.
 Node PageOf(Ref<Button>& confirm, Node content) {
+    const Node foot = Row({.gap = theme::Spacing}, Gap(DefaultButtonWidth),
+                          PrimaryButton("confirm").FillWidth().Bind(confirm, "ConfirmBtn"));
     return Column({.gap = theme::Spacing, .padding = {theme::Margin, 0}}, Stack(content.FillWidth()).Fill(),
-                  PrimaryButton("confirm").Bind(confirm, "ConfirmBtn"))
+                  foot)
         .Height(TrayPageHeight);
 }
 
@@ -93,8 +98,8 @@ Node CameraPage(GameSettingSwitchCamera& page) {
         const Node mark = Badge("default", theme::Indigo).At(anchor::Top, {0, -20}).Bind(page.DefaultIcon);
         return Choice(Literal(""))
             .Radius(theme::Corner)
-            .Holding({Picture(452, 302, picture).Radius(28).At(anchor::Middle), mark})
-            .Size(468, 318)
+            .Holding({Picture(420, 280, picture).Radius(28).At(anchor::Middle), mark})
+            .Size(436, 296)
             .Bind(page.presets)
             .Named(name);
     };
@@ -118,12 +123,14 @@ Node Tray(GameSetting& tray) {
     };
     const Node defaults = Column({.gap = 32, .align = Center}, Icon("refresh", 120, theme::Cyan),
                                  Literal("", theme::Heading).BIND(tray.GameSpeedText));
-    const Node header =
-        Header("settings", BackButton().BIND(tray.BackBtn),
-               {SecondaryButton("default").FontSize(34).Height(theme::TouchSize).BIND(tray.DefaultBtn)});
+    const Node tabs =
+        Tabs(tab("speed", "CarSpeed"), tab("camera", "SwitchCamera"), tab("steering", "Sensitivity"));
+    const Node header = Row({.gap = 56}, BackButton().BIND(tray.BackBtn), Node(tabs).FillWidth(), Gap(0));
+    const Node reset = SecondaryButton("default")
+                           .Width(DefaultButtonWidth)
+                           .At(anchor::BottomLeft, {theme::Margin, SheetFoot});
     return Stack(BottomSheet(TapArea().BIND(tray.AlphaReturnBtn), Inset(header),
-                             Inset(Tabs(tab("speed", "CarSpeed"), tab("camera", "SwitchCamera"),
-                                        tab("steering", "Sensitivity"))),
+                             Node(reset).BIND(tray.DefaultBtn),
                              Own<GameSettingCarSpeed>(SpeedPage).Bind(tray.pages),
                              Own<GameSettingSwitchCamera>(CameraPage).Bind(tray.pages),
                              Own<GameSettingSensitivity>(SensitivityPage).Bind(tray.pages),

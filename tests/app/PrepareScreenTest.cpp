@@ -1,0 +1,139 @@
+// The car switcher and the settings tray.
+
+#include "GameTest.h"
+#include "run/RunSettings.h"
+#include "run/car/PlayerController.h"
+#include "run/car/Steering.h"
+#include "run/doors/SelectDoorManager.h"
+#include "run/looks/SwitchCarColor.h"
+#include "screens/cars/ColorData.h"
+#include "screens/cars/DisplayCarManager.h"
+
+namespace fivelane {
+namespace {
+
+constexpr int Comet = 3001, Pixie = 3002, Apex = 3008;
+constexpr int Blue = 3, Red = 4, Yellow = 5;
+
+class PrepareScreen : public GameTest {
+protected:
+    void Enter() {
+        game.Launch();
+        Play({"song 1002", "until controls startGameplayButtonObject"});
+    }
+
+    /// The car on the road and its colour.
+    static std::pair<int, int> OnRoad() {
+        return {SelectDoorManager::Instance().CarID,
+                PlayerController::Instance()->car->Require<SwitchCarColor>().ColorId()};
+    }
+    static int SavedCar() { return DisplayCarManager::Instance()->currentSelectCarId(); }
+    static float Speed() { return PlayerController::Instance()->sf->followSpeed; }
+    static float MoveRate() { return PlayerController::Instance()->steering->MoveRate; }
+
+    /// Brings that car to the middle of the open list, from the first.
+    void BrowseTo(int carId) {
+        for (int cell = 1; cell <= DisplayCarManager::Instance()->getIndexByCarId(carId); ++cell)
+            Play({fmt::format("tap {}", cell), "wait 0.5"});
+    }
+};
+
+TEST_F(PrepareScreen, BrowsingChangesOnlyTheCarOnTheRoadAndClosingPutsItBack) {
+    Enter();
+    Play({"tap OpenSwitchCarBtn", "wait 0.5", R"(expect texts "In use")", "expect controls != UseButton"});
+    BrowseTo(Pixie);
+    Play({R"(expect texts "Diamonds +10%")", "shot switcher-cars.png"});
+    EXPECT_EQ(OnRoad(), std::pair(Pixie, Yellow));
+    Play({"tap TabColorBtn", "wait 0.5", "tap 3", "wait 0.5", "expect texts Red",
+          "shot switcher-colours.png"});
+    EXPECT_EQ(OnRoad(), std::pair(Pixie, Red));
+
+    Play({"tap ReturnBtn", "wait 0.5"});
+    EXPECT_EQ(OnRoad(), std::pair(Comet, Blue));
+    EXPECT_EQ(SavedCar(), Comet);
+    EXPECT_EQ(CarColorTable::SelectedColor(Pixie), Yellow);
+
+    // Closed while the list still glides to another colour.
+    Play({"tap OpenSwitchColorBtn", "wait 0.5", "drag 0.8 0.77 0.3 0.77 0.1", "tap CloseBtn", "start",
+          "play 6"});
+    EXPECT_EQ(OnRoad(), std::pair(Comet, Blue));
+}
+
+TEST_F(PrepareScreen, ACarAndColourPutIntoUseAreDrivenAndKept) {
+    Enter();
+    Play({"tap OpenSwitchCarBtn", "wait 0.5"});
+    BrowseTo(Pixie);
+    Play({"tap UseButton", "tap TabColorBtn", "wait 0.5", "tap 3", "wait 0.5", "tap ColorUseButton",
+          R"(expect texts "In use")", "tap ReturnBtn", "start", "play 8", "expect notes > 0"});
+    EXPECT_EQ(OnRoad(), std::pair(Pixie, Red));
+    EXPECT_FLOAT_EQ(PlayerController::Instance()->CarPropertyCoinUp, 0.1f);
+    Enter();
+    EXPECT_EQ(OnRoad(), std::pair(Pixie, Red));
+}
+
+TEST_F(PrepareScreen, TopSpeedGoesWithTheCarThatHasIt) {
+    Enter();
+    Play({"tap GameSettingBtn", "wait 0.5", "expect controls != TopspeedBtn", "tap BackBtn",
+          "tap OpenSwitchCarBtn", "wait 0.5"});
+    BrowseTo(Apex);
+    Play({"expect controls != TabColorBtn", "tap UseButton", "tap ReturnBtn", "tap GameSettingBtn",
+          "tap TopspeedBtn", "tap ConfirmBtn", "start"});
+    EXPECT_EQ(Speed(), 22);
+
+    DisplayCarManager::Instance()->SetCurrentSelectCarId(Comet);
+    Enter();
+    Play({"start"});
+    EXPECT_EQ(Speed(), 20);
+}
+
+TEST_F(PrepareScreen, EachPageOfTheTrayStoresItsChoiceAndAppliesIt) {
+    Enter();
+    Play({"tap GameSettingBtn", "tap HighBtn", "wait 0.3", "shot tray-speed.png", "tap ConfirmBtn"});
+    EXPECT_EQ(Speed(), 20);
+    Play({"tap GameSettingBtn", "tap ConfirmBtn"});
+    EXPECT_EQ(Speed(), 20) << "confirming keeps what is marked";
+
+    Play({"tap GameSettingBtn", "tap Sensitivity", "tap LowBtn", "tap ConfirmBtn"});
+    EXPECT_EQ(RunSettings::GameSentivity(), 0);
+    Play({"tap GameSettingBtn", "tap Sensitivity", "tap CustomizeBtn", "wait 0.3",
+          "drag 0.3 0.762 0.8 0.762 0.2", "shot tray-steering.png", "tap ConfirmBtn"});
+    const float custom = RunSettings::GameSentivity();
+    EXPECT_GT(custom, 0.6f);
+    EXPECT_EQ(MoveRate(), RunSettings::CalcGameSentivity(custom));
+
+    Play({"tap GameSettingBtn", "tap SwitchCamera", "tap Camera2", "wait 0.3", "shot tray-camera.png",
+          "tap ConfirmBtn"});
+    Enter();
+    EXPECT_EQ(RunSettings::View(), 1);
+    EXPECT_EQ(Speed(), 10);
+    EXPECT_EQ(RunSettings::GameSentivity(), custom);
+}
+
+TEST_F(PrepareScreen, HoweverTheTrayIsClosedTheRunStarts) {
+    const struct {
+        std::vector<std::string_view> taps;
+        float sensitivity;
+    } ways[]{
+        {{"ConfirmBtn"}, 0.5f},
+        {{"SwitchCamera", "ConfirmBtn"}, 0.5f},
+        {{"Sensitivity", "LowBtn", "ConfirmBtn"}, 0},
+        {{"Sensitivity", "LowBtn", "BackBtn"}, 0.5f},
+        {{"AlphaReturnBtn"}, 0.5f},
+        {{"DefaultBtn", "ConfirmBtn"}, 0.3f},
+        {{"DefaultBtn", "BackBtn"}, 0.5f},
+        {{"DefaultBtn", "CarSpeed", "ConfirmBtn"}, 0.5f},
+    };
+    for (const auto& [taps, sensitivity] : ways) {
+        SCOPED_TRACE(testing::PrintToString(taps));
+        Enter();
+        RunSettings::SetGameSentivity(0.5f);
+        Play({"tap GameSettingBtn", "wait 0.5", "expect controls != startGameplayButtonObject"});
+        for (const std::string_view control : taps) Play({fmt::format("tap {}", control)});
+        Play({"start", "play notes"});
+        EXPECT_EQ(RunSettings::GameSentivity(), sensitivity);
+        EXPECT_EQ(MoveRate(), RunSettings::CalcGameSentivity(sensitivity));
+    }
+}
+
+}  // namespace
+}  // namespace fivelane
