@@ -6,6 +6,7 @@
 #include "run/car/PlayerController.h"
 #include "run/doors/SelectDoorManager.h"
 #include "run/level/LevelManager.h"
+#include "run/looks/SwitchCarColor.h"
 
 namespace fivelane::drive {
 namespace {
@@ -61,6 +62,12 @@ void AddRunState(Driver& driver) {
     state.Add("mileage", [run] { return double(run->mileage); });
     state.Add("runTime", [run] { return run->time; });
     state.Add("fever", [run] { return double(run->tally.isFever); });
+    state.Add("car",
+              [] { return double(PlayerController::Instance() ? SelectDoorManager::Instance().CarID : 0); });
+    state.Add("carColor", [] {
+        const auto player = PlayerController::Instance();
+        return double(player && player->car ? player->car->Require<SwitchCarColor>().ColorId() : 0);
+    });
     state.Add("flying", [] {
         const auto player = PlayerController::Instance();
         return double(player && player->jumps->Flying());

@@ -94,8 +94,11 @@ std::optional<Vec2> PointOn(const Object& object) {
 
 std::optional<Vec2> PointOn(std::string_view nameOrText) {
     const Screenful screen = PlacedRects();
-    if (const auto point = FirstPoint(screen, [&](const Object& each) { return each.name == nameOrText; }))
-        return point;
+    const auto named = [&](const Object& each) {
+        return each.name == nameOrText || (nameOrText.ends_with(each.name) && each.Parent() &&
+                                           each.Parent()->name + '/' + each.name == nameOrText);
+    };
+    if (const auto point = FirstPoint(screen, named)) return point;
     return FirstPoint(
         screen, [&](const Object& each) { return !nameOrText.empty() && ShownText(each) == nameOrText; });
 }

@@ -26,6 +26,7 @@ std::vector<std::string> VisibleTexts();
 /// Empty when it is hidden, covered or disabled.
 std::optional<Vec2> PointOn(const Object& object);
 /// As above, for the first reachable object of that name, else for the first label with that text.
+/// "parent/name" tells apart the like-named controls of a list's cells.
 std::optional<Vec2> PointOn(std::string_view nameOrText);
 
 }  // namespace fivelane::Probe

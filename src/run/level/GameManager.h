@@ -46,7 +46,6 @@ public:
     /// A free-song popup is pending, so the next return home starts no menu music.
     bool isHaveFreeSongPop = false;
     bool isRefreshLevel = true;
-    bool IsLoadedCarShop = false;
     int Ad_Show_PlayCount = 1, Ad_Show_FirstAdiCount = 2;
     std::map<int, int> LastSongIdDic;
     /// The free song drawn ahead of its offer; null for none.

@@ -67,8 +67,7 @@ void CarShopWnd::OnPrepare() {
     AnalyticDataHelper::SetPageShow(Event_DataPage::shop);
     if (carCells.empty()) MakeCarCells();
     SetNeedShowRedPoint(false);
-    SetCarColorGOActive(false);
-    RefreshCars();
+    SwitchCarPanel();
 }
 
 // Cars

@@ -21,6 +21,7 @@ constexpr Stored<int> SavedCarId{"CarId"};
 /// How far from the stand a model is out of sight, in the model's units.
 constexpr float OffStage = 10;
 constexpr float LeaveSeconds = 0.5f, JoinSeconds = 0.4f, WheelTurnSeconds = 1.6f;
+constexpr float PopFromScale = 0.8f, PopSeconds = 0.3f;
 
 class ShowroomGarage : public Garage {
 public:
@@ -92,7 +93,6 @@ void DisplayCarManager::SetCurrentSelectCarId(int carId) {
     SavedCarId.Set(carId);
     if (!isUseCar || carId != currentCarId) DisplayCarById(carId);
     isUseCar = false;
-    RefreshShopCar.Raise();
 }
 
 void DisplayCarManager::DisplayCarById(int carId) {

@@ -42,8 +42,6 @@ public:
     Event<const CarData&> RefreshDisplayCar;
     /// False whenever a car is about to be shown.
     Event<bool> ShowRecommendCarIcon;
-    /// The selected car was set.
-    Event<> RefreshShopCar;
 
     /// The saved car; with none, or one that the table lacks, the first free car; else 0.
     int currentSelectCarId() const;

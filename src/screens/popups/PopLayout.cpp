@@ -40,7 +40,7 @@ Node Spotlight(Color light, const Children&... children) {
         .Height(Height);
 }
 
-Node CarPortrait() { return Picture(720, 480).At(anchor::Middle); }
+Node CarPortrait() { return Picture(630, 420).At(anchor::Middle); }
 
 Node FreeCar(FreeCarPage& page) {
     return PageOf(page, "Mileage_Award",
@@ -58,11 +58,15 @@ Node CoinReward(CoinRewardPage& page) {
     const Node withAd =
         ButtonOf(theme::Prize, {Icon("video", 56, theme::Ink), dark(Label("claim", theme::ActionText)),
                                 dark(Literal("").BIND(page.NewBgPopGetCoinAdNumberText))});
-    return PageOf(
-        page, "reward", Spotlight(theme::Cyan, pile),
-        Literal("", theme::Score).FontSize(120).Tint(theme::Cyan).BIND(page.NewBgPopGetCoinTabNumberText),
-        Node(withAd).BIND(page.NewBgPopGetCoinAdBtn), QuietButton("continue").BIND(page.ReceiveTextBtn),
-        CloseButton().BIND(page.NewBgPopCloseBtn));
+    return PageOf(page, "reward", Spotlight(theme::Cyan, pile),
+                  Literal("", theme::Score)
+                      .FontSize(120)
+                      .Tint(theme::Cyan)
+                      .Glow(20, theme::Cyan.WithAlpha(0.35f))
+                      .BIND(page.NewBgPopGetCoinTabNumberText),
+                  Node(withAd).BIND(page.NewBgPopGetCoinAdBtn),
+                  QuietButton("continue").BIND(page.ReceiveTextBtn),
+                  CloseButton().BIND(page.NewBgPopCloseBtn));
 }
 
 Node FreeColor(FreeColorPage& page) {

@@ -64,7 +64,6 @@ void PopWnd::OfferFreeCar() {
 void PopWnd::SetUnlockSongActive(SongLevelData* songdata, bool active) {
     songleveldata = songdata;
     if (!songdata) return;
-    freeSongOpening.Raise();
     const auto fetched = BeforeHandDic.find(songdata->Name);
     UnlockSongGo->Offer(*songdata, fetched != BeforeHandDic.end() && fetched->second);
     UnlockSongGo->SetOpen(active);

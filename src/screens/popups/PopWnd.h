@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/save/Stored.h"
-#include "engine/Event.h"
 #include "engine/scene/Object.h"
 
 namespace fivelane {
@@ -64,8 +63,6 @@ public:
     SongLevelData* songleveldata = nullptr;
     /// By song name: its audio was fetched ahead of its offer.
     std::map<std::string, bool> BeforeHandDic;
-    /// The free-song page is opening, so whatever pulses beneath it should rest.
-    Event<> freeSongOpening;
     /// Unlocks the song and offers to play it. Null only forgets the last one.
     void SetUnlockSongActive(SongLevelData* songdata, bool active);
     void SetPopFreeSongPlayState(bool isPlay);

@@ -8,6 +8,7 @@
 #include "engine/canvas/Controls.h"
 #include "engine/canvas/Text.h"
 #include "run/RunSettings.h"
+#include "screens/popups/PopWnd.h"
 #include "screens/settings/AboutusWnd.h"
 #include "screens/settings/SettingTipsWnd.h"
 #include "screens/settings/TimingOffset.h"
@@ -141,6 +142,7 @@ void Settings::OnClickItemAction(Kind kind) {
         case Kind::Languages: return WindowManager::Instance()->SwitchBoard(WndName::languages);
         case Kind::AboutUs: return WindowManager::Instance()->SwitchBoard(WndName::aboutus);
         case Kind::AdjustmentMusic: return WindowManager::Instance()->SwitchBoard(WndName::adjustMusic);
+        case Kind::Rateus: return PopWnd::Instance()->ShowPopWndRateUs();
         case Kind::SwitchCamera: return SwitchCamera();
         case Kind::Quality: return ShowQualityAdjust();
         default: return SetOn(kind, !IsOn(kind));

@@ -43,7 +43,8 @@ void AddHintBoard() {
 }  // namespace
 
 void LayOutShellBoard(IWindow& board, std::string titleKey, std::string icon, Color tint) {
-    const Node back = BackButton().OnClick([] { WindowManager::Instance()->BackOrHome(); });
+    const Node back =
+        BackButton().OnClick([] { WindowManager::Instance()->BackOrHome(); }).Named("BackButton");
     Page(Header(std::move(titleKey), back),
          Stack(Light(760, theme::Violet.WithAlpha(0.5f)), Icon(std::move(icon), 280, tint)).Fill())
         .Slides(Slide::FromRight)
