@@ -104,8 +104,10 @@ void DisplayCarManager::DisplayCarById(int carId) {
 
     currentCarId = carId;
     CurrentCarGo = AddShowCar(*DisplayCarParent, *car, Wheels::Turning);
-    AddShowCar(*ShopCarParent, *car, Wheels::Still)
-        .transform.SetLocalPosition({car->PositionX, car->PositionY, car->PositionZ});
+    Object& shopModel = AddShowCar(*ShopCarParent, *car, Wheels::Still);
+    shopModel.transform.SetLocalPosition({car->PositionX, car->PositionY, car->PositionZ});
+    shopModel.transform.SetLocalScale(PopFromScale);
+    tween::Scale(shopModel, 1.0f, PopSeconds).Easing(Ease::OutBack).InRealTime();
     RefreshDisplayCar.Raise(*car);
     CarJoin(*CurrentCarGo);
 }
