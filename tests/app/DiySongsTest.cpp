@@ -5,7 +5,10 @@
 #include "engine/canvas/Probe.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Files.h"
+#include "platform/Http.h"
+#include "run/level/LevelManager.h"
 #include "screens/diy/DiyCards.h"
+#include "screens/diy/DiySongLoad.h"
 #include "support/Sounds.h"
 #include "ui/widgets/Visibility.h"
 
@@ -45,7 +48,7 @@ protected:
 
     void PlayAgainFromCardAfterRelaunch(const std::string& shownName) {
         Play({"start", "play", "expect board gameOver", "expect crowns 3", "wait 2", "shot diy-results.png",
-              "expect controls != NextBtn", "relaunch", "tap Favourite", "wait 1", "shot diy-card.png"});
+              "expect texts \"FULL COMBO\"", "expect controls != NextBtn", "relaunch", "tap Favourite", "wait 1", "shot diy-card.png"});
         EXPECT_THAT(Probe::VisibleTexts(), Contains(shownName));
         EXPECT_TRUE(Ref(Scenes::Find<UISongSavedDIY>())->cupList->crownObjects.back()->Active());
         Play({"tap playBtn", "start", "play notes"});
@@ -105,6 +108,18 @@ TEST_F(DiySongs, EachRefusedFileSaysWhyAndLeadsBackToThePicker) {
     std::filesystem::remove_all(charts / "good.txt");
     Choose("good");
     Play({"until board gameplay"});
+}
+
+TEST_F(DiySongs, ALoadThatThePlayerLeavesStartsNoRun) {
+    const auto song = Put("song.wav", Beats(31));
+    game.Launch();
+    for (int frames = 0; frames < 12; frames += 2) {
+        Play({"until controls freePlayBtn"});
+        PlayDiySong(platform::FileUrl(song), WndName::level);
+        game.Step(frames);
+        LevelManager::Instance().BackToHomeScene();
+        Play({"wait 1", "expect board level", "expect toast \"\""});
+    }
 }
 
 TEST_F(DiySongs, TheFilterIsAPatternInAnyCaseOverTheFilesThatRemain) {

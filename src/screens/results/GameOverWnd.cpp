@@ -97,20 +97,19 @@ void GameOverWnd::SetGameOverPaenl() {
 }
 
 void GameOverWnd::ShowNumbers(const SongLevelData& song, const Earnings& earned) const {
-    const bool diy = song.diyType > 0;
-    const int notes = diy ? song.NoteNum : run.notesInChart;
     LevelName->SetText(song.Name);
     ThisScore->CountTo(run.score);
     BestScore->SetText(std::to_string(song.ScoreNum()));
     bestImage->SetActive(earned.newBest);
     BestScore->GetObject().Parent()->SetActive(!earned.newBest);
     Completion->SetText(fmt::format("{}%", static_cast<int>(Progress(run, song) * 100)));
-    Combe->SetText(fmt::format("{}/{}", run.notesTaken, notes));
-    allComPic->SetActive(run.notesTaken == notes);
+    // Not a DIY song's `NoteNum`: that counts its rows of gems and doors too, which no run can take as notes.
+    Combe->SetText(fmt::format("{}/{}", run.notesTaken, run.notesInChart));
+    allComPic->SetActive(run.notesTaken == run.notesInChart);
     AddDiamond->CountTo(earned.diamonds);
     extraReward->SetActive(earned.extraDiamonds > 0);
 
-    hardFlag->SetActive(!diy);
+    hardFlag->SetActive(song.diyType == 0);
     for (int mark = 0; mark < std::ssize(HardLevel); ++mark)
         HardLevel[mark]->SetActive(song.Hard == mark + 1);
     // The coin level, ended early from the pause board, is not to be had twice.
