@@ -37,8 +37,10 @@ Node SongHead(LoadingWnd& board) {
                         Literal("", theme::Caption).BIND(board.SongAuthor)));
 }
 
+/// Its ring turns by itself, since a DIY song reports no progress while it is analysed.
 Node PlainHead(std::string icon, const theme::Surface& surface, std::string titleKey) {
-    return Head(Stack(Icon(std::move(icon), 280)).On(surface).Radius(Image::Round).Size(DiscSize),
+    const Node disc = Stack(Icon(std::move(icon), 280)).On(surface).Radius(Image::Round).Size(DiscSize);
+    return Head(Stack(Spinner(RingSize), disc),
                 Caption(Label(std::move(titleKey), theme::Shout), Literal("")));
 }
 

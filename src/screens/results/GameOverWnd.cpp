@@ -3,6 +3,7 @@
 #include "screens/results/GameOverWnd.h"
 
 #include "audio/playback/SoundEffectManager.h"
+#include "core/framework/Seams.h"
 #include "core/tables/SongData.h"
 #include "core/util/ItemConstData.h"
 #include "engine/canvas/Text.h"
@@ -97,7 +98,10 @@ void GameOverWnd::SetGameOverPaenl() {
 }
 
 void GameOverWnd::ShowNumbers(const SongLevelData& song, const Earnings& earned) const {
-    LevelName->SetText(song.Name);
+    // The coin level comes here only when it is ended early, from the pause board.
+    const bool coinLevel = song.SongId == SongLevelData::CoinLevelId;
+    replayBtn->SetActive(!coinLevel);
+    LevelName->SetText(coinLevel ? Notices::Instance().Text("coin_level") : song.Name);
     ThisScore->CountTo(run.score);
     BestScore->SetText(std::to_string(song.ScoreNum()));
     bestImage->SetActive(earned.newBest);
@@ -105,15 +109,13 @@ void GameOverWnd::ShowNumbers(const SongLevelData& song, const Earnings& earned)
     Completion->SetText(fmt::format("{}%", static_cast<int>(Progress(run, song) * 100)));
     // Not a DIY song's `NoteNum`: that counts its rows of gems and doors too, which no run can take as notes.
     Combe->SetText(fmt::format("{}/{}", run.notesTaken, run.notesInChart));
-    allComPic->SetActive(run.notesTaken == run.notesInChart);
+    allComPic->SetActive(run.notesTaken > 0 && run.notesTaken == run.notesInChart);
     AddDiamond->CountTo(earned.diamonds);
     extraReward->SetActive(earned.extraDiamonds > 0);
 
     hardFlag->SetActive(song.diyType == 0);
     for (int mark = 0; mark < std::ssize(HardLevel); ++mark)
         HardLevel[mark]->SetActive(song.Hard == mark + 1);
-    // The coin level, ended early from the pause board, is not to be had twice.
-    replayBtn->SetActive(song.SongId != SongLevelData::CoinLevelId);
 }
 
 void GameOverWnd::ShowRecommendedSongs() const {
