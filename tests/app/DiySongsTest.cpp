@@ -48,7 +48,8 @@ protected:
 
     void PlayAgainFromCardAfterRelaunch(const std::string& shownName) {
         Play({"start", "play", "expect board gameOver", "expect crowns 3", "wait 2", "shot diy-results.png",
-              "expect texts \"FULL COMBO\"", "expect controls != NextBtn", "relaunch", "tap Favourite", "wait 1", "shot diy-card.png"});
+              "expect texts \"FULL COMBO\"", "expect controls != NextBtn", "relaunch", "tap Favourite",
+              "wait 1", "shot diy-card.png"});
         EXPECT_THAT(Probe::VisibleTexts(), Contains(shownName));
         EXPECT_TRUE(Ref(Scenes::Find<UISongSavedDIY>())->cupList->crownObjects.back()->Active());
         Play({"tap playBtn", "start", "play notes"});
