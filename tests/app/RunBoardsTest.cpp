@@ -80,6 +80,7 @@ TEST_F(BoardsOfARun, TheCoinLevelStartsByItselfAndOnlyOnce) {
     ASSERT_GT(coins, 0);
 
     Play({"tap PauseBtn", "tap ResumeBtn", "until board gameplay", "expect shields 2"});
+    EXPECT_FALSE(GameManager::Instance().Paused);
     EXPECT_GE(GameManager::Instance().GetCoinNumber, coins);
     Play({"wait 0.5", "expect texts 2"});
     EXPECT_FALSE(Hud().currentScore->GetObject().ActiveInScene());

@@ -86,7 +86,8 @@ Node PageOf(Ref<Button>& confirm, Node content) {
 }
 
 Node SpeedPage(GameSettingCarSpeed& page) {
-    const Node lock = Icon("lock", 44, theme::Gold).At(anchor::TopRight, {-100, 36}).BIND(page.LockImg);
+    const Node lock =
+        Icon("lock", 44, theme::Gold).At({0.875f, 1}, {0, 14}).Pivot(anchor::Middle).BIND(page.LockImg);
     const Node presets = Choices(Preset(page, "slow", "LowBtn"), Preset(page, "normal", "MediumBtn"),
                                  Preset(page, "fast", "HighBtn"), Preset(page, "topspeed", "TopspeedBtn"));
     return PageOf(page.ConfirmBtn, Column({.gap = 40, .align = Center}, Icon("speed", 130, theme::Cyan),
