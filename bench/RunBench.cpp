@@ -24,21 +24,17 @@ struct PreparedRun : Session {
         options.data = folder.Path();
         onLaunch = StartGame;
         Launch();
-        AwaitPrepareScreen();  // of the guide song
-        Relaunch();
+        Await(WndName::gameplay);  // a first launch goes straight into the guide song
+        Launch();
+        Await(WndName::level);
         SongLevelData* song = std::ranges::max(SongDataManager::Instance().GetAllItem(), {},
                                                [](auto* each) { return each->NoteNum / each->SongTime; });
         song->Scene = scene.sceneID;
         GameManager::Instance().EnterGame(song, Event_Type::btn_main_play);
-        AwaitPrepareScreen();
+        Await(WndName::gameplay);
     }
     ~PreparedRun() { Quit(); }
 
-    void AwaitPrepareScreen() { Await(WndName::gameplay); }
-    void Relaunch() {
-        Launch();
-        Await(WndName::level);
-    }
     void Await(WndName board) {
         if (!WaitUntil([&] { return GameStatus::Instance().CurrentBoard() == board; }, 30))
             throw std::runtime_error("the game never showed the board " + std::string(NameOf(board)));
@@ -72,6 +68,7 @@ void PlayDensestSong(benchmark::State& state, App::Drawing drawing) {
     std::ranges::sort(frames);
     state.counters["median_ms"] = frames[frames.size() / 2];
     state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+    state.counters["frames"] = static_cast<double>(frames.size());
     state.counters["worst_ms"] = frames.back();
 }
 
@@ -85,7 +82,11 @@ void BuildRoad(benchmark::State& state) {
 }
 
 void InEveryWorld(benchmark::internal::Benchmark* each) {
-    each->DenseRange(0, LevelScenes.size() - 1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+    each->DenseRange(0, LevelScenes.size() - 1)
+        ->Iterations(1)
+        ->UseRealTime()
+        ->MeasureProcessCPUTime()
+        ->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK_CAPTURE(PlayDensestSong, drawn, App::Drawing::On)->Apply(InEveryWorld);
