@@ -1,6 +1,7 @@
 #include "app/HomeScene.h"
 
 #include "audio/playback/SoundManager.h"
+#include "devtools/DevTools.h"
 #include "run/cameras/CameraManager.h"
 #include "run/scenery/Showroom.h"
 #include "screens/cars/CarShopWnd.h"
@@ -14,6 +15,7 @@
 #include "screens/results/DisplayJieSuanCar.h"
 #include "screens/results/GameOverWnd.h"
 #include "screens/search/SearchWnd.h"
+#include "screens/settings/Settings.h"
 #include "screens/settings/SettingsBoards.h"
 #include "screens/songlist/HomeBars.h"
 #include "screens/songlist/SongListLayout.h"
@@ -53,6 +55,7 @@ void BuildHome(Object& root) {
     home.objs.emplace_back(ui);
     BuildUiRoot(ui);
     AddBoards();
+    AddDevTools(UITrophy::BackDoorOpened(), Ref(ui.GetInTree<Settings>())->ShowDebugWnd);
 }
 
 void RegisterShowroom(const char* name, const ShowroomStyle& style) {

@@ -24,6 +24,9 @@ public:
     float backRotationSpeed = 0.5f;  ///< the share of that with which it straightens
     float MaxTiltBoundary = 20;      ///< the roll when pushed against the road's edge
     float ShakeRoateSpeed = 0;       ///< from a fast drag to roll
+    /// The tuning panel lists these, but every shake takes its own from its caller.
+    float DurTime = 0, RecessionRange = 0;
+    int ShakeNum = 0;
 
     CarType cartype = CarType::normal;
 

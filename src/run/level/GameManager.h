@@ -55,6 +55,7 @@ public:
 
     bool isAutoDrive = false, isAlwaysFeverDrive = false, isGreenBGDrive = false;
     bool DiyAds = true, openADS = true;
+    float CarSpeed = 0;  ///< no run reads it
     int& diyNoteRank = DIYChartSettings::Instance().diyNoteRank;
 
     Event<> OnGamePause, OnGameUnpause, OnGameStart;

@@ -86,15 +86,6 @@ bool FireOnce(const Milestone& milestone) {
     return true;
 }
 
-void ImpressSuccessAdRevenue(double revenue) {
-    const double sum = LifetimeSum.Get() + revenue;
-    LifetimeSum.Set(sum);
-    Log::Info("Lifetime ad revenue: {}", sum);
-    const auto* const beyond = std::ranges::upper_bound(Milestones, sum, {}, &Milestone::sum);
-    if (beyond == Milestones.begin() || !FireOnce(beyond[-1])) return;
-    std::for_each(Milestones.begin(), beyond, FireOnce);
-}
-
 /// Makes it the current table, if it holds at least one country.
 bool UseTable(const std::string& text) {
     try {
@@ -110,6 +101,15 @@ bool UseTable(const std::string& text) {
 }
 
 }  // namespace
+
+void ImpressSuccessAdRevenue(double revenue) {
+    const double sum = LifetimeSum.Get() + revenue;
+    LifetimeSum.Set(sum);
+    Log::Info("Lifetime ad revenue: {}", sum);
+    const auto* const beyond = std::ranges::upper_bound(Milestones, sum, {}, &Milestone::sum);
+    if (beyond == Milestones.begin() || !FireOnce(beyond[-1])) return;
+    std::for_each(Milestones.begin(), beyond, FireOnce);
+}
 
 void Account(platform::AdFormat format, const platform::AdInfo& impression) {
     if (!std::isfinite(impression.revenue)) return;

@@ -9,6 +9,8 @@ namespace fivelane::AdRevenue {
 
 /// Reports one paid impression, adds it to the stored sums and reports the thresholds that they reach.
 void Account(platform::AdFormat format, const platform::AdInfo& impression);
+/// The part of that which adds to the lifetime sum and reports its milestones.
+void ImpressSuccessAdRevenue(double revenue);
 
 /// Takes the cached or built-in table of daily revenue thresholds by country, then the server's.
 Routine LoadCountryTable();

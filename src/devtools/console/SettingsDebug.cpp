@@ -1,0 +1,75 @@
+#include "devtools/console/SettingsDebug.h"
+
+#include "core/save/GameDataManager.h"
+#include "engine/App.h"
+#include "engine/CurrentPlatform.h"
+#include "engine/Input.h"
+#include "engine/canvas/Text.h"
+
+namespace fivelane {
+namespace {
+
+constexpr int HoldFingers = 4;
+constexpr double HoldSeconds = 3.5, NoticeSeconds = 3;
+
+}  // namespace
+
+SettingsDebug::Build SettingsDebug::CurrentBuild() {
+    const std::string build = CurrentPlatform().settings.Text("devTools.build");
+    if (build == "debug") return Build::Debug;
+    return build == "editor" ? Build::Editor : Build::Release;
+}
+
+void SettingsDebug::EnableDisableGUI() {
+    disableGUI = !disableGUI;
+    debugLayer->SetActive(!disableGUI);
+    enableDisableGUIButtonText->SetText(disableGUI ? "GUI: off" : "GUI: on");
+}
+
+void SettingsDebug::EnableDisableDetectLeaks() {
+    detectLeaks->SetActive(!detectLeaks->Active());
+    detectLeaksButtonText->SetText(detectLeaks->Active() ? "DISABLE DetectLeaks" : "ENABLE DetectLeaks");
+}
+
+void SettingsDebug::StartCheckingPrefsClear() {
+    if (CurrentBuild() == Build::Debug) ShowPopup();
+    if (CurrentBuild() == Build::Editor) HidePopup();
+}
+
+void SettingsDebug::OnEnable() { startCheckTime = Time::RealNow(); }
+
+void SettingsDebug::OnFrame() {
+    if (Input::TouchCount() < HoldFingers) startCheckTime = Time::RealNow();
+    if (Time::RealNow() - startCheckTime > HoldSeconds) ShowPopup();
+}
+
+void SettingsDebug::ShowPopup() {
+    if (!allowDebug) return;
+    SetEnabled(false);
+    popupObj->SetActive(true);
+}
+
+void SettingsDebug::HidePopup() {
+    if (!allowDebug) return;
+    SetEnabled(true);
+    popupObj->SetActive(false);
+}
+
+void SettingsDebug::PopupOk() {
+    if (!allowDebug) return;
+    GameDataManager::PlayerPrefsDeleteAll(true);
+    // The boards and managers still hold the old progress, and would write pieces of it back.
+    const bool written = CurrentPlatform().preferences.Seal();
+    HidePopup();
+    prefsClearedText->SetText(written ? "Saved state wiped" : "The wipe could not be saved");
+    prefsClearedObj->SetActive(true);
+    StartRoutine(HidePrefsCleared());
+}
+
+Routine SettingsDebug::HidePrefsCleared() {
+    co_await RealSeconds(NoticeSeconds);
+    prefsClearedObj->SetActive(false);
+    App::Current().RequestQuit();
+}
+
+}  // namespace fivelane
