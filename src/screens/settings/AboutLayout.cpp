@@ -9,8 +9,8 @@ namespace {
 using namespace kit;
 
 Node Masthead(AboutusWnd& board) {
-    return Column({.gap = 12, .align = Center, .padding = {0, 36}},
-                  Light(620, theme::Violet.WithAlpha(0.4f)).At(anchor::Middle),
+    return Column({.gap = 12, .align = Center, .padding = {0, 64}},
+                  Light(460, theme::Violet.WithAlpha(0.4f)).At(anchor::Middle),
                   Literal("FIVELANE", theme::Score).Glow(24, theme::Pink.WithAlpha(0.8f)),
                   Label("about_tagline", theme::Body).Tint(theme::White),
                   Literal("", theme::Caption).BIND(board.Version));

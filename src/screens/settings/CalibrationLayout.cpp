@@ -76,7 +76,7 @@ Node Readout(CalibrationPanel& panel) {
 
 Node SliderPage(PlovexMusicAdjustmentPanel& panel) {
     return Page(
-        Header("music_timing", BackButton().OnClick([&panel] { panel.OnCancel(); })),
+        Header("music_timing", BackButton().Named("Back").OnClick([&panel] { panel.OnCancel(); })),
         Label("timing_slide_hint", theme::Body),
         Road(panel, Own<MusicAdjustmentBlock>(Block).BIND(panel.m_MusicAdjustmentBlock)), Readout(panel),
         SliderBar().BIND(panel.delaySlider),
@@ -88,7 +88,7 @@ Node SliderPage(PlovexMusicAdjustmentPanel& panel) {
 
 Node StepPage(AdjustMusicCom& panel) {
     const auto close = [&panel] { panel.Close(); };
-    return Page(Header("music_timing", BackButton().OnClick(close)), Label("timing_tap_hint", theme::Body),
+    return Page(Header("music_timing", BackButton().Named("Back").OnClick(close)), Label("timing_tap_hint", theme::Body),
                 Road(panel, Ring(NoteSize)),
                 Row({.gap = theme::Spacing}, Step(panel, "MuchLess", "chevron_down", -CoarseStep),
                     Readout(panel), Step(panel, "MuchMore", "chevron_up", CoarseStep)),

@@ -12,7 +12,7 @@ namespace {
 using namespace kit;
 using Kind = SettingItemType;
 
-constexpr float RowHeight = 108;
+constexpr float RowHeight = 114;
 constexpr theme::Type ValueText{.style = {.size = 36, .font = FontStyle::Regular}, .color = theme::Quiet};
 
 /// A row named after its kind. `look` binds its parts.
@@ -85,7 +85,7 @@ void AddSettingsBoard() {
                LinkRow(Kind::Languages, "globe", "language")}),
         Group({LinkRow(Kind::Rateus, "star", "rate_us"), LinkRow(Kind::AboutUs, "info", "about"), QuitRow()}),
         VersionRow());
-    Page(Header("settings", Icon("gear", 64, theme::Cyan).Offset({12, 0})), Node(rows).BIND(board.ItemRoot),
+    Page(Header("settings", Icon("gear", 64, theme::Cyan).Width(84).Offset({22, 0})), Node(rows).BIND(board.ItemRoot),
          Gap(BottomBarHeight - theme::Spacing))
         .Slides(Slide::FromRight)
         .BuildUnder(board.GetObject());

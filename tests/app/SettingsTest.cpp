@@ -1,0 +1,144 @@
+#include "screens/settings/Settings.h"
+
+#include <sstream>
+
+#include "app/Game.h"
+#include "audio/playback/SoundEffectManager.h"
+#include "core/save/DataManager.h"
+#include "drive/Driver.h"
+#include "platform/Files.h"
+#include "run/RunSettings.h"
+#include "run/car/PlayerController.h"
+#include "run/car/Steering.h"
+#include "run/level/DataManager1.h"
+#include "screens/settings/AboutusWnd.h"
+#include "screens/settings/ExitWnd.h"
+#include "services/Services.h"
+#include "support/LaunchTest.h"
+#include "support/Sounds.h"
+
+namespace fivelane {
+namespace {
+
+/// The whole game, for a player who has been through the first song.
+class SettingsBoard : public testing::Test {
+protected:
+    SettingsBoard() {
+        game.onLaunch = [] {
+            DataManager::IsFirstPlayInst.Set(1);
+            StartGame();
+        };
+    }
+
+    void Play(std::initializer_list<std::string_view> lines) {
+        for (const std::string_view line : lines) game.Do(line);
+    }
+
+    void LaunchToSettings() {
+        game.Launch();
+        Play({"tap Settings", "wait 1"});
+    }
+
+    /// Whether the mix holds any sound while `action` runs. The launch ends with it.
+    bool Hears(const std::function<void()>& action) {
+        const double from = Time::RealNow();
+        action();
+        game.Quit();
+        const Recording mix(*game.options.record);
+        return mix.FirstSound(from) < mix.Length();
+    }
+
+    TempFolder folder;
+    std::ostringstream output;
+    drive::Driver game{output};
+};
+
+TEST_F(SettingsBoard, EachSoundSwitchIsHeardAtOnceAndAfterARelaunch) {
+    const auto driveWithoutTheSong = [this] {
+        Play({"tap Songs", "song 1001", "start", "wait 4"});
+        DataManager1::Instance()->soundAudioSource->SetVolume(0);
+        Play({"wait 0.5"});
+    };
+    struct Case {
+        std::string row;
+        std::function<void()> prepare, sound;
+    };
+    const Case cases[]{
+        {"Music", [] {}, [this] { Play({"wait 2"}); }},
+        {"SoundEffect", [] {}, [this] {
+             SoundEffectManager::Instance().PlaySoundEffect(SoundEffectType::trophy);
+             Play({"wait 0.5"});
+         }},
+        {"Sound", [] {}, [this] { Play({"tap AboutUs", "tap Back", "wait 0.5"}); }},
+        {"HittingSound", driveWithoutTheSong, [this] { Play({"play 6"}); }},
+    };
+    game.options.record = folder / "mix.wav";
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.row);
+        const auto heardAfter = [&](bool tapped) {
+            LaunchToSettings();
+            if (tapped) Play({"tap " + each.row, "wait 1"});
+            each.prepare();
+            return Hears(each.sound);
+        };
+        // Only this row is left to make a sound.
+        LaunchToSettings();
+        for (const auto kind : {SettingItemType::Music, SettingItemType::Sound, SettingItemType::SoundEffect,
+                                SettingItemType::HittingSound})
+            Settings::Instance()->SetOn(kind, false);
+
+        EXPECT_TRUE(heardAfter(true));
+        EXPECT_TRUE(heardAfter(false));
+        EXPECT_FALSE(heardAfter(true));
+        EXPECT_FALSE(heardAfter(false));
+    }
+}
+
+TEST_F(SettingsBoard, ButtonSoundsOffSilencesTheClicksThatAreSoundEffectsToo) {
+    game.options.record = folder / "mix.wav";
+    LaunchToSettings();
+    Play({"tap Music", "tap Sound", "wait 1"});
+    EXPECT_FALSE(Hears([this] { Play({"tap AboutUs", "tap Back", "tap Songs", "wait 0.5"}); }));
+}
+
+TEST_F(SettingsBoard, EveryEighthTapOnTheVersionAsksForTheConsole) {
+    LaunchToSettings();
+    Event<>& asked = Settings::Instance()->ShowDebugWnd;
+    asked.Clear();
+    int times = 0;
+    asked.Subscribe(*Settings::Instance(), [&] { ++times; });
+    for (int taps = 1; taps <= 16; ++taps) {
+        Play({"tap Version"});
+        EXPECT_EQ(times, taps / 8);
+    }
+}
+
+TEST_F(SettingsBoard, TheConsentSpinnerEndsWithTheFlowOrAfterFiveSeconds) {
+    game.options.settings = folder / "settings.json";
+    ASSERT_TRUE(platform::WriteFile(*game.options.settings, R"({"adConsentFlow": true})"));
+    LaunchToSettings();
+    const Object& spinner = *AboutusWnd::Instance()->loading;
+    Play({"tap AboutUs", "tap ResetConsentBtn", "wait 1"});
+    EXPECT_TRUE(spinner.Active());
+    OutsideServices().ads->ClosePage();
+    game.Step(2);
+    EXPECT_FALSE(spinner.Active());
+
+    Play({"tap ResetConsentBtn", "wait 4.8"});
+    EXPECT_TRUE(spinner.Active());
+    Play({"wait 0.4"});
+    EXPECT_FALSE(spinner.Active());
+}
+
+TEST_F(SettingsBoard, QuittingHasTheStoreOnDiskBeforeTheLaunchEnds) {
+    LaunchToSettings();
+    DataManager::ChangeTime.Set(120);
+    ExitWnd::Instance()->OnClickExitGameYes();
+    EXPECT_TRUE(App::Current().QuitRequested());
+    // What a kill at this moment would leave.
+    std::filesystem::copy(game.options.data, folder / "killed", std::filesystem::copy_options::recursive);
+    EXPECT_EQ(platform::Preferences(folder / "killed/preferences.db").GetInt("MusicDelayTime"), 120);
+}
+
+}  // namespace
+}  // namespace fivelane
