@@ -1,39 +1,22 @@
 #include "screens/settings/Settings.h"
 
-#include <sstream>
-
-#include "app/Game.h"
+#include "GameTest.h"
 #include "audio/playback/SoundEffectManager.h"
-#include "core/save/DataManager.h"
-#include "drive/Driver.h"
-#include "platform/Files.h"
+#include "engine/CurrentPlatform.h"
+#include "engine/render/Camera.h"
 #include "run/RunSettings.h"
 #include "run/car/PlayerController.h"
-#include "run/car/Steering.h"
 #include "run/level/DataManager1.h"
 #include "screens/settings/AboutusWnd.h"
 #include "screens/settings/ExitWnd.h"
 #include "services/Services.h"
-#include "support/LaunchTest.h"
 #include "support/Sounds.h"
 
 namespace fivelane {
 namespace {
 
-/// The whole game, for a player who has been through the first song.
-class SettingsBoard : public testing::Test {
+class SettingsBoard : public GameTest {
 protected:
-    SettingsBoard() {
-        game.onLaunch = [] {
-            DataManager::IsFirstPlayInst.Set(1);
-            StartGame();
-        };
-    }
-
-    void Play(std::initializer_list<std::string_view> lines) {
-        for (const std::string_view line : lines) game.Do(line);
-    }
-
     void LaunchToSettings() {
         game.Launch();
         Play({"tap Settings", "wait 1"});
@@ -44,13 +27,11 @@ protected:
         const double from = Time::RealNow();
         action();
         game.Quit();
-        const Recording mix(*game.options.record);
+        const Recording mix(game.options.record);
         return mix.FirstSound(from) < mix.Length();
     }
 
     TempFolder folder;
-    std::ostringstream output;
-    drive::Driver game{output};
 };
 
 TEST_F(SettingsBoard, EachSoundSwitchIsHeardAtOnceAndAfterARelaunch) {
@@ -98,7 +79,36 @@ TEST_F(SettingsBoard, ButtonSoundsOffSilencesTheClicksThatAreSoundEffectsToo) {
     game.options.record = folder / "mix.wav";
     LaunchToSettings();
     Play({"tap Music", "tap Sound", "wait 1"});
-    EXPECT_FALSE(Hears([this] { Play({"tap AboutUs", "tap Back", "tap Songs", "wait 0.5"}); }));
+    EXPECT_FALSE(Hears([this] { Play({"tap AboutUs", "tap Back", "tap Settings", "wait 0.5"}); }));
+}
+
+TEST_F(SettingsBoard, TheNextRunUsesTheQualityAndTheOffset) {
+    LaunchToSettings();
+    Play({"tap Quality", "tap AdjustmentMusic", "tap delaySlider", "tap Save", "tap Songs", "song 1002", "start", "play notes"});
+    EXPECT_LT(Camera::Main()->renderScale, 1);
+    EXPECT_FLOAT_EQ(PlayerController::Instance()->changeTime, 0.1f);
+}
+
+TEST_F(SettingsBoard, SpeedAndSensitivityHaveTheirDefaultsAndLastOverARelaunch) {
+    game.options.os = platform::Os::Ios;
+    game.Launch();
+    EXPECT_EQ(RunSettings::GameCarSpeed(), 15);
+    game.options.os = platform::Os::Android;
+    game.Launch();
+    EXPECT_EQ(RunSettings::GameCarSpeed(), 14);
+    EXPECT_EQ(RunSettings::GameSentivity(), 0.3f);
+    EXPECT_FLOAT_EQ(RunSettings::CalcGameSentivity(0.5f), 9.2f);
+    Store::Write("GameSpeed", 0.5f);
+    EXPECT_EQ(RunSettings::GameSentivity(), 0.5f) << "an earlier version's choice";
+
+    // With no level loaded.
+    RunSettings::SetGameCarSpeed(20);
+    RunSettings::SetGameSentivity(0.1f);
+    game.options.size = {1080, 1920};
+    game.Launch();
+    EXPECT_EQ(RunSettings::GameCarSpeed(), 20);
+    EXPECT_EQ(RunSettings::GameSentivity(), 0.1f);
+    EXPECT_FLOAT_EQ(RunSettings::CalcGameSentivity(0.5f), 5);
 }
 
 TEST_F(SettingsBoard, EveryEighthTapOnTheVersionAsksForTheConsole) {
@@ -114,8 +124,7 @@ TEST_F(SettingsBoard, EveryEighthTapOnTheVersionAsksForTheConsole) {
 }
 
 TEST_F(SettingsBoard, TheConsentSpinnerEndsWithTheFlowOrAfterFiveSeconds) {
-    game.options.settings = folder / "settings.json";
-    ASSERT_TRUE(platform::WriteFile(*game.options.settings, R"({"adConsentFlow": true})"));
+    game.options.settingsJson = R"({"adConsentFlow": true})";
     LaunchToSettings();
     const Object& spinner = *AboutusWnd::Instance()->loading;
     Play({"tap AboutUs", "tap ResetConsentBtn", "wait 1"});

@@ -66,7 +66,7 @@ TEST_F(Calibration, TheBlockBurstsOnTheRecordedBeatLessTheOffset) {
         Wait(1);
         EXPECT_EQ(Buzzes(), 1);
         Quit();
-        const double beat = Recording(*options.record).FirstSound(BeatHeard - 0.2);
+        const double beat = Recording(options.record).FirstSound(BeatHeard - 0.2);
         EXPECT_NEAR(burst, beat - offset / 1000.0, 1.5 * Frame) << offset;
     }
 }
