@@ -1,5 +1,3 @@
-#include "screens/settings/Settings.h"
-
 #include "GameTest.h"
 #include "audio/playback/SoundEffectManager.h"
 #include "engine/CurrentPlatform.h"
@@ -9,6 +7,7 @@
 #include "run/level/DataManager1.h"
 #include "screens/settings/AboutusWnd.h"
 #include "screens/settings/ExitWnd.h"
+#include "screens/settings/Settings.h"
 #include "services/Services.h"
 #include "support/Sounds.h"
 
@@ -46,11 +45,15 @@ TEST_F(SettingsBoard, EachSoundSwitchIsHeardAtOnceAndAfterARelaunch) {
     };
     const Case cases[]{
         {"Music", [] {}, [this] { Play({"wait 2"}); }},
-        {"SoundEffect", [] {}, [this] {
+        {"SoundEffect", [] {},
+         [this] {
              SoundEffectManager::Instance().PlaySoundEffect(SoundEffectType::trophy);
              Play({"wait 0.5"});
          }},
-        {"Sound", [] {}, [this] { Play({"tap AboutUs", "tap Back", "wait 0.5"}); }},
+        {"Sound", [] {},
+         [this] {
+             Play({"tap AboutUs", "tap Back", "wait 0.5"});
+         }},
         {"HittingSound", driveWithoutTheSong, [this] { Play({"play 6"}); }},
     };
     game.options.record = folder / "mix.wav";
@@ -84,7 +87,8 @@ TEST_F(SettingsBoard, ButtonSoundsOffSilencesTheClicksThatAreSoundEffectsToo) {
 
 TEST_F(SettingsBoard, TheNextRunUsesTheQualityAndTheOffset) {
     LaunchToSettings();
-    Play({"tap Quality", "tap AdjustmentMusic", "tap delaySlider", "tap Save", "tap Songs", "song 1002", "start", "play notes"});
+    Play({"tap Quality", "tap AdjustmentMusic", "tap delaySlider", "tap Save", "tap Songs", "song 1002",
+          "start", "play notes"});
     EXPECT_LT(Camera::Main()->renderScale, 1);
     EXPECT_FLOAT_EQ(PlayerController::Instance()->changeTime, 0.1f);
 }

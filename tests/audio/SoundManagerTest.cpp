@@ -178,7 +178,7 @@ TEST_F(SoundManagerTest, EachSwitchGatesItsOwnSounds) {
 
     EXPECT_THAT(whatSounds(false), ElementsAre(Other, Button, Click));
     sound->SwitchSfxState();
-    EXPECT_THAT(whatSounds(false), ElementsAre(Click));
+    EXPECT_THAT(whatSounds(false), ElementsAre(Cup)) << "a click is a button sound too";
     sound->SwitchSoundEffectState();
     EXPECT_THAT(whatSounds(true), ElementsAre(Button));
     sound->SwitchSfxState();

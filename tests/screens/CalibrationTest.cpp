@@ -1,7 +1,6 @@
-#include "screens/settings/Calibration.h"
-
 #include "audio/playback/SoundManager.h"
 #include "core/save/DataManager.h"
+#include "screens/settings/Calibration.h"
 #include "screens/settings/Settings.h"
 #include "screens/settings/SettingsBoards.h"
 #include "screens/settings/TimingOffset.h"
@@ -18,8 +17,9 @@ namespace {
 using testing::Contains;
 
 TEST(TimingOffset, IsShownInSignedHundredths) {
-    const std::pair<float, const char*> cases[]{{0, "+0.00s"},      {-0.004f, "+0.00s"}, {0.5f, "+0.50s"},
-                                                {0.257f, "+0.25s"}, {-0.1f, "-0.10s"},   {0.65f - 0.4f, "+0.25s"}};
+    const std::pair<float, const char*> cases[]{{0, "+0.00s"},     {-0.004f, "+0.00s"},
+                                                {0.5f, "+0.50s"},  {0.257f, "+0.25s"},
+                                                {-0.1f, "-0.10s"}, {0.65f - 0.4f, "+0.25s"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(TimingOffset::Text(seconds), text) << seconds;
 }
 
@@ -93,7 +93,8 @@ TEST_F(Calibration, TheStepPanelMarksATapAndStoresOnClosing) {
     Open(CalibrationStyle::Steps, 250);
     Wait(0.8);
     EXPECT_THAT(Probe::VisibleTexts(), Contains("+0.25s"));
-    for (const char* step : {"MuchLess", "MuchLess", "MuchLess", "MuchLess", "Less", "More", "Less"}) TapOn(step);
+    for (const char* step : {"MuchLess", "MuchLess", "MuchLess", "MuchLess", "Less", "More", "Less"})
+        TapOn(step);
     EXPECT_THAT(Probe::VisibleTexts(), Contains("-0.16s"));
     EXPECT_FALSE(Panel().preLine->GetObject().Active()) << "a tap on a button is no mark";
 

@@ -15,6 +15,7 @@ FIVELANE_NAMED_ENUM(SoundEffectType, click, revive, start, firework, cup, dead, 
 class SoundEffectManager : public MonoSingleton<SoundEffectManager> {
 public:
     /// Silent while `SoundManager::soundEffect_on` is off, or there is no `SoundManager`.
+    /// `click` also needs `sfx_on`.
     void PlaySoundEffect(SoundEffectType type);
 
     /// Every clip of a built-in folder.

@@ -88,8 +88,8 @@ Node SliderPage(PlovexMusicAdjustmentPanel& panel) {
 
 Node StepPage(AdjustMusicCom& panel) {
     const auto close = [&panel] { panel.Close(); };
-    return Page(Header("music_timing", BackButton().Named("Back").OnClick(close)), Label("timing_tap_hint", theme::Body),
-                Road(panel, Ring(NoteSize)),
+    return Page(Header("music_timing", BackButton().Named("Back").OnClick(close)),
+                Label("timing_tap_hint", theme::Body), Road(panel, Ring(NoteSize)),
                 Row({.gap = theme::Spacing}, Step(panel, "MuchLess", "chevron_down", -CoarseStep),
                     Readout(panel), Step(panel, "MuchMore", "chevron_up", CoarseStep)),
                 PrimaryButton("save").Named("Save").OnClick(close), Gap(theme::Margin));

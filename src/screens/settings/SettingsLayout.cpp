@@ -85,8 +85,8 @@ void AddSettingsBoard() {
                LinkRow(Kind::Languages, "globe", "language")}),
         Group({LinkRow(Kind::Rateus, "star", "rate_us"), LinkRow(Kind::AboutUs, "info", "about"), QuitRow()}),
         VersionRow());
-    Page(Header("settings", Icon("gear", 64, theme::Cyan).Width(84).Offset({22, 0})), Node(rows).BIND(board.ItemRoot),
-         Gap(BottomBarHeight - theme::Spacing))
+    Page(Header("settings", Icon("gear", 64, theme::Cyan).Width(84).Offset({22, 0})),
+         Node(rows).BIND(board.ItemRoot), Gap(BottomBarHeight - theme::Spacing))
         .Slides(Slide::FromRight)
         .BuildUnder(board.GetObject());
     Own<SettingTipsWnd>(QualityQuestion).BIND(board.settingTips).BuildUnder(LayerOf(UiLayer::Popups));
