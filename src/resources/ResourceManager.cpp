@@ -31,9 +31,6 @@ std::function<void(Args...)> WhileAlive(const Tracked& owner, std::function<void
 std::string TextPath(std::string_view file) {
     return std::string(file) + (file.ends_with(".txt") ? "" : ".txt");
 }
-std::string AudioPath(std::string_view file) {
-    return file.ends_with(".mp3") ? std::string(file) : Const::GetSongPath(file);
-}
 std::string ImagePath(std::string_view file) {
     return file.ends_with(".png") ? std::string(file) : Const::GetImagePath(file);
 }
@@ -98,15 +95,20 @@ void ResourceManager::LoadText(const Tracked& owner, std::string_view file, OnTe
     const std::string path = TextPath(file);
     if (loadedTexts.contains(path)) return onload(LoadText(path));
 
-    AssetLoaders::LoadAssetTextAsync({Const::RES_GROUP_RES, path}, [this, path, onload](std::string text) {
+    textCallers.Add(path, std::move(onload));
+    AssetLoaders::LoadAssetTextAsync({Const::RES_GROUP_RES, path}, [this, path](std::string text) {
         if (!text.empty()) loadedTexts.try_emplace(path, std::move(text));
-        onload(LoadText(path));
+        textCallers.Answer(path, LoadText(path));
     });
 }
 
 void ResourceManager::AddText(std::string_view file, std::string text) {
     Log::Error("AddText :{}   str:{}", file, text);
     loadedTexts[TextPath(file)] = std::move(text);
+}
+
+std::string ResourceManager::AudioPath(std::string_view file) {
+    return file.ends_with(".mp3") ? std::string(file) : Const::GetSongPath(file);
 }
 
 AudioClipPtr ResourceManager::LoadAudio(std::string_view file) const {
@@ -120,10 +122,13 @@ void ResourceManager::LoadAudio(const Tracked& owner, std::string_view file, OnC
     const std::string path = AudioPath(file);
     if (IsLoaded(path)) return onload(LoadAudio(path));
 
+    audioCallers.Add(path, std::move(onload), /*preview=*/onProgress != nullptr);
+    // A listener would have the download cancelled under the level that is waiting for it.
+    if (audioCallers.IsNeeded(path) && GameStatus::Instance().IsEnteringRun()) onProgress = nullptr;
     if (onProgress) onProgress = WhileAlive(owner, std::move(onProgress));
-    const auto keep = [this, path, onload](AudioClipPtr clip) {
+    const auto keep = [this, path](AudioClipPtr clip) {
         if (clip) loadedAudio.try_emplace(path, std::move(clip));
-        onload(LoadAudio(path));
+        audioCallers.Answer(path, LoadAudio(path));
     };
     AssetLoaders::LoadAssetAudioAsync({Const::RES_GROUP_RES, path}, keep, std::move(onProgress));
 }
@@ -133,11 +138,15 @@ void ResourceManager::LoadTexture(const Tracked& owner, std::string_view file, O
     const std::string path = ImagePath(file);
     if (loadedSprites.contains(path)) return onload(loadedSprites[path]);
 
-    AssetLoaders::LoadAssetImageAsync(
-        {Const::RES_GROUP_RES, path}, [this, path, onload](gpu::TexturePtr texture) {
-            if (!texture) return Log::Error("图片下载失败!!!{}", path);
-            onload(loadedSprites.try_emplace(path, Sprites::Of(std::move(texture), path)).first->second);
-        });
+    spriteCallers.Add(path, std::move(onload));
+    AssetLoaders::LoadAssetImageAsync({Const::RES_GROUP_RES, path}, [this, path](gpu::TexturePtr texture) {
+        if (!texture) {
+            spriteCallers.Forget(path);
+            return Log::Error("图片下载失败!!!{}", path);
+        }
+        loadedSprites.try_emplace(path, Sprites::Of(std::move(texture), path));
+        spriteCallers.Answer(path, loadedSprites[path]);
+    });
 }
 
 float ResourceManager::GetProgress(const std::string& url) const {

@@ -5,8 +5,7 @@
 //
 // Start-up calls `BeginInit`, then `LoadAllConfig`, then (for a returning player) `InitRemote` and
 // `WaitforFinish`. A callback may run before the call returns, and is dropped if `owner` is gone by then.
-// Nothing loads while the gameplay board shows. A second request for a file that is still on its way takes
-// the place of the first, whose caller is then never answered.
+// Nothing loads while the gameplay board shows. Requests for a file that is still on its way share its load.
 
 #include <functional>
 #include <map>
@@ -17,6 +16,7 @@
 #include "core/framework/MonoSingleton.h"
 #include "engine/canvas/Sprite.h"
 #include "engine/sound/AudioClip.h"
+#include "resources/Callers.h"
 
 namespace fivelane {
 
@@ -46,10 +46,12 @@ public:
     void LoadText(const Tracked& owner, std::string_view file, OnText onload);
     void AddText(std::string_view file, std::string text);
 
-    /// `file` is a song's `File`, or a path that ends in ".mp3". This form never loads.
+    /// `file`, here and below, is a song's `File` or a path that ends in ".mp3".
+    static std::string AudioPath(std::string_view file);
+    /// This form never loads.
     AudioClipPtr LoadAudio(std::string_view file) const;
     /// Answers with null when the song cannot be had. `onProgress` is called only during a download, and
-    /// marks it as a preview: entering a run cancels it.
+    /// marks it as a preview: entering a run cancels it, and a later request for the song takes its place.
     void LoadAudio(const Tracked& owner, std::string_view file, OnClip onload, OnProgress onProgress = {});
     bool IsLoaded(std::string_view file) const { return LoadAudio(file) != nullptr; }
 
@@ -67,6 +69,9 @@ private:
     std::map<std::string, std::string> loadedTexts;
     std::map<std::string, AudioClipPtr> loadedAudio;
     std::map<std::string, SpritePtr> loadedSprites;
+    Callers<const std::optional<std::string>&> textCallers;
+    Callers<AudioClipPtr> audioCallers;
+    Callers<SpritePtr> spriteCallers;
 };
 
 }  // namespace fivelane

@@ -222,6 +222,30 @@ TEST_F(Loaders, CacheWhatTheyDeliverAndDropCallersThatAreGone) {
     EXPECT_EQ(sprites[0]->size, Vec2(2, 1));
 }
 
+TEST_F(Loaders, EveryCallerOfOneFileIsAnsweredButAPreviewThatWasTakenOver) {
+    platform::Picture{{1, 1}, std::vector<std::uint8_t>(4, 255)}.SavePng(folder / "cover.png");
+    Publish(2, {},
+            {{Chart, "chart"},
+             {"Images/1.png", *FileUtility::LoadFile(folder / "cover.png")},
+             {"Songs/1.mp3", TestSound::Tone(440, 0.1).Encode()}});
+    ASSERT_TRUE(CheckForUpdates());
+
+    std::vector<std::string> served;
+    const auto note = [&](std::string caller) {
+        return [&served, caller](const auto& content) { served.push_back(content ? caller : "failed"); };
+    };
+    const auto ignoreProgress = [](float, const std::string&) {};
+    for (const char* caller : {"card", "results"}) Resources().LoadTexture(Resources(), "1", note(caller));
+    for (const char* caller : {"chart", "preload"}) Resources().LoadText(Resources(), Chart, note(caller));
+    Resources().LoadAudio(Resources(), "1", note("early preview"), ignoreProgress);
+    GameStatus::Install<Whereabouts>().entering = true;
+    Resources().LoadAudio(Resources(), "1", note("level"));
+    Resources().LoadAudio(Resources(), "1", note("late preview"), ignoreProgress);
+    ASSERT_TRUE(CheckForUpdates());
+    EXPECT_THAT(served, testing::UnorderedElementsAre("card", "results", "chart", "preload", "level",
+                                                      "late preview"));
+}
+
 TEST_F(Loaders, AnUnreadableTextIsDownloadedTheNextTime) {
     Publish(1, {}, {{"Notes/1.txt", "first chart"}});
     remove(folder / "assets/resources/Notes/1.txt");

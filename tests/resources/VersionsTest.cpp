@@ -120,6 +120,9 @@ TEST_F(Versions, ADamagedCacheFallsBackOnTheBuiltInFilesAndMendsItself) {
         [&] { remove(folder / "data/vercache/config-210" / Table); },
         [&] { folder.Write("data/vercache/config-210.ver.txt", "garbage"); },
         [&] { folder.Write("data/vercache/vercache.ver.txt", "garbage"); },
+        [&] {
+            folder.Write("data/vercache/config-210.ver.txt", "Ver:1|FileCount:1\nTables/CarData.txt|x|1|0");
+        },
     };
     ASSERT_TRUE(CheckForUpdates());
     for (const auto& damage : damages) {

@@ -1,7 +1,7 @@
 #include <set>
 
 #include "core/tables/CarData.h"
-#include "run/ItemCodes.h"
+#include "core/tables/ItemCodes.h"
 #include "run/looks/CarLook.h"
 #include "run/looks/CarModel.h"
 #include "run/looks/CarShapes.h"

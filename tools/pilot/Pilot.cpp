@@ -1,7 +1,7 @@
 #include "pilot/Pilot.h"
 
+#include "core/tables/ItemCodes.h"
 #include "engine/Screen.h"
-#include "run/ItemCodes.h"
 #include "run/car/Judging.h"
 #include "run/car/PlayerController.h"
 #include "run/car/Steering.h"

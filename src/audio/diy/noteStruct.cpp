@@ -2,26 +2,18 @@
 #include <array>
 
 #include "audio/diy/ChartRules.h"
+#include "core/tables/ItemCodes.h"
 
 namespace fivelane {
 namespace {
 
-// What a lane can hold.
-constexpr int Note = 1101;
-constexpr int Wall = 1201;
-constexpr int Trophy = 1501;
-constexpr int Coin = 1503;
-constexpr int Jump = 1601;
-constexpr int CarDoor = 1701;
-constexpr int ColorDoor = 1702;
-constexpr int PlusDoor = 1703;
-constexpr int MinusDoor = 1704;
+using namespace item;
 
 constexpr int GemPercent = 31;
 constexpr int MillisecondsPerJumpUnit = 700;
 
-void Fill(noteStruct& row, int firstLane, int lastLane, int item) {
-    for (int lane = firstLane; lane <= lastLane; ++lane) row.Lane(lane) = item;
+void Fill(noteStruct& row, int firstLane, int lastLane, int code) {
+    for (int lane = firstLane; lane <= lastLane; ++lane) row.Lane(lane) = code;
 }
 
 /// Walls stand at the far side of the road, and leave the lane next to the note free.
@@ -80,8 +72,8 @@ noteStruct noteStruct::AddDoorNote(int startTime, Door type, RandomSource& rando
 noteStruct noteStruct::CopyNoteAddCup(const noteStruct& row) {
     noteStruct cup = RowAt(row.StartTime);
     int lane = 1;
-    for (const int item : row.Lines()) {
-        cup.Lane(lane++) = item == Note || item == Coin ? Trophy : item;
+    for (const int code : row.Lines()) {
+        cup.Lane(lane++) = code == Note || code == Coin ? Trophy : code;
     }
     return cup;
 }
@@ -99,8 +91,6 @@ bool noteStruct::IsEmpty() const { return Lines() == std::array<int, 5>{}; }
 
 bool noteStruct::IsJump() const { return Line1 == Jump; }
 
-bool noteStruct::IsDoor() const {
-    return Line1 == PlusDoor || Line1 == MinusDoor || Line3 == CarDoor || Line3 == ColorDoor;
-}
+bool noteStruct::IsDoor() const { return IsMileageDoor(Line1) || IsRoadWideDoor(Line3); }
 
 }  // namespace fivelane

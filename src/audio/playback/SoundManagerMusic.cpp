@@ -2,7 +2,6 @@
 
 #include "audio/playback/SoundManager.h"
 #include "core/framework/Seams.h"
-#include "core/util/Const.h"
 #include "core/util/GameLog.h"
 #include "engine/Time.h"
 #include "platform/Log.h"
@@ -15,10 +14,6 @@ constexpr char CrossfadeRoutine[] = "CrossfadeMusicCor";
 constexpr float FirstMusicDelay = 0.1f;
 constexpr float ToastSeconds = 2;
 
-std::string SongPathOf(const std::string& fileName) {
-    return fileName.ends_with(".mp3") ? fileName : Const::GetSongPath(fileName);
-}
-
 }  // namespace
 
 void SoundManager::PlayMusic(const std::string& fileName, float fadeLerpFactor, float /*startSecond*/,
@@ -27,7 +22,7 @@ void SoundManager::PlayMusic(const std::string& fileName, float fadeLerpFactor, 
 }
 
 void SoundManager::PlayMusic(const std::string& fileName, float fadeLerpFactor, bool /*loop*/) {
-    const std::string path = SongPathOf(fileName);
+    const std::string path = ResourceManager::AudioPath(fileName);
     if (!music_on || path == currentPlayedMusicName) return;
 
     const auto request = std::make_shared<const std::string>(path);
@@ -54,7 +49,7 @@ void SoundManager::OnMusicLoaded(const std::string& path, const AudioClipPtr& cl
 }
 
 void SoundManager::CrossfadeMusic(const std::string& fileName, float fadeLerpFactor) {
-    const std::string path = SongPathOf(fileName);
+    const std::string path = ResourceManager::AudioPath(fileName);
     if (!music_on || path == currentPlayedMusicName) return;
     StopRoutine(CrossfadeRoutine);
     currentPlayedMusicName = path;

@@ -1,6 +1,6 @@
 #include "devtools/run/AutoDrive.h"
 
-#include "run/ItemCodes.h"
+#include "core/tables/ItemCodes.h"
 #include "run/car/Lanes.h"
 #include "run/car/PlayerController.h"
 #include "run/road/SongTiming.h"

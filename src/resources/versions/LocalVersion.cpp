@@ -79,13 +79,14 @@ void LocalVersion::MergeCachedGroup(VerInfo cached, bool hasBuiltInLists) {
     builtIn = std::move(cached);
 }
 
-/// A download that has gone from the cache is fetched again, and the built-in copy serves meanwhile.
+/// A download that has gone from the cache is fetched again, and the built-in copy serves meanwhile. So is a
+/// file that a damaged list calls unloadable, or start-up would wait for it for ever.
 void LocalVersion::MarkLostDownloads(VerInfo& cached, VerInfo& builtIn) const {
     for (const ResInfo& file : cached.Files()) {
         std::error_code ignored;
-        if (file.state != ResState::UseDownloaded ||
-            exists(cacheFolder / cached.FullPath() / file.name, ignored))
-            continue;
+        const bool gone = file.state == ResState::UseDownloaded &&
+                          !exists(cacheFolder / cached.FullPath() / file.name, ignored);
+        if (!gone && file.state != ResState::Error) continue;
         const ResState state = builtIn.Find(file.name) ? ResState::UseLocal : ResState::UseRemote;
         cached.Put({file.name, file.hash, file.size, state, true});
     }

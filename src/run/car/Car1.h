@@ -11,7 +11,7 @@ namespace fivelane {
 struct CarData;
 
 /// A car on the road: what it does when it takes an item, crashes, or reaches the song's end.
-/// The reactions are named after the item codes of run/ItemCodes.h.
+/// The reactions are named after the item codes of core/tables/ItemCodes.h.
 class Car1 : public Component {
 public:
     /// Builds the car of that row under `parent`, at its size on the road.

@@ -1,6 +1,6 @@
 #include "run/car/Judging.h"
 
-#include "run/ItemCodes.h"
+#include "core/tables/ItemCodes.h"
 #include "run/road/SongTiming.h"
 
 namespace fivelane {

@@ -1,6 +1,6 @@
 // The player object: judging a chart row, and handing its items to the car.
 
-#include "run/ItemCodes.h"
+#include "core/tables/ItemCodes.h"
 #include "run/Seams.h"
 #include "run/car/Car1.h"
 #include "run/car/Judging.h"

@@ -7,7 +7,7 @@
 #include <limits>
 #include <numeric>
 
-#include "run/ItemCodes.h"
+#include "core/tables/ItemCodes.h"
 
 namespace fivelane {
 namespace {

@@ -1,6 +1,6 @@
 #include "run/effects/RunTemplates.h"
 
-#include "run/ItemCodes.h"
+#include "core/tables/ItemCodes.h"
 #include "run/effects/CoinFoloow.h"
 #include "run/effects/TrackMover.h"
 #include "run/looks/EffectLook.h"

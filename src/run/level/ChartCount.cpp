@@ -1,6 +1,6 @@
 #include "run/level/ChartCount.h"
 
-#include "run/ItemCodes.h"
+#include "core/tables/ItemCodes.h"
 
 namespace fivelane {
 

@@ -44,6 +44,17 @@ void LeaveSplash() {
 
 }  // namespace
 
+/// Owns the requests of one load, so that those of an abandoned load are never answered.
+struct LevelManager::SongFetch : Tracked {
+    int pending = 0;
+    bool failed = false;
+
+    void Answered(bool arrived) {
+        --pending;
+        failed = failed || !arrived;
+    }
+};
+
 void LevelManager::LoadLevel(std::string levelName) {
     currentLevelName = levelName;
     isLevelLoaded = true;
@@ -70,13 +81,15 @@ Routine LevelManager::LoadLevelAdditive(std::string levelName) {
     }
 
     StartRoutine(ProgressRoutine, jindu());
-    FetchSong();
+    SongFetch fetch;
+    FetchSong(fetch);
     co_await Seconds(1);
     const double deadline = Time::Now() + FetchTimeLimit;
-    co_await Until([&] { return HasSong() || isLoadingButtonBack || Time::Now() > deadline; });
+    co_await Until(
+        [&] { return fetch.pending == 0 || fetch.failed || isLoadingButtonBack || Time::Now() > deadline; });
     StopRoutine(ProgressRoutine);
     if (std::exchange(isLoadingButtonBack, false)) co_return;
-    if (HasSong()) {
+    if (fetch.pending == 0 && !fetch.failed) {
         co_await OpenScene(levelName);
     } else {
         co_await FailLoad();
@@ -99,24 +112,21 @@ void LevelManager::ResolveSong() {
     }
 }
 
-void LevelManager::FetchSong() {
+void LevelManager::FetchSong(SongFetch& fetch) const {
     if (levelType == LevelType::DIY) return NoteDataManager::Instance().PreLoadDIY();
     ResourceManager& resources = ResourceManager::Instance();
-    resources.LoadAudio(*this, playSongData->File, [file = playSongData->File](const AudioClipPtr& clip) {
+    const std::string& file = playSongData->File;
+    fetch.pending = 2;
+    resources.LoadAudio(fetch, file, [&fetch, file](const AudioClipPtr& clip) {
+        fetch.Answered(clip != nullptr);
         if (!clip) return Log::Error("音乐文件加载失败");
         AnalyticHelper::FireEvent(Event_Type::song_load_success, {{"songid", file}});
     });
-    resources.LoadText(*this, Const::GetNotePath(playSongData->Note),
-                       [](const std::optional<std::string>& text) {
+    resources.LoadText(fetch, Const::GetNotePath(playSongData->Note),
+                       [&fetch](const std::optional<std::string>& text) {
+                           fetch.Answered(text.has_value());
                            if (!text) Log::Error("note文件加载失败");
                        });
-}
-
-// Asks the caches, since someone else's request for the same file would take over our callback.
-bool LevelManager::HasSong() const {
-    const ResourceManager& resources = ResourceManager::Instance();
-    return levelType == LevelType::DIY || (resources.IsLoaded(playSongData->File) &&
-                                           resources.LoadText(Const::GetNotePath(playSongData->Note)));
 }
 
 Routine LevelManager::jindu() {

@@ -44,10 +44,11 @@ public:
     void ResumeLevelGameplay();
 
 private:
+    struct SongFetch;
+
     Routine LoadLevelAdditive(std::string levelName);
     void ResolveSong();
-    void FetchSong();
-    bool HasSong() const;
+    void FetchSong(SongFetch& fetch) const;
     Routine jindu();
     Routine OpenScene(std::string levelName);
     Routine FailLoad();

@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "core/tables/ItemCodes.h"
 #include "core/util/Strings.h"
 #include "engine/Faults.h"
 #include "engine/render/WorldText.h"
 #include "engine/text/Utf8.h"
-#include "run/ItemCodes.h"
 #include "run/looks/CarModel.h"
 #include "run/looks/ItemShapes.h"
 #include "run/looks/Stock.h"

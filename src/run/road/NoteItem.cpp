@@ -1,7 +1,7 @@
 #include "run/road/NoteItem.h"
 
+#include "core/tables/ItemCodes.h"
 #include "engine/contact/Trigger.h"
-#include "run/ItemCodes.h"
 #include "run/RunSettings.h"
 #include "run/car/Car1.h"
 #include "run/car/Judging.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "run/ItemCodes.h"
+#include "core/tables/ItemCodes.h"
 #include "run/car/Lanes.h"
 
 namespace fivelane {

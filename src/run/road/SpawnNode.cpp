@@ -1,8 +1,8 @@
 #include "run/road/SpawnNode.h"
 
+#include "core/tables/ItemCodes.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
-#include "run/ItemCodes.h"
 #include "run/car/Lanes.h"
 #include "run/car/PlayerController.h"
 #include "run/doors/SelectDoorManager.h"

@@ -23,6 +23,8 @@ inline constexpr int Trophy = 1501;
 inline constexpr int GoldPack = 1502;
 inline constexpr int Coin = 1503;
 
+inline constexpr int Jump = 1601;  ///< fills a row of a generated chart, where no door or trophy may go
+
 inline constexpr int CarDoor = 1701;    ///< spans the road, from the middle lane
 inline constexpr int ColorDoor = 1702;  ///< spans the road, from the middle lane
 inline constexpr int PlusDoor = 1703;   ///< this and the doors below span their lane and the next
