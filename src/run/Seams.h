@@ -102,8 +102,6 @@ public:
 
     // Popups
 
-    /// `song` may be null.
-    virtual void Entering(SongLevelData* /*song*/) {}
     virtual void QueueCoinPopup() {}
     virtual void ShowShieldPop(IAdRewarded& /*receiver*/) {}
     /// Whether a rating prompt was pending; it no longer is.

@@ -92,8 +92,7 @@ TEST_F(Popups, TheShowroomWrapsAroundAndEachStandKeepsOneCar) {
     EXPECT_EQ(showroom.ShopCarParent->ChildCount(), 1);
 
     const Ref<Object> shown = showroom.CurrentCarGo;
-    showroom.isUseCar = true;
-    showroom.SetCurrentSelectCarId(showroom.currentCarId);
+    showroom.PutIntoUse(showroom.currentCarId);
     EXPECT_EQ(showroom.CurrentCarGo, shown);
     showroom.SetCurrentSelectCarId(9999);
     EXPECT_EQ(showroom.currentSelectCarId(), Comet) << "a car that the table has lost";

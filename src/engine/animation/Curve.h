@@ -20,6 +20,8 @@ public:
 
     Curve(std::initializer_list<Key> keys) : keys(keys) {}
 
+    bool Empty() const { return keys.empty(); }
+
     T At(float time) const {
         for (std::size_t i = 1; i < keys.size(); ++i) {
             const Key& from = keys[i - 1];

@@ -94,7 +94,6 @@ Routine GameManager::PrepareLaunch() {
 }
 
 void GameManager::EnterGame(SongLevelData* song, Event_Type eventType) {
-    RunBoards::Instance().Entering(song);
     if (CurrentPlayedSongNumber > 0) UserIsFirst = false;
     if (!song) return;
     AnalyticHelper::SongEvent(eventType, song->SongId);

@@ -77,7 +77,7 @@ void CarShopWnd::MakeCarCells() {
         UICar& cell = CarModel(*CarContent).Require<UICar>();
         cell.Fill(*car);
         cell.ClickSelectBtn->onClick.Subscribe(*this, [this, &cell] { TryShowCar(cell); });
-        cell.UseButton->onClick.Subscribe(*this, [this, &cell] { UseCar(cell); });
+        cell.UseButton->onClick.Subscribe(*this, [this, &cell] { UseButtonFuc(cell); });
         carCells.emplace_back(cell);
     }
 }
@@ -96,12 +96,8 @@ void CarShopWnd::TryShowCar(UICar& cell) {
     Browsed(cell);
 }
 
-void CarShopWnd::UseCar(UICar& cell) {
-    const CarData& car = *cell.cardata;
-    Showroom().isUseCar = true;
-    Showroom().SetCurrentSelectCarId(car.CarId);
-    AnalyticDataHelper::SetClickEquip(std::to_string(car.CarId), AnalyticDataHelper::CurrentPage());
-    Showroom().RefreshDisplayCar.Raise(car);
+void CarShopWnd::UseButtonFuc(UICar& cell) {
+    Showroom().PutIntoUse(cell.cardata->CarId);
     Browsed(cell);
 }
 
@@ -147,8 +143,8 @@ void CarShopWnd::RefreshColorShopSelectFrame() {
 void CarShopWnd::AddColorCell() {
     const int index = static_cast<int>(colorCells.size());
     UIColor& cell = ColorModel(*ColorContent).Require<UIColor>();
-    cell.ClickSelectBtn->onClick.Subscribe(*this, [this, index] { TryColor(index); });
-    cell.UseButton->onClick.Subscribe(*this, [this, index] { UseColor(index); });
+    cell.ClickSelectBtn->onClick.Subscribe(*this, [this, index] { ClickUIFunc(index); });
+    cell.UseButton->onClick.Subscribe(*this, [this, index] { UseFunc(index); });
     colorCells.emplace_back(cell);
 }
 
@@ -158,17 +154,17 @@ void CarShopWnd::MarkColors(int browsedColorId) {
         colorCells.at(index++)->ShowState(colorId == browsedColorId, colorId == selected);
 }
 
-void CarShopWnd::TryColor(int index) {
+void CarShopWnd::ClickUIFunc(int index) {
     MarkColors(BrowsedColors().Color.at(index));
     SwitchCarColor::TryOn().Raise(index);
 }
 
-void CarShopWnd::UseColor(int index) {
+void CarShopWnd::UseFunc(int index) {
     const int colorId = BrowsedColors().Color.at(index);
     SetCurrentSelectColorId(colorId);
     AnalyticDataHelper::SetClickEquip(fmt::format("{}{}", Showroom().currentCarId, colorId),
                                       AnalyticDataHelper::CurrentPage());
-    TryColor(index);
+    ClickUIFunc(index);
 }
 
 }  // namespace fivelane

@@ -52,7 +52,7 @@ private:
     void MakeCarCells();
     void RefreshCars();
     void TryShowCar(UICar& cell);
-    void UseCar(UICar& cell);
+    void UseButtonFuc(UICar& cell);
     void Browsed(UICar& cell);
 
     void SwitchCarPanel();
@@ -62,8 +62,9 @@ private:
     void RefreshColorShopSelectFrame();
     void AddColorCell();
     void MarkColors(int browsedColorId);
-    void TryColor(int index);
-    void UseColor(int index);
+    /// Tries the colour on; the next also keeps it.
+    void ClickUIFunc(int index);
+    void UseFunc(int index);
 
     std::vector<Ref<UICar>> carCells;
     std::vector<Ref<UIColor>> colorCells;

@@ -12,6 +12,7 @@
 #include "run/looks/SwitchCarColor.h"
 #include "screens/cars/CarShopWnd.h"
 #include "screens/cars/ColorData.h"
+#include "services/analytics/AnalyticDataHelper.h"
 
 namespace fivelane {
 namespace {
@@ -63,6 +64,11 @@ std::vector<CarData*> sortArray(std::vector<CarData*> rows) {
     return rows;
 }
 
+std::vector<CarData*> CanNormalLockCardatas(std::vector<CarData*> rows) {
+    std::erase_if(rows, [](const CarData* car) { return car->LockType() == CARLOCKTYPE::MILE; });
+    return rows;
+}
+
 Ref<DisplayCarManager> DisplayCarManager::Instance() { return PerLaunch<Ref<DisplayCarManager>>(); }
 
 void DisplayCarManager::OnCreate() {
@@ -91,8 +97,15 @@ int DisplayCarManager::currentSelectCarId() const {
 
 void DisplayCarManager::SetCurrentSelectCarId(int carId) {
     SavedCarId.Set(carId);
-    if (!isUseCar || carId != currentCarId) DisplayCarById(carId);
-    isUseCar = false;
+    DisplayCarById(carId);
+}
+
+void DisplayCarManager::PutIntoUse(int carId) {
+    const CarData* car = CarDataManager::Instance().GetItem(carId);
+    if (!car) return;
+    SavedCarId.Set(carId);
+    carId == currentCarId ? RefreshDisplayCar.Raise(*car) : DisplayCarById(carId);
+    AnalyticDataHelper::SetClickEquip(std::to_string(carId), AnalyticDataHelper::CurrentPage());
 }
 
 void DisplayCarManager::DisplayCarById(int carId) {

@@ -11,6 +11,8 @@ struct CarData;
 
 /// The order of every car picker: the unlocked cars before the locked, and each group by `SortId`.
 std::vector<CarData*> sortArray(std::vector<CarData*> rows);
+/// Leaves out the cars that only a mileage reward unlocks.
+std::vector<CarData*> CanNormalLockCardatas(std::vector<CarData*> rows);
 
 enum class Wheels { Still, Turning };
 
@@ -31,8 +33,6 @@ public:
     int currentCarId = 0;
     /// The car on the road, which differs from the selected one while the prepare screen browses.
     int tempSelectCarid = 0;
-    /// Set it just before selecting a car, so that one already on show does not drive in again.
-    bool isUseCar = false;
     /// The results board sets it so that the next car drives in silently.
     bool isGameOverPanel = false;
     /// The model on the home screen's stand.
@@ -47,6 +47,8 @@ public:
     int currentSelectCarId() const;
     /// Saves it and puts it on show.
     void SetCurrentSelectCarId(int carId);
+    /// A "Use" button's work: the same, but a car that is already on show does not drive in again.
+    void PutIntoUse(int carId);
 
     /// The old model drives off and the new one drives in. An unknown id changes nothing.
     void DisplayCarById(int carId);

@@ -32,8 +32,8 @@ int ColorAt(int index) {
     return BrowsedColors().at(index % std::max<std::size_t>(BrowsedColors().size(), 1));
 }
 
-/// In its saved colour.
-void PutOnRoad(int carId) {
+/// Puts the car on the road, in its saved colour.
+void testSwitchCarFunc(int carId) {
     if (std::exchange(Showroom().tempSelectCarid, carId) == carId) return;
     PlayerController::Instance()->PlaceCar(carId, CarShopWnd::CurrentSelectColorId());
 }
@@ -101,7 +101,7 @@ void CarSwitcher::TabCarFunc() {
 
 void CarSwitcher::OpenSwitchColor() {
     Open(colors);
-    ShowCar(CarAt(Showroom().getIndexByCarId(Showroom().tempSelectCarid)));
+    SetCarNameAndButtonState(CarAt(Showroom().getIndexByCarId(Showroom().tempSelectCarid)));
     const std::vector<int>& ids = BrowsedColors();
     colors.list->ShowList(ColorLaps * static_cast<int>(ids.size()));
     const auto saved = std::ranges::find(ids, CarShopWnd::CurrentSelectColorId());
@@ -113,18 +113,18 @@ void CarSwitcher::setCenter(int index) {
     AnalyticDataHelper::SetButtonClick("200", AnalyticDataHelper::CurrentPage(),
                                        GameManager::Instance().currentSongId);
     const CarData& car = CarAt(index);
-    PutOnRoad(car.CarId);
+    testSwitchCarFunc(car.CarId);
     Showroom().currentCarId = car.CarId;
-    ShowCar(car);
+    SetCarNameAndButtonState(car);
 }
 
 void CarSwitcher::setColorCenter(int index) const {
     if (!panel->Shown()) return;
     CarShopWnd::RefreshCarColor(ColorAt(index), true);
-    ShowColor(ColorAt(index));
+    SetColorNameAndButtonState(ColorAt(index));
 }
 
-void CarSwitcher::ShowCar(const CarData& car) const {
+void CarSwitcher::SetCarNameAndButtonState(const CarData& car) const {
     cars.name->SetText(car.Name);
     CarProperty->SetText(car.SkillType == CarData::NoSkill ? "" : SkillText(car));
     ShowInUse(cars, car.CarId == Showroom().currentSelectCarId());
@@ -132,7 +132,7 @@ void CarSwitcher::ShowCar(const CarData& car) const {
     LockGo->SetActive(car.ChangeColor == 0);
 }
 
-void CarSwitcher::ShowColor(int colorId) const {
+void CarSwitcher::SetColorNameAndButtonState(int colorId) const {
     colors.name->SetText(LanguageManager::GetString(ItemConstData::GetColorName(std::to_string(colorId))));
     ShowInUse(colors, colorId == CarShopWnd::CurrentSelectColorId());
 }
@@ -142,12 +142,10 @@ void CarSwitcher::UseCarFunc() {
     const CarData& car = CarAt(cars.list->TargetIndex());
     if (car.CarId == Showroom().currentSelectCarId()) return;
     // The showroom's model is out of sight; it catches up on the way home.
-    Showroom().isUseCar = true;
-    Showroom().SetCurrentSelectCarId(car.CarId);
-    PutOnRoad(car.CarId);
-    ShowCar(car);
+    Showroom().PutIntoUse(car.CarId);
+    testSwitchCarFunc(car.CarId);
+    SetCarNameAndButtonState(car);
     cars.list->Refill();
-    AnalyticDataHelper::SetClickEquip(std::to_string(car.CarId), AnalyticDataHelper::CurrentPage());
 }
 
 void CarSwitcher::ColorUseCarFunc() {
@@ -156,7 +154,7 @@ void CarSwitcher::ColorUseCarFunc() {
     CarShopWnd::SetCurrentSelectColorId(colorId);
     SelectDoorManager::Instance().ColorID = colorId;
     CarShopWnd::ResetCarColor();
-    ShowColor(colorId);
+    SetColorNameAndButtonState(colorId);
     colors.list->Refill();
     AnalyticDataHelper::SetClickEquip(fmt::format("{}{}", Showroom().currentSelectCarId(), colorId),
                                       AnalyticDataHelper::CurrentPage());
@@ -173,7 +171,7 @@ void CarSwitcher::ReturnFunc() {
     GameplayWnd::Instance()->NeedHideAndShowGoActiveFunc(true);
     panel->Hide();
     Showroom().SyncDisplayCarId();
-    PutOnRoad(Showroom().currentSelectCarId());
+    testSwitchCarFunc(Showroom().currentSelectCarId());
     CarShopWnd::ResetCarColor();
 }
 

@@ -65,8 +65,8 @@ private:
     void setColorCenter(int index) const;
     void UseCarFunc();
     void ColorUseCarFunc();
-    void ShowCar(const CarData& car) const;
-    void ShowColor(int colorId) const;
+    void SetCarNameAndButtonState(const CarData& car) const;
+    void SetColorNameAndButtonState(int colorId) const;
 };
 
 }  // namespace fivelane

@@ -5,7 +5,6 @@
 #include "screens/gameplay/GameSetting.h"
 #include "screens/gameplay/GameplayWnd.h"
 #include "screens/gameplay/Layouts.h"
-#include "screens/gameplay/Motion.h"
 #include "screens/gameplay/PauseWnd.h"
 #include "screens/gameplay/ReviveWnd.h"
 

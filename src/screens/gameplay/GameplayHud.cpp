@@ -8,6 +8,7 @@
 #include "run/level/LevelManager.h"
 #include "screens/gameplay/GameSetting.h"
 #include "screens/gameplay/GameplayWnd.h"
+#include "ui/kit/Motion.h"
 #include "ui/localization/LanguageManager.h"
 
 namespace fivelane {
@@ -20,7 +21,7 @@ void ShowNumber(Text& label, int number) {
     std::string text = std::to_string(number);
     if (text == label.GetText()) return;
     label.SetText(std::move(text));
-    label.GetObject().Require<Animator>().Play(GameplayHud::Beat);
+    kit::Beat(label.GetObject());
 }
 
 }  // namespace
@@ -101,7 +102,7 @@ void GameplayHud::ShowTips(TipsType type, int combo) {
     if (type == TipsType::Perfect)
         tip.SetText(fmt::format("{}  x{}", LanguageManager::GetString("perfect"), combo));
     tip.GetObject().SetActive(true);
-    Tips->Play(Beat);
+    kit::Beat(*Tips);
 }
 
 void GameplayHud::HideTipsChildren() const {
@@ -119,8 +120,8 @@ void GameplayHud::ShowFeverFlag(bool show) {
 }
 
 void GameplayHud::FlashShieldFrame() {
-    frameAni->GetObject().SetActive(true);
-    frameAni->Play(Beat);
+    frameAni->SetActive(true);
+    kit::Beat(*frameAni);
 }
 
 void GameplayHud::RefreshShieldNumber() {

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "engine/animation/Animator.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Pool.h"
@@ -16,9 +15,6 @@ class GameplayWnd;
 /// The gameplay board's play state. The run drives it; it works nothing out itself.
 class GameplayHud final : public RunHud {
 public:
-    /// The clip by which a widget answers an event.
-    static constexpr std::string_view Beat = "beat";
-
     explicit GameplayHud(GameplayWnd& board) : board(board) {}
 
     Ref<Button> PauseBtn;
@@ -26,7 +22,7 @@ public:
     /// The score's pop texts, and their colours for a gain and a loss.
     std::optional<Pool> addScore;
     Color gainColor, lossColor;
-    Ref<Animator> Tips;
+    Ref<Object> Tips;
     /// By `TipsType`.
     std::vector<Ref<Text>> TipChildren;
     /// The fever gauge as it fills, and the full one that replaces it during fever.
@@ -40,7 +36,7 @@ public:
     Ref<Text> coinCount;
     Ref<Object> ShieldGameplayGo;
     Ref<Text> ShieldNumberTxt;
-    Ref<Animator> frameAni;
+    Ref<Object> frameAni;
     /// Child n stands for the countdown's step n.
     Ref<Object> StartNumber;
 
@@ -57,7 +53,7 @@ public:
     void SetSongTime(float seconds) override { songTime = seconds; }
     void CreateScorePool(int copies) override { addScore->Fill(copies); }
     void ResetGamePlayWndUI() override;
-    void SetFrameAlphaAndScale() override { frameAni->GetObject().SetActive(false); }
+    void SetFrameAlphaAndScale() override { frameAni->SetActive(false); }
 
     void OpenGameSetting() override;
     void HidePrepareState() override;

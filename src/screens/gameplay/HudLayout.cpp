@@ -1,6 +1,5 @@
 #include "screens/gameplay/GameplayWnd.h"
 #include "screens/gameplay/Layouts.h"
-#include "screens/gameplay/Motion.h"
 
 namespace fivelane {
 namespace {

@@ -2,7 +2,6 @@
 #include "screens/gameplay/CarSwitcher.h"
 #include "screens/gameplay/GameplayWnd.h"
 #include "screens/gameplay/Layouts.h"
-#include "screens/gameplay/Motion.h"
 #include "screens/gameplay/Shield.h"
 
 namespace fivelane {

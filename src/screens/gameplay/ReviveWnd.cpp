@@ -90,7 +90,7 @@ bool ReviveWnd::OnInit() {
     return true;
 }
 
-void ReviveWnd::OnPrepare() {
+void ReviveWnd::InitReviveWnd() {
     Log::Info("RemoteConfig_Ad_Show_FreeRevive:{}", RemoteData::GetInt(RemoteData::Key::Ad_Show_FreeRevive));
     Log::Info("当前免费复活次数:{}", FreeRevive.Get());
     isClickRevive = false;

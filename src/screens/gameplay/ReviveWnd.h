@@ -33,10 +33,11 @@ public:
 
 private:
     bool OnInit() override;
-    void OnPrepare() override;
+    void OnPrepare() override { InitReviveWnd(); }
     void OnShow() override;
     void OnHide() override;
 
+    void InitReviveWnd();
     void Revive();
     void PlayAgain();
     void StartCountDown();

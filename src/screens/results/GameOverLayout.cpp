@@ -1,4 +1,3 @@
-#include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "screens/results/CountingText.h"
 #include "screens/results/GameOverNextSong.h"
@@ -26,31 +25,22 @@ class ListHead final : public Component {
     }
 };
 
-/// Has `node` play `pose`, from 0 to 1, each time it appears.
-Node Appearing(Node node, float seconds, void (*pose)(Object&, float share), bool loops = false) {
-    const AnimationClip clip{.name = "appear",
-                             .seconds = seconds,
-                             .pose = [=](Object& object, float time) { pose(object, time / seconds); },
-                             .loops = loops};
-    return node.With<CanvasGroup>().With<Animator>(std::vector{clip}, clip.name);
-}
-
-void Land(Object& crown, float share) {
-    crown.transform.SetLocalScale(Mix(2.6f, 1.0f, Eased(Ease::OutBack, share)));
-    crown.Require<CanvasGroup>().alpha = Clamp01(share * 4);
+Motion Land() {
+    return {.seconds = 0.3f, .scale = {{0, 2.6f}, {0.3f, 1, Ease::OutBack}}, .alpha = {{0, 0}, {0.075f, 1}}};
 }
 
 /// Keeps back until the numbers have nearly been counted.
-void PopUpLate(Object& badge, float share) {
-    badge.transform.SetLocalScale(Eased(Ease::OutBack, (share - 0.75f) * 4));
+Motion PopUpLate() { return {.seconds = 1.2f, .scale = {{0.9f, 0}, {1.2f, 1, Ease::OutBack}}}; }
+
+Motion Pulse() {
+    using enum Ease;
+    return {
+        .seconds = 1.3f, .scale = {{0, 1}, {0.65f, 1.03f, InOutSine}, {1.3f, 1, InOutSine}}, .loops = true};
 }
 
-void Pulse(Object& button, float share) {
-    button.Require<CanvasGroup>().zoom = 1.015f - 0.015f * std::cos(glm::radians(360 * share));
-}
-
-void Point(Object& hand, float share) {
-    CanvasRect::Of(hand).SetPosition({6, -62 - 12 * std::cos(glm::radians(360 * share))});
+Motion Point() {
+    using enum Ease;
+    return {.seconds = 0.9f, .rise = {{0, 0}, {0.45f, 24, InOutSine}, {0.9f, 0, InOutSine}}, .loops = true};
 }
 
 ParticleStyle Glints() {
@@ -93,7 +83,7 @@ ParticleStyle Confetti() {
 Node Crown(GameOverWnd& board, float size, float rise) {
     const Node lit = Stack(Light(size * 1.8f, theme::Gold.WithAlpha(0.4f)).At(anchor::Middle).Spill(),
                            Icon("crown", size, theme::Gold), Particles(Glints()));
-    return Stack(Icon("crown", size, theme::Unlit), Appearing(lit, 0.3f, Land).Hidden().Bind(board.Crowns))
+    return Stack(Icon("crown", size, theme::Unlit), Enters(lit, Land()).Hidden().Bind(board.Crowns))
         .Offset({0, rise});
 }
 
@@ -112,7 +102,7 @@ Node Title(GameOverWnd& board) {
 }
 
 Node Honours(GameOverWnd& board) {
-    const auto late = [](Node badge) { return Appearing(std::move(badge), 1.2f, PopUpLate); };
+    const auto late = [](Node badge) { return Enters(std::move(badge), PopUpLate()); };
     const Node best = Row({.gap = 14}, Label("best", theme::Tag).Tint(theme::Quiet),
                           Literal("").FontSize(36).BIND(board.BestScore));
     const Node bonus =
@@ -146,8 +136,8 @@ Node NextButton(GameOverNextSong& next) {
             .Padding({32, 0})
             .FillWidth()
             .BIND(next.NextBtn);
-    return Stack(Appearing(Stack(button).FillWidth(), 1.3f, Pulse, true),
-                 Appearing(Icon("hand", 104).At(anchor::BottomRight), 0.9f, Point, true).BIND(next.guide))
+    return Stack(Enters(Stack(button).FillWidth(), Pulse()),
+                 Enters(Icon("hand", 104).At(anchor::BottomRight, {6, -74}), Point()).BIND(next.guide))
         .FillWidth(2.3f);
 }
 

@@ -1,6 +1,5 @@
 #include "screens/results/GameOverNextSong.h"
 
-#include "audio/playback/SoundEffectManager.h"
 #include "core/save/DataManager.h"
 #include "core/tables/SongData.h"
 #include "engine/canvas/Controls.h"
@@ -27,7 +26,6 @@ void PlayNextSong() {
         AnalyticDataHelper::SetButtonClick("102", AnalyticDataHelper::CurrentPage(), game.currentSongId);
         game.currentSongId = next->SongId;
     }
-    SoundEffectManager::Instance().PlaySoundEffect(SoundEffectType::click);
     CameraManager::Instance().ShowCameraCar(false);
     game.EnterGame(next, Event_Type::btn_main_play);
 }

@@ -1,3 +1,5 @@
+#include "screens/cars/CarShopLayout.h"
+#include "screens/cars/CarSkill.h"
 #include "screens/songlist/SongListLayout.h"
 #include "screens/songlist/UISongPlayer.h"
 #include "services/ads/AdProduct.h"
@@ -36,9 +38,7 @@ Node CarRow() {
         const Vec2 left{theme::Margin, FootMargin}, right{-theme::Margin, FootMargin};
         return Stack(Arrow("chevron_left", anchor::BottomLeft, 10).BIND(row.lastButton),
                      Arrow("chevron_right", anchor::BottomRight, -10).BIND(row.nextButton),
-                     Pill(Icon("bolt", 38, theme::Gold), Literal("", theme::Tag).BIND(row.PropertyText))
-                         .At(anchor::BottomLeft, left)
-                         .BIND(row.Property),
+                     CarSkillPill().Height(PillHeight).At(anchor::BottomLeft, left).BIND(row.PropertyText),
                      Pill(Icon("check", 36, theme::Cyan), Label("in_use", theme::Tag).Tint(theme::Cyan))
                          .At(anchor::BottomRight, right)
                          .BIND(row.Used),

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "audio/diy/DIYSoundDataManager.h"
-#include "core/util/Strings.h"
+#include "platform/Http.h"
 
 namespace fivelane {
 namespace {
@@ -42,7 +42,7 @@ void AppendSavedDiySongs(SongRows& rows) {
         DIYData record;
         record.GetFromPresis(name);
         std::error_code unreadable;
-        if (std::filesystem::is_regular_file(ReplaceAll(record.audioPath, "file://", ""), unreadable)) {
+        if (std::filesystem::is_regular_file(platform::PathOfFileUrl(record.audioPath), unreadable)) {
             rows.emplace_back(std::move(record));
         } else {
             saved.RemoveSavedDIYSong(name);

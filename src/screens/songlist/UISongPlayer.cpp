@@ -2,13 +2,11 @@
 
 #include "core/save/DiamondsManager.h"
 #include "core/tables/CarData.h"
-#include "core/util/GlobalFunc.h"
 #include "engine/canvas/Controls.h"
 #include "engine/canvas/Text.h"
 #include "screens/cars/CarSkill.h"
 #include "screens/cars/DisplayCarManager.h"
 #include "services/ads/AdProduct.h"
-#include "services/analytics/AnalyticDataHelper.h"
 
 namespace fivelane {
 namespace {
@@ -27,7 +25,7 @@ void UISongPlayer::OnInit() {
 
     lastButton->onClick.Subscribe(*this, [] { Showroom().LastDisplayCar(); });
     nextButton->onClick.Subscribe(*this, [] { Showroom().NextDisplayCar(); });
-    Use->onClick.Subscribe(*this, &UISongPlayer::UseButton);
+    Use->onClick.Subscribe(*this, [] { Showroom().PutIntoUse(Showroom().currentCarId); });
     Showroom().RefreshDisplayCar.Subscribe(*this, &UISongPlayer::RefreshDisplayCar);
     Showroom().ShowRecommendCarIcon.Subscribe(*this,
                                               [this](bool show) { RecommendCarIcon->SetActive(show); });
@@ -47,17 +45,7 @@ void UISongPlayer::RefreshDisplayCar(const CarData& car) {
     const bool inUse = car.CarId == Showroom().currentSelectCarId();
     Used->SetActive(inUse);
     Use->GetObject().SetActive(!inUse);
-    const bool skilled = !GlobalFunc::GetCarPropertyKey(car.SkillType).empty();
-    Property->SetActive(skilled);
-    if (skilled) PropertyText->SetText(SkillText(car));
-}
-
-void UISongPlayer::UseButton() {
-    const int carId = Showroom().currentCarId;
-    Showroom().isUseCar = true;
-    Showroom().SetCurrentSelectCarId(carId);
-    ShowCurrentCar();
-    AnalyticDataHelper::SetClickEquip(std::to_string(carId), AnalyticDataHelper::CurrentPage());
+    PropertyText->Show(car);
 }
 
 }  // namespace fivelane

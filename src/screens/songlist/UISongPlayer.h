@@ -6,6 +6,7 @@ namespace fivelane {
 
 class AdProduct;
 class Button;
+class CarSkillLine;
 struct CarData;
 
 /// The car row: it steps through the showroom's cars and puts one into use.
@@ -13,9 +14,7 @@ class UISongPlayer final : public UIItemView {
 public:
     Ref<Button> lastButton, nextButton, Use;
     Ref<Object> Used, RecommendCarIcon;
-    /// The car's skill, and what holds it.
-    Ref<Text> PropertyText;
-    Ref<Object> Property;
+    Ref<CarSkillLine> PropertyText;
     /// The free-diamond button and its amount.
     Ref<AdProduct> adProduct;
     Ref<Text> adRewardText;
@@ -27,7 +26,6 @@ private:
 
     void ShowCurrentCar();
     void RefreshDisplayCar(const CarData& car);
-    void UseButton();
 };
 
 }  // namespace fivelane

@@ -8,6 +8,7 @@
 #include "ui/kit/Displays.h"
 #include "ui/kit/Inputs.h"
 #include "ui/kit/Lists.h"
+#include "ui/kit/Motion.h"
 #include "ui/kit/Pages.h"
 #include "ui/localization/LocalizationText.h"
 #include "ui/widgets/Visibility.h"
