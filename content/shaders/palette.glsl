@@ -2,22 +2,22 @@
 
 #include "surface.glsl"
 
-#define ZENITH parameters[0].rgb
-#define SKY parameters[1].rgb
-#define HORIZON parameters[2].rgb
-#define HAZE parameters[3].rgb
-#define GROUND parameters[4].rgb
-#define BODY parameters[5].rgb
-#define EDGE parameters[6].rgb
-#define ACCENT parameters[7].rgb
-#define SUN parameters[8].rgb
-#define ROAD parameters[9].rgb
-#define TIME parameters[10].x
-#define FEVER parameters[10].y
-#define FLASH parameters[10].z
-#define SKY_ZOOM parameters[10].w
-#define SUNWARD parameters[11].xy
-#define SIGHT parameters[11].z
+#define ZENITH vParameter0.rgb
+#define SKY vParameter1.rgb
+#define HORIZON vParameter2.rgb
+#define HAZE vParameter3.rgb
+#define GROUND vParameter4.rgb
+#define BODY vParameter5.rgb
+#define EDGE vParameter6.rgb
+#define ACCENT vParameter7.rgb
+#define SUN vParameter8.rgb
+#define ROAD vParameter9.rgb
+#define TIME vParameter10.x
+#define FEVER vParameter10.y
+#define FLASH vParameter10.z
+#define SKY_ZOOM vParameter10.w
+#define SUNWARD vParameter11.xy
+#define SIGHT vParameter11.z
 
 float Saturate(float value) { return clamp(value, 0.0, 1.0); }
 
@@ -54,7 +54,7 @@ float SunStreak(vec3 sight) {
 
 // Fades the ground into the haze, and lays the sun's streak on it as strongly as `shine`.
 vec4 FinishGround(vec3 color, float shine) {
-    vec3 reach = vWorld - eye;
+    vec3 reach = vWorld - vEye;
     float away = length(reach);
     float clear = 1.0 - Saturate(away / SIGHT);
     color = mix(HAZE, color, clear * sqrt(clear));

@@ -20,7 +20,7 @@ void main() {
     float dashes = Bars(along / 3.0, sharpness.y * 3.0);
 
     // Polished: it mirrors more of the sky the flatter it is seen.
-    vec3 sight = normalize(vWorld - eye);
+    vec3 sight = normalize(vWorld - vEye);
     float grazing = Saturate(1.0 + sight.y * 1.9);
     float mirror = grazing * grazing * grazing * paved;
     vec3 color = ROAD * (0.5 + (0.1 + 0.6 * grazing) * paved) + HORIZON * (mirror * (0.05 + 0.3 * SunStreak(sight)));

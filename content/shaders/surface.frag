@@ -7,29 +7,24 @@ uniform sampler2D picture;
 #endif
 
 #ifdef GLOSSY
-#include "light.glsl"
-
-in vec3 vNormal;
-uniform vec4 zenith, horizon, ground, rim;
-
 // A sky with a crisp horizon: that edge sliding over the bodywork is what reads as polish.
 vec3 Mirrored(vec3 ray) {
     float rise = 1.0 - clamp(ray.y * 1.6, 0.0, 1.0);
-    vec3 sky = mix(zenith.rgb, horizon.rgb, rise * rise);
-    return mix(ground.rgb, sky, clamp(ray.y * 14.0 + 0.5, 0.0, 1.0));
+    vec3 sky = mix(vZenith, vHorizon, rise * rise);
+    return mix(vGround, sky, clamp(ray.y * 14.0 + 0.5, 0.0, 1.0));
 }
 
 vec3 Gloss(vec3 paint) {
     vec3 normal = normalize(vNormal);
-    vec3 sight = normalize(vWorld - eye);
+    vec3 sight = normalize(vWorld - vEye);
     vec3 ray = reflect(sight, normal);
     float grazing = 1.0 - abs(dot(sight, normal));
     float fresnel = grazing * grazing * grazing;
-    float highlight = max(dot(ray, toLight), 0.0);
+    float highlight = max(dot(ray, vToLight), 0.0);
     for (int i = 0; i < 5; ++i) highlight *= highlight;
 
-    vec3 lit = paint * LightOn(normal);
-    vec3 coat = Mirrored(ray) * (0.16 + 0.34 * fresnel) + rim.rgb * (0.3 * fresnel) + vec3(0.5 * highlight);
+    vec3 lit = paint * vLight;
+    vec3 coat = Mirrored(ray) * (0.16 + 0.34 * fresnel) + vRim * (0.3 * fresnel) + vec3(0.5 * highlight);
     lit += min(coat * vStyle.y, 1.0) * (1.0 - min(lit, 1.0));
     return mix(lit, paint, vStyle.x);
 }

@@ -1,15 +1,7 @@
-// What surface.vert hands to a material's fragment shader. A material's own shader includes this file
-// and ends with `pixel = Finish(...)`.
+// What every material's fragment shader starts from. It ends with `pixel = Finish(...)`.
 
-in vec4 vColor;  // lit, unless the material is glossy; alpha is not premultiplied
-in vec2 vUv;
-in vec3 vWorld;
-in vec3 vStyle;  // glow, gloss or shape, and 1 unless the surface adds light
-in float vFog;
-
-uniform vec3 eye;
-uniform vec4 fogColor;
-uniform vec4 parameters[12];
+#define PASSED in
+#include "surface_inputs.glsl"
 
 out vec4 pixel;
 
@@ -18,7 +10,7 @@ vec4 Finish(vec3 color, float alpha) {
 #ifdef BLENDED
     return vec4(color, vStyle.z) * (alpha * (1.0 - vFog));
 #else
-    return vec4(mix(color, fogColor.rgb, vFog), 1.0);
+    return vec4(mix(color, vFogColor, vFog), 1.0);
 #endif
 }
 

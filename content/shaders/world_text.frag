@@ -1,4 +1,4 @@
-// Glyphs from the distance-field atlas. parameters[0] is the outline's colour, and parameters[1].x the
+// Glyphs from the distance-field atlas. vParameter0 is the outline's colour, and vParameter1.x the
 // field's value at the outline's edge.
 
 #include "surface.glsl"
@@ -9,7 +9,7 @@ void main() {
     float field = texture(atlas, vUv).r;
     float sharpness = 1.0 / max(length(vec2(dFdx(field), dFdy(field))), 0.01);
     float glyph = clamp((field - 0.5) * sharpness + 0.5, 0.0, 1.0);
-    float outline = clamp((field - parameters[1].x) * sharpness + 0.5, 0.0, 1.0) * parameters[0].a * (1.0 - glyph);
+    float outline = clamp((field - vParameter1.x) * sharpness + 0.5, 0.0, 1.0) * vParameter0.a * (1.0 - glyph);
     float cover = glyph + outline;
-    pixel = Finish(mix(parameters[0].rgb, vColor.rgb, glyph / max(cover, 1e-4)), cover * vColor.a);
+    pixel = Finish(mix(vParameter0.rgb, vColor.rgb, glyph / max(cover, 1e-4)), cover * vColor.a);
 }

@@ -17,8 +17,7 @@ void Blur(gpu::Program& program, const gpu::RenderTarget& from, const gpu::Rende
     to.Bind();
     from.Picture()->Bind();
     gpu::Apply({share < 1 ? gpu::Blend::Premultiplied : gpu::Blend::Opaque});
-    program.Set("texel", TexelOf(*from.Picture()));
-    program.Set("share", share);
+    program.Set("settings", Vec4(TexelOf(*from.Picture()), share, 0));
     gpu::DrawFullScreen();
 }
 
@@ -45,9 +44,8 @@ const gpu::Texture& BloomFilter::Apply(const gpu::Texture& picture, const Bloom&
     picture.Bind();
     gpu::Apply({gpu::Blend::Opaque});
     picker.Use();
-    picker.Set("texel", TexelOf(*levels[0].Picture()));
-    picker.Set("threshold", bloom.Threshold());
-    picker.Set("knee", bloom.Threshold() * Clamp01(bloom.softKnee) + 1e-4f);
+    const float threshold = bloom.Threshold(), knee = threshold * Clamp01(bloom.softKnee) + 1e-4f;
+    picker.Set("settings", Vec4(TexelOf(*levels[0].Picture()), threshold - knee / 2, threshold + knee));
     gpu::DrawFullScreen();
 
     // Each pass makes a software renderer's threads wait for one another, so the usual glow takes just two.

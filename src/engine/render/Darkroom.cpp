@@ -54,8 +54,7 @@ void Darkroom::Develop(const RenderQueue& queue, const Exposure& exposure, const
     const Vec2 nudge = exposure.smoothEdges && Vec2(size) == fullSize ? SmoothingNudge / fullSize : Vec2(0);
     const float flip = target ? 1 : 0;  // a texture's first row is its top
     program.Set("placing", Vec4(1, 1 - 2 * flip, nudge.x, nudge.y + flip));
-    program.Set("bloomIntensity", exposure.bloom.Intensity());
-    program.Set("wash", exposure.wash * exposure.wash.a);
+    program.Set("settings", (exposure.wash * exposure.wash.a).WithAlpha(exposure.bloom.Intensity()));
     gpu::Apply({gpu::Blend::Opaque});
     gpu::DrawFullScreen();
 }
