@@ -28,7 +28,7 @@ public:
         waitpid(std::exchange(id, 0), &status, 0);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
-    int Terminate() { return id && kill(id, SIGTERM) == 0 ? Wait() : -1; }
+    int Terminate(int signal = SIGTERM) { return id && kill(id, signal) == 0 ? Wait() : -1; }
 
 private:
     pid_t id = 0;
