@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "platform/Http.h"
 #include "platform/Log.h"
 
 namespace fivelane::platform {
@@ -119,12 +120,27 @@ Preferences::Values PreferenceFile::Load() {
         if (error.code == SQLITE_BUSY) {
             throw std::runtime_error("the game is already running on " + path.parent_path().string());
         }
-        Log::Error("Cannot read {}: {}", path.string(), error.what());
+        Log::Error("Cannot open {}: {}", path.string(), error.what());
         if (error.MeansDamage()) {
             SetAside();
-        } else {
-            keepUntouched = !missing;
+            return {};
         }
+        keepUntouched = !missing;
+        return LoadReadOnly();
+    }
+}
+
+// The usual way needs to make a journal beside the file, which a read-only folder does not allow.
+Preferences::Values PreferenceFile::LoadReadOnly() const {
+    const std::string address = fmt::format("file:{}?immutable=1", EscapeUrlPath(path.string()));
+    sqlite3* opened = nullptr;
+    const int code =
+        sqlite3_open_v2(address.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const std::unique_ptr<sqlite3, Closer> owner(opened);
+    try {
+        Check(code);
+        return ReadAll(opened);
+    } catch (const SqliteError&) {
         return {};
     }
 }
@@ -142,7 +158,7 @@ void PreferenceFile::SetAside() {
 }
 
 std::string PreferenceFile::Write(const Preferences::Changes& changes) {
-    if (keepUntouched) return "the file could not be read at launch";
+    if (keepUntouched) return "the file could not be opened for writing at launch";
     try {
         if (!database) Open();
         Execute(database.get(), "BEGIN");

@@ -14,7 +14,8 @@ class PreferenceFile {
 public:
     explicit PreferenceFile(std::filesystem::path path) : path(std::move(path)) {}
 
-    /// Everything stored. A damaged file is renamed to "<name>.damaged-<n>" and reads as empty.
+    /// Everything stored. A damaged file is renamed to "<name>.damaged-<n>" and reads as empty. One that
+    /// cannot be written is read as it stands.
     /// Throws std::runtime_error when another launch has the file open.
     Preferences::Values Load();
 
@@ -27,11 +28,12 @@ private:
     };
 
     void Open();
+    Preferences::Values LoadReadOnly() const;
     void SetAside();
 
     std::filesystem::path path;
     std::unique_ptr<sqlite3, Closer> database;
-    /// The file holds progress that could not be read, which a fresh start must not write over.
+    /// The file holds progress that may not have been read, which this launch must not write over.
     bool keepUntouched = false;
 };
 

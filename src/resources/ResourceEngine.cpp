@@ -78,7 +78,30 @@ std::filesystem::path ResourceEngine::PlaceOf(const ResId& file) {
 }
 
 void ResourceEngine::Read(const ResId& file, OnResponse onload) {
-    scheduler.Load({platform::FileUrl(PlaceOf(file)), FullPath(file), std::move(onload)});
+    const auto check = [this, file, onload = std::move(onload)](Response response) {
+        IsDamagedDownload(file, response.bytes) ? ReadAfresh(file, onload) : onload(std::move(response));
+    };
+    scheduler.Load({platform::FileUrl(PlaceOf(file)), FullPath(file), check});
+}
+
+// A marked entry already holds the hash of the release to come, which says nothing of the bytes here.
+bool ResourceEngine::IsDamagedDownload(const ResId& file, std::string_view bytes) {
+    const ResInfo* const info = verLocal.GetResInfo(file);
+    return info && info->state == ResState::UseDownloaded && !info->needupdate && HashOf(bytes) != info->hash;
+}
+
+void ResourceEngine::ReadAfresh(const ResId& file, const OnResponse& onload) {
+    Log::Error("The downloaded {} is damaged", file.name);
+    std::error_code ignored;
+    const bool isBuiltIn = exists(assetFolder / FullPath(file), ignored);
+    ResInfo& info = *verLocal.GetResInfo(file);
+    info.state = isBuiltIn ? ResState::UseLocal : ResState::UseRemote;
+    info.needupdate = true;
+    verLocal.SaveGroup(file.group);
+    if (isBuiltIn) return Read(file, onload);
+    Download(file, [this, file, onload](const std::string& error) {
+        error.empty() ? Read(file, onload) : onload({.error = error});
+    });
 }
 
 void ResourceEngine::Download(const ResId& file, OnEnd onDown, OnLoadProgress onProgress) {

@@ -34,7 +34,8 @@ public:
     bool CheckFileExistCache(const ResId& file) const;
     /// Where a listed file is read from, by its state.
     std::filesystem::path PlaceOf(const ResId& file);
-    /// Reads a listed file from that place. Throws for one in the error state.
+    /// Reads a listed file from that place. Throws for one in the error state. A download that has been
+    /// damaged since gives way to the built-in copy, or else is fetched again.
     void Read(const ResId& file, OnResponse onload);
     /// Fetches a file into the cache and records it, listing it first if need be.
     void Download(const ResId& file, OnEnd onDown, OnLoadProgress onProgress = {});
@@ -52,6 +53,8 @@ private:
     std::string FullPath(const ResId& file);
     std::string RemoteUrl(const std::string& path) const;
     void Record(const ResId& file, std::string_view bytes);
+    bool IsDamagedDownload(const ResId& file, std::string_view bytes);
+    void ReadAfresh(const ResId& file, const OnResponse& onload);
 
     std::filesystem::path assetFolder;
     std::filesystem::path cacheFolder;

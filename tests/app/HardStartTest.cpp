@@ -26,10 +26,11 @@ protected:
 
     /// Runs a script in a process that file permissions bind, even when the tests run as root.
     int DriveWithoutPrivilege(const fs::path& data, std::string_view script) const {
-        return Process(fmt::format("{} '{}' --data '{}' '{}'",
-                                   geteuid() == 0 ? "setpriv --bounding-set=-dac_override --inh-caps=-all" : "",
-                                   (platform::AssetFolder().parent_path() / "fivelane-drive").string(),
-                                   data.string(), thin.folder.Write("script", script).string()))
+        return Process(
+                   fmt::format("{} '{}' --data '{}' '{}'",
+                               geteuid() == 0 ? "setpriv --bounding-set=-dac_override --inh-caps=-all" : "",
+                               (platform::AssetFolder().parent_path() / "fivelane-drive").string(),
+                               data.string(), thin.folder.Write("script", script).string()))
             .Wait();
     }
 
@@ -78,7 +79,8 @@ TEST_F(HardStart, OnAReadOnlyDataFolderItPlaysWithWhatWasSavedAndSavesNothing) {
     const fs::path empty = thin.folder / "empty";
     fs::create_directory(empty);
     const auto chmod = [&](std::string_view change) {
-        Process(fmt::format("chmod -R {} '{}' '{}'", change, empty.string(), game.options.data.string())).Wait();
+        Process(fmt::format("chmod -R {} '{}' '{}'", change, empty.string(), game.options.data.string()))
+            .Wait();
     };
     chmod("a-w");
     EXPECT_EQ(DriveWithoutPrivilege(empty, "start\nplay\nexpect trophies 3\nrelaunch\nexpect trophies 0"), 0);
@@ -102,9 +104,10 @@ TEST_F(HardStart, AServerThatNeverAnswersKeepsNobodyFromTheSongsTheyHave) {
 TEST(Program, WithNoAssetsItSaysSoInOneLine) {
     const TempFolder folder;
     copy_file(platform::AssetFolder().parent_path() / "fivelane", folder / "fivelane");
-    EXPECT_EQ(Process(fmt::format("'{0}/fivelane' --data '{0}/data' 2>'{0}/terminal'", folder.Path().string()))
-                  .Wait(),
-              1);
+    EXPECT_EQ(
+        Process(fmt::format("'{0}/fivelane' --data '{0}/data' 2>'{0}/terminal'", folder.Path().string()))
+            .Wait(),
+        1);
     EXPECT_THAT(*platform::ReadFile(folder / "terminal"), testing::MatchesRegex("[^\n]*assets[^\n]*\n"));
 }
 

@@ -66,9 +66,10 @@ protected:
     Process Spawn() const {
         thin.folder.Write("script", fmt::format("song {}\nstart\nplay\nstate\nwait 3600\n", song));
         thin.folder.Write("printed", "");
-        return Process(fmt::format("'{0}/fivelane-drive' --data '{1}' --settings '{0}/settings.json' "
-                                   "'{0}/script' >'{0}/printed'",
-                                   thin.folder.Path().string(), game.options.data.string()));
+        return Process(
+            fmt::format("'{0}/fivelane-drive' --data '{1}' --settings '{0}/settings.json' "
+                        "'{0}/script' >'{0}/printed'",
+                        thin.folder.Path().string(), game.options.data.string()));
     }
 
     static void Await(const std::function<bool()>& done) {
@@ -120,7 +121,7 @@ TEST_F(Kill, TheGameAlwaysStartsAgainWithEachRunCreditedWhollyOrNotAtAll) {
     Ledger before = Restart();
 
     constexpr std::array Moments{Moment::StalledDownload, Moment::Download, Moment::Results, Moment::Any,
-                                 Moment::Download, Moment::Results, Moment::StartUp};
+                                 Moment::Download,        Moment::Results,  Moment::StartUp};
     for (int kill = 1; kill < TrialNumber("FIVELANE_KILLS", 5); ++kill) {
         PlayAndKill(Moments[(kill - 1) % Moments.size()]);
         const Ledger after = Restart();

@@ -16,7 +16,8 @@ constexpr double SlackMegabytes = 2;
 /// Of this process: "VmRSS:" is the memory in use, "VmHWM:" its peak.
 double StatusMegabytes(std::string_view field) {
     std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word && word != field;) {}
+    for (std::string word; status >> word && word != field;) {
+    }
     double kilobytes = 0;
     status >> kilobytes;
     return kilobytes / 1024;

@@ -68,6 +68,26 @@ TEST_F(Download, APartThatDoesNotFitIsThrownAway) {
     EXPECT_EQ(FetchText(Chart), chart);
 }
 
+TEST_F(Download, APartThatIsAlreadyWholeIsUsed) {
+    folder.Write("data/vercache/" + temp, chart);
+    EXPECT_EQ(FetchText(Chart), chart);
+}
+
+TEST_F(Download, ThatIsDamagedLaterIsFetchedAgainAndTheBuiltInCopyServesMeanwhile) {
+    Publish(3, {{Table, "downloaded"}}, {{Chart, chart}});
+    ASSERT_TRUE(CheckForUpdates());
+    ASSERT_EQ(FetchText(Chart), chart);
+    folder.Write("data/vercache/resources/Notes/2000.txt", chart.substr(1));
+    folder.Write(std::string("data/vercache/config-210/") + Table, "downl0aded");
+
+    Relaunch();
+    EXPECT_EQ(Resources().LoadText(Table), "built in");
+    EXPECT_EQ(FetchText(Chart), chart);
+    ASSERT_TRUE(CheckForUpdates());
+    Relaunch();
+    EXPECT_EQ(Resources().LoadText(Table), "downloaded");
+}
+
 TEST_F(Download, NoBadAnswerReplacesAGoodFile) {
     Publish(3, {{Table, "good"}});
     ASSERT_TRUE(CheckForUpdates());

@@ -15,7 +15,7 @@ namespace {
 
 /// Texts that have upset search boxes and parsers before.
 constexpr std::array OddTexts{"a",   "the", " ",    "12",  "-1",         "0", "%",  "(",     "[a-", "\\",
-                              "{0}", "'\"", "1e38", "nan", "2147483647", "é", "歌", "أغنية", "กี่",  "🎵"};
+                              "{0}", "'\"", "1e38", "nan", "2147483647", "é", "歌", "أغنية", "กี่",   "🎵"};
 /// Of the settings that hold the GM panel's commands.
 constexpr std::array GmCommands{"addDiamonds",  "unlockSongs", "diyNoteRank",    "showSensitivity",
                                 "timingOffset", "unlockCar",   "unlockCars",     "renderScale",
@@ -109,7 +109,8 @@ private:
     void FillIn() {
         TapControl();
         if (Chance(0.5f))
-            driver.Type(CurrentPlatform().settings.Text(fmt::format("devTools.commands.{}", random.Pick(GmCommands))));
+            driver.Type(CurrentPlatform().settings.Text(
+                fmt::format("devTools.commands.{}", random.Pick(GmCommands))));
         Type();
         driver.TapKey(Key::Enter);
     }
@@ -148,7 +149,8 @@ private:
 
     void Relaunch() { driver.Do(Chance(0.7f) ? "relaunch" : "relaunch 86400"); }
 
-    /// Fails if no amount of tapping leads back to the song list, or if a run has left something behind there.
+    /// Fails if no amount of tapping leads back to the song list, or if a run has left something behind
+    /// there.
     void FindWayHome() {
         Log::Info("The monkey looks for the way home");
         for (int left = MostTriesForWayHome; !IsHome(); --left) {

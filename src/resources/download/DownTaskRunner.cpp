@@ -38,10 +38,12 @@ bool DownTaskRunner::Update(float seconds) {
 }
 
 Response DownTaskRunner::TakeResponse() {
-    if (request->Failed()) {
-        if (handler && request->Status() == RangeNotSatisfiable) handler->CleanTemp();
-        return {task->url, request->Error()};
+    if (handler && request->Status() == RangeNotSatisfiable) {
+        // A kill just after the last byte leaves nothing to ask for, and a file that is whole.
+        if (handler->TempMatches(task->expectedHash)) return handler->SaveTemp(task->url, task->expectedHash);
+        handler->CleanTemp();
     }
+    if (request->Failed()) return {task->url, request->Error()};
     if (handler) return handler->SaveTemp(task->url, task->expectedHash);
     return {.url = task->url, .bytes = request->TakeBody()};
 }

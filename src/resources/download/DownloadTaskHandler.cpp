@@ -63,8 +63,13 @@ void DownloadTaskHandler::SampleSpeed() {
     sampledSize = curFileSize;
 }
 
+bool DownloadTaskHandler::TempMatches(const std::string& hash) const {
+    const auto bytes = FileUtility::LoadFile(tempFile);
+    return bytes && HashOf(*bytes) == hash;
+}
+
 Response DownloadTaskHandler::SaveTemp(const std::string& url, const std::string& expectedHash) {
-    const bool received = temp.is_open();
+    const bool received = temp.is_open() || TempMatches(expectedHash);
     temp.close();
     std::string bytes = received ? FileUtility::LoadFile(tempFile).value_or("") : "";
 

@@ -23,6 +23,8 @@ public:
     /// Kilobytes a second, sampled once a second.
     float Speed() const;
 
+    /// Whether what has been received, in this attempt or earlier ones, has that hash.
+    bool TempMatches(const std::string& hash) const;
     /// After a whole transfer: checks the received file and moves it into place, or throws it away.
     Response SaveTemp(const std::string& url, const std::string& expectedHash);
     /// Throws away what has been received, so that the next attempt starts from the first byte.
