@@ -1,5 +1,6 @@
 #include "engine/camera/VirtualCamera.h"
 
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Ease.h"
@@ -33,7 +34,13 @@ void CameraBrain::OnLateFrame() {
     GetTransform()
         .SetLocalPosition(Mix(from.pose.position, parent.ToLocal(to.pose.position), t))
         .SetRotation(glm::slerp(parent.Rotation() * from.pose.rotation, to.pose.rotation, t));
-    GetObject().Require<Camera>().lens.fieldOfView = Mix(from.fieldOfView, to.fieldOfView, t);
+    GetObject().Require<Camera>().lens.fieldOfView = Mix(from.fieldOfView, FittedToScreen(to.fieldOfView), t);
+}
+
+float CameraBrain::FittedToScreen(float fieldOfView) const {
+    const float narrowing = framedAspect * Screen::Size().y / Screen::Size().x;
+    if (narrowing <= 1) return fieldOfView;
+    return 2 * glm::degrees(std::atan(std::tan(glm::radians(fieldOfView / 2)) * narrowing));
 }
 
 void VirtualCamera::SetPriority(int value) {

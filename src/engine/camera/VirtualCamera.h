@@ -21,6 +21,10 @@ struct Shot {
 /// stood relative to that parent, so a camera riding on something fast is not left behind.
 class CameraBrain : public Component {
 public:
+    /// The width over the height that the shots are framed for. A narrower screen sees more above and below
+    /// rather than less to the sides; with 0 the vertical field of view holds on every screen.
+    float framedAspect = 0;
+
     /// Null when it has no active camera.
     VirtualCamera* LiveCamera() const;
     /// Blends from the present shot again; for when the live camera has been moved abruptly.
@@ -30,6 +34,7 @@ private:
     friend class VirtualCamera;
 
     void OnLateFrame() override;
+    float FittedToScreen(float fieldOfView) const;
 
     std::vector<Ref<VirtualCamera>> cameras;  // in the order their priorities were set
     Ref<VirtualCamera> shown;

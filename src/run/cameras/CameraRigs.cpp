@@ -85,6 +85,7 @@ Object& BuildRunCamera(Object& level, Object& player) {
     // The rigs move before the brain looks at them.
     auto& rigs = camera.Add<CameraNew>();
     auto& brain = camera.Add<CameraBrain>();
+    brain.framedAspect = 9.0f / 16;
     rigs.speed = rigs.feverSpeed = RigFollowRate;
     rigs.GameBg = player.AddChild("GameBg", false);
     rigs.CameraEnd = level.AddChild("CameraEnd");
