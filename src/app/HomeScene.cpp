@@ -92,13 +92,13 @@ void HomeScene::LoadObjects() const {
 
 void RegisterHomeScene() {
     Scenes::Register(HomeScene::SceneName, BuildHome);
-    RegisterShowroom(MenuRig, {.number = 0, .horizon = 0.17f, .stage = 0.268f, .carWidthOnScreen = 0.6f});
+    RegisterShowroom(MenuRig, {.number = 0});
     RegisterShowroom(ShopRig, {.number = 1,
                                .landscape = Landscape::NightCity,
-                               .stage = 0.315f,
+                               .stage = 0.325f,
                                .carWidthOnScreen = 0.62f,
                                .standName = "CarPos2"});
-    RegisterShowroom(ResultsRig, {.number = 2, .horizon = 0.17f, .stage = 0.262f, .carWidthOnScreen = 0.58f});
+    RegisterShowroom(ResultsRig, {.number = 2});
 }
 
 }  // namespace fivelane

@@ -9,14 +9,6 @@ using namespace kit;
 
 constexpr int OverTheBoards = 10;
 
-Node Logo() {
-    const Node name = Literal("FIVELANE", theme::Score)
-                          .FontSize(172)
-                          .Shaded({theme::White, Color::Hex(0x9FF6FF), theme::Downward})
-                          .Glow(26, theme::Cyan.WithAlpha(0.55f));
-    return Column({.align = Center}, Picture(300, 180, "logo"), name);
-}
-
 Node Splash(SplashScene& scene) {
     return Stack(Picture(0, 0, "night_road", Image::Fit::Cover).Cover(), Logo().At(anchor::Middle, {0, 590}),
                  Column({.gap = 28}, ProgressSlider().BIND(scene.loadingSlider),

@@ -32,7 +32,7 @@ void BloomFilter::Resize(gpu::PixelSize size, int levelCount) {
     }
 }
 
-const gpu::Texture& BloomFilter::Apply(const gpu::Texture& picture, const Bloom& bloom) {
+const gpu::TexturePtr& BloomFilter::Apply(const gpu::Texture& picture, const Bloom& bloom) {
     const float scale = std::clamp(bloom.resolutionScale, 0.05f, 1.0f);
     const glm::ivec2 size = glm::max(Vec2(picture.Size().width, picture.Size().height) * scale, Vec2(1));
     const float radius = std::clamp(bloom.radius, 1.0f, 7.0f);
@@ -61,7 +61,7 @@ const gpu::Texture& BloomFilter::Apply(const gpu::Texture& picture, const Bloom&
         Blur(blur, levels[result], levels[1 - result], 1);
         Blur(blur, levels[1 - result], levels[result], Spread);
     }
-    return *levels[result].Picture();
+    return levels[result].Picture();
 }
 
 }  // namespace fivelane

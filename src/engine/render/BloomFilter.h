@@ -10,7 +10,7 @@ namespace fivelane {
 class BloomFilter {
 public:
     /// The result, at a fraction of the picture's size, lasts until the next call.
-    const gpu::Texture& Apply(const gpu::Texture& picture, const Bloom& bloom);
+    const gpu::TexturePtr& Apply(const gpu::Texture& picture, const Bloom& bloom);
 
 private:
     void Resize(gpu::PixelSize size, int levelCount);

@@ -41,22 +41,47 @@ void Darkroom::Develop(const RenderQueue& queue, const Exposure& exposure, const
     gpu::ClearDepth();
     painter.Paint(queue, exposure.lighting);
 
-    const gpu::Texture& negative = *bench.negative.Picture();
+    const gpu::TexturePtr& negative = bench.negative.Picture();
     const bool bloom = exposure.bloom.enabled && exposure.bloom.Intensity() > 0;
-    if (bloom) bench.bloom.Apply(negative, exposure.bloom).Bind(1);
-
-    target ? target->Bind() : CurrentPlatform().display.BindScreen();
-    negative.Bind(0);
-    gpu::Program& program = bloom ? bloomDeveloper : plainDeveloper;
-    program.Use();
-    program.Set("bloom", 1);
     // A picture that is scaled is read between its pixels anyway.
     const Vec2 nudge = exposure.smoothEdges && Vec2(size) == fullSize ? SmoothingNudge / fullSize : Vec2(0);
+    Print print{negative, nullptr, nudge, colors::Clear};
+    if (bloom) {
+        print.glow = bench.bloom.Apply(*negative, exposure.bloom);
+        print.light = (exposure.wash * exposure.wash.a).WithAlpha(exposure.bloom.Intensity());
+    }
+    LastPass(print, target, 1);
+    if (!target) onScreen = print;
+}
+
+void Darkroom::LastPass(const Print& print, const gpu::RenderTarget* target, float opacity) {
+    target ? target->Bind() : CurrentPlatform().display.BindScreen();
+    (print.glow ? print.glow : print.negative)->Bind(1);
+    print.negative->Bind(0);
+    const bool fading = opacity < 1;
+    gpu::Program& developer = print.glow ? bloomDeveloper : plainDeveloper;
+    gpu::Program& program = fading ? fadingDeveloper : developer;
+    program.Use();
+    program.Set("bloom", 1);
     const float flip = target ? 1 : 0;  // a texture's first row is its top
-    program.Set("placing", Vec4(1, 1 - 2 * flip, nudge.x, nudge.y + flip));
-    program.Set("settings", (exposure.wash * exposure.wash.a).WithAlpha(exposure.bloom.Intensity()));
-    gpu::Apply({gpu::Blend::Opaque});
+    program.Set("placing", Vec4(1, 1 - 2 * flip, print.nudge.x, print.nudge.y + flip));
+    program.Set("settings", print.light);
+    if (fading) program.Set("opacity", opacity);
+    gpu::Apply({fading ? gpu::Blend::Premultiplied : gpu::Blend::Opaque});
     gpu::DrawFullScreen();
+}
+
+void Darkroom::KeepLastPicture() {
+    if (!onScreen) return;
+    kept = std::exchange(onScreen, std::nullopt);
+    // The next picture must not be drawn over it.
+    std::erase_if(benches,
+                  [this](const auto& entry) { return entry.second.negative.Picture() == kept->negative; });
+}
+
+void Darkroom::ShowKeptPicture(float opacity) {
+    if (opacity <= 0) kept.reset();
+    if (kept) LastPass(*kept, nullptr, opacity);
 }
 
 void Darkroom::Overlay(const RenderQueue& queue, const Lighting& lighting) {

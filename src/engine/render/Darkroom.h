@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/render/BloomFilter.h"
 #include "engine/render/QueuePainter.h"
@@ -26,6 +27,11 @@ public:
     void Develop(const RenderQueue& queue, const Exposure& exposure, const gpu::RenderTarget* target);
     /// Draws straight over what the screen holds.
     void Overlay(const RenderQueue& queue, const Lighting& lighting);
+    /// Puts aside the picture that was last developed for the screen. With none since the last call,
+    /// the one put aside then stays.
+    void KeepLastPicture();
+    /// Lays the kept picture over what the screen holds; 0 lets it go.
+    void ShowKeptPicture(float opacity);
     /// Frees the working pictures of sizes that were not needed since the last call.
     void Tidy();
 
@@ -36,12 +42,22 @@ private:
         bool used = true;
     };
 
+    /// What the last pass makes a picture of.
+    struct Print {
+        gpu::TexturePtr negative, glow;  ///< no glow without bloom
+        Vec2 nudge;
+        Color light;  ///< the wash's colour, and the bloom's intensity as its alpha
+    };
+
     Bench& BenchFor(gpu::PixelSize size);
+    void LastPass(const Print& print, const gpu::RenderTarget* target, float opacity);
 
     QueuePainter painter;
     std::map<std::pair<int, int>, Bench> benches;
+    std::optional<Print> onScreen, kept;
     gpu::Program plainDeveloper{"fullscreen", "develop", {}};
     gpu::Program bloomDeveloper{"fullscreen", "develop", {"BLOOM"}};
+    gpu::Program fadingDeveloper{"fullscreen", "develop", {"BLOOM", "FADING"}};
 };
 
 }  // namespace fivelane

@@ -6,6 +6,7 @@
 #include "engine/Faults.h"
 #include "engine/PerLaunch.h"
 #include "engine/Screen.h"
+#include "engine/Time.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/gpu/State.h"
 #include "engine/render/Camera.h"
@@ -19,6 +20,31 @@ namespace {
 /// One queue serves every camera in turn, so that its memory is allocated once.
 struct SharedQueue {
     RenderQueue queue{CameraView({}, NoRotation, {}, {})};
+};
+
+/// When the screen's camera changes or goes, its last picture fades away over what follows.
+class Dissolve {
+public:
+    /// Before the screen is drawn; `camera` may be null.
+    void Follow(const Camera* camera) {
+        if (camera != shown) {
+            Darkroom::Instance().KeepLastPicture();
+            if (shown) start = lastDrawn;
+            shown = camera;
+        }
+        lastDrawn = Time::RealNow();
+    }
+
+    void Draw() const {
+        const auto share = static_cast<float>((lastDrawn - start) / Seconds);
+        Darkroom::Instance().ShowKeptPicture(share > 0 ? 1 - glm::smoothstep(0.0f, 1.0f, share) : 0);
+    }
+
+private:
+    static constexpr double Seconds = 0.3;
+
+    const Camera* shown = nullptr;  // only compared: it may be gone
+    double lastDrawn = 0, start = -Seconds;
 };
 
 template <class Sees>
@@ -81,6 +107,8 @@ void DrawUnderCanvas(const std::vector<Camera*>& cameras) {
             front = camera;
         }
     }
+    Dissolve& dissolve = PerLaunch<Dissolve>();
+    dissolve.Follow(front);
     if (front) {
         Develop(*front);
     } else {
@@ -88,6 +116,7 @@ void DrawUnderCanvas(const std::vector<Camera*>& cameras) {
         gpu::SetScissor({});
         gpu::Clear(colors::Black);
     }
+    dissolve.Draw();
     DrawOverlays(cameras, Camera::Output::UnderCanvas);
 }
 

@@ -13,7 +13,7 @@ constexpr float FieldOfView = 30;
 /// Width over height. On a wider screen the car keeps its size, to stay clear of the boards below it.
 constexpr float WidestShape = 9.0f / 16;
 /// The camera looks level, to keep the horizon in the picture, so the stage leans toward it instead.
-constexpr float StageLean = 13;
+constexpr float StageLean = 9;
 constexpr float StandAngle = 128;
 
 /// The stage is modelled for a car of length 1.

@@ -16,8 +16,8 @@ struct ShowroomStyle {
     Landscape landscape = Landscape::SunsetMountains;
     float carLength = 4;  ///< of the models that will stand on it
     /// Where the horizon and the stage's middle are, as fractions of the screen's height from its top.
-    float horizon = 0.18f, stage = 0.295f;
-    float carWidthOnScreen = 0.72f;  ///< as a fraction of the screen's width
+    float horizon = 0.205f, stage = 0.305f;
+    float carWidthOnScreen = 0.56f;  ///< as a fraction of the screen's width
     std::string standName = "CarPos";
 };
 

@@ -21,11 +21,7 @@ Node Cell(ShopCell& cell, Nodes face) {
     frame.gradient = Gradient{theme::Indigo, theme::Plum, theme::Downward};
     frame.color = theme::White;
     const Node use = SmallButton("use", theme::Raised).FontSize(32).FillWidth().BIND(cell.UseButton);
-    const Node used = Row({.gap = 8, .justify = Center}, Icon("check", 36, theme::Cyan),
-                          Label("in_use", theme::Tag).Tint(theme::Cyan))
-                          .Height(theme::TouchSize)
-                          .FillWidth()
-                          .BIND(cell.UsedImg);
+    const Node used = InUseMark().Height(theme::TouchSize).FillWidth().BIND(cell.UsedImg);
     return Column({.gap = 10, .align = Center, .padding = 18}, Panel(frame).Cover().BIND(cell.browseFrame),
                   face, use, used)
         .On(theme::CardFace)
@@ -48,12 +44,7 @@ Node CarCell(UICar& cell) {
 }
 
 Node ColorCell(UIColor& cell) {
-    constexpr theme::Surface Paint{.gradient = Gradient{theme::White, Color::Hex(0x9A94C0), theme::Downward},
-                                   .radius = Image::Round,
-                                   .border = {4, theme::White.WithAlpha(0.35f)},
-                                   .glow = {22, theme::White.WithAlpha(0.4f)}};
-    const Node gleam = Dot(26, theme::White.WithAlpha(0.55f)).At(anchor::TopLeft, {28, -24});
-    return Cell(cell, {Gap(8), Stack(gleam).On(Paint).Size(124).BIND(cell.ColorImage), Gap(2),
+    return Cell(cell, {Gap(8), Swatch().BIND(cell.ColorImage), Gap(2),
                        Label("").FontSize(34).FillWidth().BIND(cell.ColorName)});
 }
 

@@ -22,20 +22,6 @@ Node FileRow() {
     });
 }
 
-Node Emblem(std::string icon) {
-    return Stack(Light(460, theme::Violet.WithAlpha(0.45f)).At(anchor::Middle).Spill(),
-                 Stack(Icon(std::move(icon), 120)).On(theme::Banner).Radius(56).Size(220))
-        .Size(260);
-}
-
-/// Says why the list is empty.
-Node Notice(std::string icon, std::string key, Nodes details = {}) {
-    return Column({.gap = 32, .align = Center, .justify = Center, .padding = {40, 0, 40, 200}},
-                  Emblem(std::move(icon)), Label(std::move(key), theme::Title).FontSize(50).FillWidth(),
-                  details)
-        .Cover();
-}
-
 Node SearchBar(DIYMusicSelectWnd& board) {
     return Row({.gap = 8},
                TextField(Label("search", theme::Caption).FontSize(40), "search",
@@ -51,8 +37,8 @@ void AddPicker() {
         Literal("", theme::Body).Tint(theme::Cyan).Wrap(4).FillWidth().BIND(board.searchedFolder)};
     Page(Header("play_my_song", BackButton().BIND(board.closeBtn)), SearchBar(board),
          Stack(List({.spacing = 16}, {FileRow()}).BIND(board.itemList),
-               Notice("folder", "diy_no_files", whereItLooked).BIND(board.noFiles),
-               Notice("search", "no_result").BIND(board.noMatch))
+               EmptyNotice("folder", "diy_no_files", whereItLooked).BIND(board.noFiles),
+               EmptyNotice("search", "no_result").BIND(board.noMatch))
              .Fill(),
          PrimaryButton("play", "play").BIND(board.geneRateBtn), Gap(16))
         .Slides(Slide::FromRight)
@@ -61,7 +47,7 @@ void AddPicker() {
 
 void AddConfirmBoard() {
     auto& board = AddBoard<IOSSoundConfirm>(UiLayer::Dialogs);
-    Dialog(CloseButton().BIND(board.closeBtn), Row({.justify = Center}, Emblem("waveform")),
+    Dialog(CloseButton().BIND(board.closeBtn), Emblem("waveform"),
            Literal("", theme::Title).BIND(board.title), Label("play_my_song_hint", theme::Body),
            PrimaryButton("play", "play").BIND(board.playBtn))
         .BuildUnder(board.GetObject());

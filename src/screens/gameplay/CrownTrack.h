@@ -8,7 +8,7 @@ namespace fivelane {
 class CrownTrack : public Component {
 public:
     /// In canvas units.
-    static constexpr float Length = 440;
+    static constexpr float Length = 390;
 
     Ref<Slider> GameSchedule;
     /// Child 0 of each is the lit crown.

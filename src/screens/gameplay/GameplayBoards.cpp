@@ -26,7 +26,7 @@ void AddPauseBoard() {
     const Node countdown =
         Column({.gap = theme::Spacing}, Literal("", theme::Title).BIND(board.countDownTitle),
                Literal("", theme::Score).FontSize(240).BIND(board.countDownNum));
-    Dialog(Label("paused", theme::Shout), Stack(CrownTrackLayout().BIND(board.track)).Height(120),
+    Dialog(Label("paused", theme::Title), Stack(CrownTrackLayout().BIND(board.track)).Height(120),
            PrimaryButton("continue", "play").Sends(GameMessageType::GAME_RESUME).Named("ResumeBtn"),
            SecondaryButton("end_run", "flag").BIND(board.returnButton))
         .Holding({Node(countdown).SlidesOnRequest(Slide::Fade).BIND(board.myTxtAnim)})

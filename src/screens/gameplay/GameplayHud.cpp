@@ -83,11 +83,13 @@ void GameplayHud::SetAddScoreText(int points) {
     label.color = points >= 0 ? gainColor : lossColor;
 
     const auto rise = [&label, &rect = CanvasRect::Of(pop)](float share) {
-        label.color.a = 1 - share;
-        rect.SetPosition({0, PopRise * share});
+        label.color.a = 1 - Eased(Ease::InCubic, share);
+        rect.SetPosition({0, PopRise * Eased(Ease::OutCubic, share)});
     };
     rise(0);
+    pop.SetSiblingIndex(pop.Parent()->ChildCount() - 1);  // the newest in front
     tween::Progress(pop, PopSeconds, rise)
+        .Easing(Ease::Linear)
         .Delayed(PopStagger * static_cast<float>(popsOnScreen++))
         .OnComplete([this, &pop] {
             --popsOnScreen;

@@ -12,6 +12,7 @@
 #include "screens/gameplay/CarSwitcher.h"
 #include "screens/gameplay/GameSetting.h"
 #include "screens/gameplay/Shield.h"
+#include "screens/gameplay/SongPlate.h"
 #include "screens/popups/PopWnd.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticDataHelper.h"
@@ -96,6 +97,7 @@ void GameplayWnd::ShowSong() const {
     const LevelManager& levels = LevelManager::Instance();
     const SongLevelData* song = levels.playSongData;
     const bool keepsBest = song && levels.levelType == LevelManager::LevelType::Common;
+    if (song) songPlate->Show(*song);
     waitForInputSongName->SetText(song ? song->Name : "");
     waitForInputBestScore->SetText(
         keepsBest ? fmt::format("{}: {}", LanguageManager::GetString("best"), song->ScoreNum()) : "");

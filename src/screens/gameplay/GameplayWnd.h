@@ -10,6 +10,7 @@ namespace fivelane {
 class CarSwitcher;
 class GameSetting;
 class Shield;
+class SongPlate;
 
 /// The board over a loaded run: first the prepare screen, then the HUD.
 class GameplayWnd : public Window<GameplayWnd> {
@@ -30,6 +31,7 @@ public:
     std::vector<Ref<Object>> extras;
     Ref<Object> startGameplayButtonObject;
     Ref<Text> waitForInputSongName, waitForInputBestScore;
+    Ref<SongPlate> songPlate;
     Ref<GuiRectAnim> guidePanel;
     Ref<Button> closeGuidePanel;
     Ref<Shield> ShieldScript;

@@ -7,7 +7,6 @@ namespace {
 using namespace kit;
 using enum Ease;
 
-constexpr float TopLine = -44;
 constexpr float TipHeight = 190;
 constexpr Color Ember = Color::Hex(0xFF7A2E);
 
@@ -20,49 +19,48 @@ Motion Throb(float peak) {
 Motion PopIn(float from) { return {.seconds = 0.45f, .scale = {{0, from}, {0.45f, 1, OutBack}}}; }
 
 /// Readable over any sky.
-Node Shadowed(Node text) { return text.Glow(12, theme::Ink.WithAlpha(0.75f)); }
+Node Shadowed(Node text) { return text.Outline(5, theme::Ink).Glow(9, theme::Ink.WithAlpha(0.6f)); }
 
 Node Score(GameplayHud& hud) {
     const Node number = Literal("0", theme::Score).FontSize(80).AlignRight().Size(250, 100);
-    const Node pops = Stack().Size(250, 58).At(anchor::TopRight, {0, -136}).Do([&hud](Object& home) {
-        const Node pop = Shadowed(Literal("").FontSize(46)).AlignRight().Cover();
+    const Node pops = Stack().Size(250, 70).At(anchor::TopRight, {0, -140}).Do([&hud](Object& home) {
+        const Node pop = Shadowed(Literal("", theme::Shout).FontSize(58)).AlignRight().Cover();
         hud.addScore.emplace(home, "addScore", [pop](Object& copy) { pop.BuildOn(copy); });
         hud.gainColor = theme::Gold;
         hud.lossColor = theme::Red;
     });
-    return Stack(Beats(Node(number).Glow(10, theme::White.WithAlpha(0.3f)).At(anchor::Right), Punch(1.16f))
-                     .BIND(hud.currentScore),
-                 pops)
+    return Stack(Beats(Shadowed(number).At(anchor::Right), Punch(1.16f)).BIND(hud.currentScore), pops)
         .Size(250, 100)
         .Bind(hud.songWidgets);
 }
 
 Node CoinHeader(GameplayHud& hud) {
-    const Node count = Beats(Literal("0", theme::Score).FontSize(72).Tint(theme::Gold), Punch(1.25f));
+    const Node count =
+        Beats(Shadowed(Literal("0", theme::Score)).FontSize(80).Tint(theme::Gold), Punch(1.25f));
     return Row({.gap = 18}, Icon("coin", 72), Node(count).BIND(hud.coinCount))
         .Height(100)
         .BIND(hud.CoinLevelShow);
 }
 
 Node TopBar(GameplayHud& hud) {
-    return SafeArea(PlateButton("pause", {.color = theme::Glass.color, .radius = 28}, theme::TouchSize)
-                        .Sends(GameMessageType::GAME_PAUSE)
-                        .BIND(hud.PauseBtn)
-                        .At(anchor::TopLeft, {theme::Margin, TopLine}),
-                    CrownTrackLayout().At(anchor::Top, {0, TopLine - 8}).BIND(hud.track),
-                    Score(hud).At(anchor::TopRight, {-theme::Margin, TopLine}),
-                    CoinHeader(hud).At(anchor::TopRight, {-theme::Margin, TopLine}));
+    const Node pause = PlateButton("pause").Sends(GameMessageType::GAME_PAUSE).BIND(hud.PauseBtn);
+    const Node track = Stack(CrownTrackLayout().BIND(hud.track)).On(theme::Glass).Padding({34, 8, 44, 8});
+    return SafeArea(Stack(Node(pause).At(anchor::Left), track, Score(hud).At(anchor::Right),
+                          CoinHeader(hud).At(anchor::Right))
+                        .Height(theme::HeaderHeight)
+                        .Across(anchor::Top, 0, theme::Margin));
 }
 
 Node FeverBar(GameplayHud& hud) {
     constexpr theme::Surface Burning{.gradient = Gradient{theme::Gold, Ember, theme::Downward},
                                      .radius = Image::Round,
                                      .glow = {26, theme::Gold.WithAlpha(0.6f)}};
-    const Node gauge = ProgressBar(theme::Progress, Image::Fill::Upward).Size(26, 400);
+    const Node gauge = ProgressBar(theme::Progress, Image::Fill::Upward).Size(20, 400);
     const Node flame = Icon("flame", 64, theme::Gold).At(anchor::Top, {0, 78});
-    const Node full = Stack(Enters(flame, Throb(1.25f))).On(Burning).Size(26, 400);
-    return Stack(Icon("flame", 48, theme::White.WithAlpha(0.45f)).At(anchor::Top, {0, 62}),
-                 Node(gauge).BIND(hud.LanBg), Node(full).Hidden().BIND(hud.HuangBg))
+    const Node full = Stack(Enters(flame, Throb(1.25f))).On(Burning).Size(24, 400);
+    return Stack(Panel(theme::Glass).Cover({4, -80, 4, -18}),
+                 Icon("flame", 44, theme::Quiet).At(anchor::Top, {0, 62}), Node(gauge).BIND(hud.LanBg),
+                 Node(full).Hidden().BIND(hud.HuangBg))
         .Size(64, 400)
         .Bind(hud.songWidgets);
 }
@@ -150,7 +148,7 @@ Node EdgeShade(Vec2 edge, float height, float alpha) {
 Node CrownTrackLayout() {
     return Own<CrownTrack>([](CrownTrack& track) {
         const Node lit = Stack(Light(120, theme::Gold.WithAlpha(0.55f)), Icon("crown", 52, theme::Gold));
-        const Node marker = Icon("crown", 52, Color::Hex(0x6A5FB0))
+        const Node marker = Icon("crown", 52, Color::Hex(0x8479CC))
                                 .Holding({Enters(lit, PopIn(3.2f)).Hidden()})
                                 .At(anchor::Left)
                                 .Pivot({0.5f, 0.42f})
@@ -165,11 +163,11 @@ Node HudLayout(GameplayWnd& board) {
     const auto panel = [&board](Node node, Slide slide) {
         return node.SlidesOnRequest(slide).Bind(board.gameplayAnims);
     };
-    const Node left = SafeArea(FeverBar(hud).At(anchor::TopLeft, {26, -270}));
+    const Node left = SafeArea(FeverBar(hud).At(anchor::TopLeft, {theme::Margin - 4, -270}));
     const Node overlay = Stack(FeverFlag(hud), ShieldFrame(hud), Tips(hud),
-                               SafeArea(ShieldCount(hud).At(anchor::TopRight, {-theme::Margin, -270})));
+                               SafeArea(ShieldCount(hud).At(anchor::TopRight, {-theme::Margin, -280})));
     return Stack(panel(Node(overlay).Cover(), Slide::Fade),
-                 panel(Stack(EdgeShade(anchor::Top, 300, 0.8f), TopBar(hud)).Cover(), Slide::FromTop),
+                 panel(Stack(EdgeShade(anchor::Top, 200, 0.4f), TopBar(hud)).Cover(), Slide::FromTop),
                  panel(Stack(left).Cover(), Slide::FromLeft).BIND(board.gameplayMoveLeft), StartDigits(hud))
         .Cover();
 }

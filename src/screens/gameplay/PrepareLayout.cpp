@@ -3,6 +3,9 @@
 #include "screens/gameplay/GameplayWnd.h"
 #include "screens/gameplay/Layouts.h"
 #include "screens/gameplay/Shield.h"
+#include "screens/gameplay/SongPlate.h"
+#include "screens/songlist/SongListLayout.h"
+#include "ui/widgets/Visibility.h"
 
 namespace fivelane {
 namespace {
@@ -39,17 +42,32 @@ Node ShieldOffer(Shield& offer) {
         Enters(Tile("shield", "shield", theme::Cyan, {tick}, lit), land).Hidden().BIND(offer.complete));
 }
 
+Node PlateLayout(GameplayWnd& board, SongPlate& plate) {
+    constexpr float CoverSize = 232;
+    const Node diyCover =
+        Stack(Icon("waveform", 150)).On(theme::Banner).Radius(32).Cover().BIND(plate.diyCover);
+    const Node name = Literal("", theme::Shout).FontSize(72).Glow(0, colors::Clear).AlignLeft().Ellipsis();
+    const Node best = Literal("").FontSize(36).Tint(theme::Gold).BIND(board.waitForInputBestScore);
+    const Node facts =
+        Column({.gap = 10}, Node(name).BIND(board.waitForInputSongName),
+               Literal("", theme::Caption).FontSize(36).AlignLeft().Ellipsis().BIND(plate.author),
+               Row({.gap = 20}, Crowns(56).BIND(plate.crowns),
+                   Row({}, DifficultyMarks()).BIND(plate.difficulty), Spacer(), best));
+    return Row({.gap = 32, .padding = {28, 28, 40, 28}},
+               Artwork(CoverSize, "0").Holding({diyCover}).BIND(plate.cover), Node(facts).FillWidth())
+        .On(theme::Glass)
+        .Radius(52)
+        .Width(1000);
+}
+
 Node SongHeader(GameplayWnd& board) {
-    const Node name = Literal("", theme::Shout).FontSize(84).Glow(14, theme::Ink.WithAlpha(0.7f)).Ellipsis();
-    const Node best = Literal("").Tint(theme::Gold).Glow(6, theme::Ink.WithAlpha(0.9f));
-    return SafeArea(BackButton()
-                        .Sends(GameMessageType::UI_BACK_HOME)
-                        .Named("BackHomeBtn")
-                        .At(anchor::TopLeft, {theme::Margin, -theme::Margin})
-                        .Bind(board.NeedHideAndShowGO),
-                    Column({.gap = 8}, Node(name).BIND(board.waitForInputSongName),
-                           Node(best).BIND(board.waitForInputBestScore))
-                        .Across(anchor::Top, -170, theme::Margin));
+    const Node back = PlateButton("back")
+                          .Sends(GameMessageType::UI_BACK_HOME)
+                          .Named("BackHomeBtn")
+                          .Bind(board.NeedHideAndShowGO);
+    const Node plate = Own<SongPlate>([&board](SongPlate& parts) { return PlateLayout(board, parts); });
+    return SafeArea(Stack(back).Height(theme::HeaderHeight).At(anchor::TopLeft, {theme::Margin, 0}),
+                    Node(plate).At(anchor::Top, {0, -theme::HeaderHeight}).BIND(board.songPlate));
 }
 
 Node Controls(GameplayWnd& board) {
@@ -118,7 +136,7 @@ Node PrepareLayout(GameplayWnd& board) {
     const auto panel = [&board](Node content, Slide slide) {
         return Stack(content).Cover().SlidesOnRequest(slide).Bind(board.waitForInputAnims);
     };
-    const Node shade = Stack(EdgeShade(anchor::Top, 720, 1), EdgeShade(anchor::Bottom, 720, 1)).Cover();
+    const Node shade = EdgeShade(anchor::Bottom, 720, 1);
     return Stack(panel(shade, Slide::Fade), panel(SongHeader(board), Slide::FromTop),
                  panel(SafeArea(Controls(board)), Slide::FromBottom))
         .Cover();
@@ -131,11 +149,11 @@ Node GuideLayout(GameplayWnd& board) {
                           .On({.color = theme::Red.Shaded(0.6f), .radius = 10, .border = {6, theme::Red}})
                           .Size(108, 88);
     const char* closeName = CurrentPlatform().device.IsIos() ? "closeGuidePanel" : "closeGuidePanel1";
-    const Node card =
-        DialogCard(Label("guide_steer", theme::Title), SteeringDemo(), Divider(),
-                   Row({.gap = theme::Spacing}, Lesson(note, "guide_notes"), Lesson(wall, "guide_walls")),
-                   PrimaryButton("ok").Bind(board.closeGuidePanel).Named(closeName));
-    return Stack(Dimmer(), card).Cover().SlidesOnRequest(Slide::Fade).BIND(board.guidePanel);
+    return DialogOnRequest(
+               Label("guide_steer", theme::Title), SteeringDemo(), Divider(),
+               Row({.gap = theme::Spacing}, Lesson(note, "guide_notes"), Lesson(wall, "guide_walls")),
+               PrimaryButton("ok").Bind(board.closeGuidePanel).Named(closeName))
+        .BIND(board.guidePanel);
 }
 
 }  // namespace fivelane

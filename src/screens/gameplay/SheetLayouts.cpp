@@ -38,19 +38,16 @@ Node CarCell(UICarInGameWait& cell) {
 }
 
 Node ColorCell(UIColorInGameWait& cell) {
-    const Node swatch =
-        Panel({.radius = Image::Round, .border = {4, theme::White.WithAlpha(0.35f)}}).Size(124);
-    return Stack(Node(swatch).BIND(cell.ColorImg), SavedFrame().BIND(cell.SelectFrameGo))
+    return Stack(Swatch().BIND(cell.ColorImg), SavedFrame().BIND(cell.SelectFrameGo))
         .On(theme::CardFace)
         .Size(202);
 }
 
 Node SwitcherPage(CarSwitcher::Page& page, Node cell, Node detail, const std::string& prefix) {
-    const Node inUse = Row({.gap = 14}, Icon("check", 48, theme::Cyan), Label("in_use").Tint(theme::Cyan));
     return Column({.gap = 8}, Carousel(std::move(cell), CarouselHeight).Bind(page.list),
                   Literal("", theme::Title).Height(72).Bind(page.name), detail.Height(56), Gap(8),
                   Stack(PrimaryButton("use").Bind(page.useButton).Named(prefix + "UseButton"),
-                        Node(inUse).Bind(page.inUseMark))
+                        InUseMark().FontSize(36).Bind(page.inUseMark))
                       .Height(theme::ButtonHeight))
         .Bind(page.view);
 }

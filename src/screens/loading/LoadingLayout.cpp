@@ -1,3 +1,4 @@
+#include "engine/Time.h"
 #include "screens/loading/LoadingWnd.h"
 #include "ui/kit/Kit.h"
 
@@ -10,9 +11,37 @@ constexpr float DiscSize = 460, RingSize = 520;
 /// Above the canvas's middle, where the backdrop has its sun.
 constexpr float DiscHeight = 90;
 constexpr float CaptionDrop = 350;
+constexpr float RippleSeconds = 0.7f;
 
 constexpr theme::Surface Dusk{
     .gradient = Gradient{theme::Ink.WithAlpha(0), theme::Ink.WithAlpha(0.95f), theme::Downward}, .radius = 0};
+
+/// The loader reports in leaps. This has an image's fill glide up to each.
+class GlidingFill final : public Component {
+    void OnEnable() override { shown = goal = 0; }
+    void OnLateFrame() override {
+        constexpr float FillsPerSecond = 3;
+        float& fill = GetObject().Require<Image>().fillAmount;
+        if (fill != shown) goal = fill;
+        fill = shown = std::min(goal, shown + FillsPerSecond * Time::RealDelta());
+    }
+
+    float shown = 0, goal = 0;
+};
+
+Node Gliding(Node progress) {
+    return progress.Set<Image>([](Image& fill) { fill.GetObject().Add<GlidingFill>(); });
+}
+
+/// Rings that spread from the disc like sound, so that the board lives while the progress stands still.
+Node Ripples() {
+    // Each ring ends where the next begins, so the loop has no seam.
+    const auto ring = [](Vec2 scale, Vec2 alpha) {
+        const Node band = Panel({.color = theme::Pink, .radius = Image::Round}).Set<Image>([](Image& image) { image.ringWidth = 5; });
+        return Enters(Node(band).Cover(), {.seconds = RippleSeconds, .scale = {{0, scale.x}, {RippleSeconds, scale.y}}, .alpha = {{0, alpha.x}, {RippleSeconds, alpha.y}}, .loops = true});
+    };
+    return Stack(ring({1, 1.25f}, {1, 0.45f}), ring({1.25f, 1.5f}, {0.45f, 0.15f}), ring({1.5f, 1.75f}, {0.15f, 0})).Cover();
+}
 
 Node Caption(Node title, Node detail) {
     return Column({.gap = 12}, title.FontSize(76).Ellipsis(), detail.FontSize(42).Tint(theme::White))
@@ -22,7 +51,8 @@ Node Caption(Node title, Node detail) {
 }
 
 Node Head(Node disc, Node caption) {
-    return Stack(Dot(RingSize + 36, theme::Ink).Glow(50, theme::Pink.WithAlpha(0.6f)).Spill(), disc, caption)
+    return Stack(Ripples(), Dot(RingSize + 36, theme::Ink).Glow(50, theme::Pink.WithAlpha(0.6f)).Spill(),
+                 disc, caption)
         .Size(RingSize)
         .At(anchor::Middle, {0, DiscHeight});
 }
@@ -32,9 +62,10 @@ Node SongHead(LoadingWnd& board) {
     const Node cover = Artwork(DiscSize, "0").Radius(Image::Round).Do([&board](Object& object) {
         board.rotateTrans.push_back({object, 1, -360});
     });
-    return Head(ProgressRing(Node(cover).BIND(board.SongCover), RingSize).BIND(board.loadingFillImage),
-                Caption(Literal("", theme::Shout).BIND(board.SongName),
-                        Literal("", theme::Caption).BIND(board.SongAuthor)));
+    return Head(
+        Gliding(ProgressRing(Node(cover).BIND(board.SongCover), RingSize)).BIND(board.loadingFillImage),
+        Caption(Literal("", theme::Shout).BIND(board.SongName),
+                Literal("", theme::Caption).BIND(board.SongAuthor)));
 }
 
 /// Its ring turns by itself, since a DIY song reports no progress while it is analysed.
@@ -48,7 +79,7 @@ Node Progress(LoadingWnd& board) {
     return Column({.gap = 22},
                   Row({.justify = Stretch}, Label("loading...", theme::Caption).FontSize(36),
                       Literal("").BIND(board.loadingProgressTxt)),
-                  ProgressSlider().BIND(board.loadingSlider))
+                  Gliding(ProgressSlider()).BIND(board.loadingSlider))
         .Width(640)
         .At(anchor::Bottom, {0, 254});
 }

@@ -16,6 +16,9 @@ namespace {
 
 constexpr float SecondsBeforeBackButton = 3;
 constexpr std::string_view ShowBackButton = "showBackButton";
+/// The board takes this long to fade, and what is on it goes along.
+constexpr float LeavingSeconds = 0.3f;
+constexpr std::string_view ClearBoard = "clearBoard";
 
 }  // namespace
 
@@ -99,6 +102,7 @@ bool LoadingWnd::OnInit() {
 }
 
 void LoadingWnd::OnShow() {
+    CancelDelayed(ClearBoard);
     Show(1, 1);
     ShowProgress(0);
     back->Restart();
@@ -124,7 +128,7 @@ void LoadingWnd::OnShow() {
 void LoadingWnd::OnHide() {
     if (ItemConstData::State().isGameFirst) RunHud::Instance().ShowFeverFlag(false);
     back->HideBackBtn();
-    Hide(1);
+    After(LeavingSeconds, ClearBoard, [this] { Hide(1); });
 }
 
 void LoadingWnd::Hide(float fadeSpeed) {

@@ -12,8 +12,8 @@ namespace {
 using namespace kit;
 
 /// The share of the screen's height that is left to the showroom.
-constexpr float StageShare = 0.375f;
-constexpr float CardHeight = 650, ButtonGap = 36, ListGap = 48;
+constexpr float StageShare = 0.41f;
+constexpr float CardHeight = 660, ButtonGap = 36, ListGap = 48;
 constexpr float SummaryHeight = CardHeight + ButtonGap + theme::ButtonHeight + ListGap;
 
 /// Lets the stage and the summary lead the list of songs, so that the whole page scrolls as one.
@@ -83,21 +83,21 @@ ParticleStyle Confetti() {
 Node Crown(GameOverWnd& board, float size, float rise) {
     const Node lit = Stack(Light(size * 1.8f, theme::Gold.WithAlpha(0.4f)).At(anchor::Middle).Spill(),
                            Icon("crown", size, theme::Gold), Particles(Glints()));
-    return Stack(Icon("crown", size, theme::Unlit), Enters(lit, Land()).Hidden().Bind(board.Crowns))
+    return Stack(Light(size * 1.7f, theme::Ink.WithAlpha(0.7f)).Spill(), Icon("crown", size, theme::Unlit), Enters(lit, Land()).Hidden().Bind(board.Crowns))
         .Offset({0, rise});
 }
 
 Node CrownRow(GameOverWnd& board) {
-    return Row({}, Crown(board, 164, 0), Crown(board, 208, 34), Crown(board, 164, 0),
+    return Row({}, Crown(board, 150, -6), Crown(board, 190, 16), Crown(board, 150, -6),
                Particles(Confetti()).BIND(board.SaHuaParticle))
-        .At(anchor::Top, {0, 116});
+        .At(anchor::Top, {0, 88});
 }
 
 Node Title(GameOverWnd& board) {
     Nodes marks = DifficultyMarks();
     for (Node& mark : marks) mark.Bind(board.HardLevel);
     return Column({.gap = 8, .align = Center},
-                  Literal("", theme::Heading).FontSize(50).Ellipsis().FillWidth().BIND(board.LevelName),
+                  Literal("", theme::Heading).FontSize(52).Ellipsis().FillWidth().BIND(board.LevelName),
                   Row({}, marks).BIND(board.hardFlag));
 }
 
@@ -117,7 +117,7 @@ Node Honours(GameOverWnd& board) {
 
 Node ScoreCard(GameOverWnd& board) {
     const Node diamonds = Literal("").Tint(theme::Cyan).With<CountingText>(0.7f, 0.6f, "+");
-    return Column({.justify = Center, .padding = {32, 92, 32, 44}}, Title(board), Spacer(),
+    return Column({.justify = Center, .padding = {32, 112, 32, 40}}, Title(board), Spacer(),
                   Literal("", theme::Score).With<CountingText>(1.0f, 0.15f).BIND(board.ThisScore),
                   Honours(board), Spacer(2),
                   Row({.gap = 16}, Stat(Literal("").BIND(board.Completion), "completion"),
@@ -130,7 +130,7 @@ Node ScoreCard(GameOverWnd& board) {
 
 Node NextButton(GameOverNextSong& next) {
     const Node coinFace =
-        Row({.gap = 14}, Icon("diamond", 50), Label("coin_level", theme::ActionText)).BIND(next.CoinNext);
+        Row({.gap = 14}, Icon("coin", 54), Label("coin_level", theme::ActionText)).BIND(next.CoinNext);
     const Node button =
         ButtonOf(theme::Action, {Label("next_song", theme::ActionText).BIND(next.FreeNext), coinFace})
             .Padding({32, 0})

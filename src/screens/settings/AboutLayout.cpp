@@ -9,9 +9,8 @@ namespace {
 using namespace kit;
 
 Node Masthead(AboutusWnd& board) {
-    return Column({.gap = 12, .align = Center, .padding = {0, 64}},
-                  Light(460, theme::Violet.WithAlpha(0.4f)).At(anchor::Middle),
-                  Literal("FIVELANE", theme::Score).Glow(24, theme::Pink.WithAlpha(0.8f)),
+    return Column({.gap = 12, .align = Center, .padding = {0, 0, 0, 40}},
+                  Light(520, theme::Violet.WithAlpha(0.4f)), Logo(),
                   Label("about_tagline", theme::Body).Tint(theme::White),
                   Literal("", theme::Caption).BIND(board.Version));
 }
@@ -39,9 +38,7 @@ Node Link(std::string icon, std::string key) {
 Node Document(std::string titleKey, const std::vector<std::string>& paragraphKeys, Node close) {
     Nodes paragraphs;
     for (const std::string& key : paragraphKeys) paragraphs.push_back(Label(key, theme::Body));
-    return Stack(Dimmer(), DialogCard(Label(std::move(titleKey), theme::Title), paragraphs, close))
-        .Cover()
-        .SlidesOnRequest(Slide::Fade);
+    return DialogOnRequest(Label(std::move(titleKey), theme::Title), paragraphs, close);
 }
 
 }  // namespace
@@ -65,7 +62,7 @@ void AddAboutBoards() {
         .Cover()
         .BuildUnder(board.GetObject());
 
-    LayOutShellBoard(AddBoard<AboutWnd>(), "about", "info", theme::Cyan);
+    LayOutShellBoard(AddBoard<AboutWnd>(), "about", "info");
 }
 
 }  // namespace fivelane

@@ -63,11 +63,11 @@ Node Group(const Nodes& rows) {
 }
 
 Node QualityQuestion(SettingTipsWnd& tips) {
-    const Node card = DialogCard(
-        CloseButton().BIND(tips.closeBtn), Icon("sparkle", 140, theme::Cyan),
-        Label("high_quality", theme::Title), Label("high_quality_warning", theme::Body),
-        PrimaryButton("switch_it_on").BIND(tips.confirmBtn), QuietButton("cancel").BIND(tips.cancelBtn));
-    return Stack(Stack(Dimmer(), card).Cover().SlidesOnRequest(Slide::Fade).BIND(tips.panel)).Cover();
+    const Node dialog = DialogOnRequest(
+        CloseButton().BIND(tips.closeBtn), Emblem("sparkle"), Label("high_quality", theme::Title),
+        Label("high_quality_warning", theme::Body), PrimaryButton("switch_it_on").BIND(tips.confirmBtn),
+        SecondaryButton("cancel").BIND(tips.cancelBtn));
+    return Stack(Node(dialog).BIND(tips.panel)).Cover();
 }
 
 void AddSettingsBoard() {
@@ -116,8 +116,8 @@ void AddLanguageBoard() {
 
 void AddExitBoard() {
     auto& board = AddBoard<ExitWnd>(UiLayer::Dialogs);
-    Dialog(Icon("exit", 140, theme::Cyan), Label("quit_question", theme::Title),
-           Label("quit_saved", theme::Body), PrimaryButton("keep_playing").Silent().BIND(board.stayBtn),
+    Dialog(Emblem("exit"), Label("quit_question", theme::Title), Label("quit_saved", theme::Body),
+           PrimaryButton("keep_playing").Silent().BIND(board.stayBtn),
            SecondaryButton("quit_game").Silent().BIND(board.quitBtn))
         .BuildUnder(board.GetObject());
 }

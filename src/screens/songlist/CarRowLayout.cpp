@@ -39,7 +39,7 @@ Node CarRow() {
         return Stack(Arrow("chevron_left", anchor::BottomLeft, 10).BIND(row.lastButton),
                      Arrow("chevron_right", anchor::BottomRight, -10).BIND(row.nextButton),
                      CarSkillPill().Height(PillHeight).At(anchor::BottomLeft, left).BIND(row.PropertyText),
-                     Pill(Icon("check", 36, theme::Cyan), Label("in_use", theme::Tag).Tint(theme::Cyan))
+                     Pill(InUseMark())
                          .At(anchor::BottomRight, right)
                          .BIND(row.Used),
                      SmallButton("use", theme::Progress)
@@ -52,7 +52,7 @@ Node CarRow() {
                          .At(anchor::BottomRight, {-190, 330})
                          .BIND(row.RecommendCarIcon)
                          .Hidden(),
-                     FreeDiamond(row).At(anchor::TopRight, {-theme::Margin, -theme::Margin}));
+                     Stack(FreeDiamond(row)).Height(theme::HeaderHeight).At(anchor::TopRight, {-theme::Margin, 0}));
     });
 }
 

@@ -12,13 +12,16 @@ Node Diamonds(bool opensShop) {
     return Own<UIResourceItem>([opensShop](UIResourceItem& item) {
         if (!opensShop) return Counter("diamond").Bind(item.value);
         const Node plus = Stack(Dot(52, theme::Indigo), Icon("plus", 32, theme::Cyan)).Size(72, 80);
-        return Counter("diamond", theme::White, {plus}).Bind(item.value).OnClick(UITopBar::OnClickBuyDiamond);
+        return Counter("diamond", theme::White, {plus})
+            .Bind(item.value)
+            .MinWidth(250)
+            .OnClick(UITopBar::OnClickBuyDiamond);
     });
 }
 
 Node Trophies() {
     return Own<UITrophy>([](UITrophy& trophy) {
-        return Counter("crown", theme::Gold).Bind(trophy.value).MinWidth(190).Tappable().Silent();
+        return Counter("crown", theme::Gold).Bind(trophy.value).MinWidth(170).Tappable().Silent();
     });
 }
 
@@ -35,8 +38,9 @@ Node BarTab(Bottom& bar, std::string name, const std::string& key, const std::st
 
 Node Wallet(bool opensShop) {
     return Own<UITopBar>([opensShop](UITopBar& bar) {
-        return Row({.gap = theme::Spacing}, Diamonds(opensShop).BIND(bar.diamondRes), Trophies())
-            .At(anchor::TopLeft, {theme::Margin, -theme::Margin});
+        return Row({.gap = 16}, Diamonds(opensShop).BIND(bar.diamondRes), Trophies())
+            .Height(theme::HeaderHeight)
+            .At(anchor::TopLeft, {theme::Margin, 0});
     });
 }
 

@@ -11,7 +11,16 @@ namespace {
 using namespace kit;
 
 /// The share of the screen's height left to the showroom.
-constexpr float ShowroomShare = 0.345f;
+constexpr float ShowroomShare = 0.375f;
+
+/// Shows its object's child while the favourites list nothing but the "Play my song" row.
+class NoFavourites final : public Component {
+    void OnLateFrame() override {
+        const LevelWnd& board = *GetObject().GetInParents<LevelWnd>();
+        GetObject().Child(0).SetActive(board.CurrentSelectTab == SongTab::Favoritt &&
+                                       board.allSongDatas.size() <= 1);
+    }
+};
 
 /// Spreads a node over its parent between two heights, as fractions from the bottom.
 Builder Between(float from, float to) {
@@ -35,12 +44,19 @@ Node MainList(UIMainSongList& list) {
         .Bind(list.scroll);
 }
 
+Node FavouritesHint() {
+    const Node hint =
+        Column({.gap = theme::Spacing, .align = Center}, Icon("heart_outline", 140, theme::Pink),
+               Label("no_favourites", theme::Body).Width(720));
+    return Stack(hint).Cover({0, 380, 0, BottomBarHeight}).With<NoFavourites>();
+}
+
 Node SongSheet(LevelWnd& board) {
     return Sheet({.gap = 8},
                  Row({.gap = 28, .padding = {theme::Margin - 4, 12, theme::Margin, 0}},
                      Own<UISongFilter>(TabRow).FillWidth().BIND(board.songFilter),
                      IconButton("search").BIND(board.SearchBtn)),
-                 Own<UIMainSongList>(MainList).BIND(board.mainSongList));
+                 Own<UIMainSongList>(MainList).BIND(board.mainSongList), FavouritesHint());
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ Node CloseButton() { return IconButton("close", theme::Quiet).At(anchor::TopRigh
 Node NavButton(std::string key, std::string icon, bool current) {
     const Color color = current ? theme::Cyan : theme::Quiet;
     Nodes parts{Icon(std::move(icon), 56, color), Label(std::move(key)).FontSize(32).Tint(color)};
-    if (current) parts.push_back(Panel(theme::Progress).Size(200, 8).At(anchor::Top, {0, 4}));
+    if (current) parts.push_back(Panel(theme::Progress).Size(200, 8).At(anchor::Top));
     return Column({.gap = 6, .align = Center, .justify = Center, .padding = {12, 0}}, parts)
         .MainPart("Text")
         .Fill()

@@ -1,6 +1,7 @@
 #include "ui/kit/Displays.h"
 
 #include "engine/canvas/Controls.h"
+#include "ui/kit/Motion.h"
 #include "ui/widgets/EffectWidgets.h"
 #include "ui/widgets/Visibility.h"
 
@@ -23,6 +24,17 @@ private:
     float seconds;
 };
 
+/// Plays its text's beat when the text changes in view.
+class BeatOnChange final : public Component {
+    void OnEnable() override { shown.reset(); }
+    void OnLateFrame() override {
+        const std::string& text = GetObject().Require<Text>().GetText();
+        if (shown != text && std::exchange(shown, text)) Beat(GetObject());
+    }
+
+    std::optional<std::string> shown;
+};
+
 Node Arc(float size, const theme::Surface& surface) {
     return Panel(surface).Cover().Set<Image>([=](Image& image) {
         image.ringWidth = std::max(size * 0.06f, 10.0f);
@@ -33,13 +45,14 @@ Node Arc(float size, const theme::Surface& surface) {
 }  // namespace
 
 Node Counter(std::string icon, Color tint, Nodes trailing) {
+    const Motion jump{.seconds = 0.35f, .scale = {{0, 1.35f}, {0.35f, 1, Ease::OutBack}}};
     const float endPadding = trailing.empty() ? 34 : 0;
-    return Row({.gap = 18, .padding = {24, 0, endPadding, 0}}, Icon(std::move(icon), 52, tint),
-               Literal("0").AlignLeft().FillWidth(), trailing)
+    return Row({.gap = 12, .padding = {24, 0, endPadding, 0}}, Icon(std::move(icon), 52, tint),
+               Beats(Literal("0"), jump).FillWidth().With<BeatOnChange>(), trailing)
         .MainPart("Text")
         .On(theme::Glass)
         .Height(80)
-        .MinWidth(240);
+        .MinWidth(200);
 }
 
 Node Amount(std::string icon, std::string number, float size) {
@@ -54,6 +67,22 @@ Node Badge(std::string key, Color color) {
         .MainPart("Text")
         .Padding({30, 7})
         .On({.color = color, .radius = Image::Round});
+}
+
+Node InUseMark() {
+    return Row({.gap = 10, .justify = Center}, Icon("check", 36, theme::Cyan),
+               Label("in_use", theme::Tag).Tint(theme::Cyan))
+        .MainPart("Text");
+}
+
+Node Swatch(float size) {
+    constexpr theme::Surface Paint{.gradient = Gradient{theme::White, Color::Hex(0x9A94C0), theme::Downward},
+                                   .radius = Image::Round,
+                                   .border = {4, theme::White.WithAlpha(0.35f)},
+                                   .glow = {22, theme::White.WithAlpha(0.25f)}};
+    const Node gleam =
+        Dot(size * 0.21f, theme::White.WithAlpha(0.55f)).At(anchor::TopLeft, Vec2(0.23f, -0.19f) * size);
+    return Stack(gleam).On(Paint).Size(size);
 }
 
 Node Stat(Node value, std::string captionKey) {

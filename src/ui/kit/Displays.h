@@ -12,6 +12,10 @@ Node Counter(std::string icon, Color tint = theme::White, Nodes trailing = {});
 Node Amount(std::string icon, std::string number = "0", float size = 44);
 /// A word on a small coloured pill.
 Node Badge(std::string key, Color color = theme::Pink);
+/// A tick and the words "In use", where a use button would be.
+Node InUseMark();
+/// A glossy drop of paint, to be tinted.
+Node Swatch(float size = 124);
 /// A value over its caption.
 Node Stat(Node value, std::string captionKey);
 /// A `UICrownList` of three.

@@ -137,9 +137,9 @@ Node TextField(Node placeholder, std::string icon, Nodes trailing) {
             .size = 40, .font = FontStyle::Regular, .align = TextAlign::Left, .overflow = Overflow::Spill}};
     const Node caret =
         Panel({.color = theme::Cyan, .radius = 0}).Size(4, 52).Pivot(anchor::Left).Named("Caret").Hidden();
-    const Node line =
-        Stack(placeholder.Tint(theme::Quiet.WithAlpha(0.7f)).AlignLeft().Cover().Named("Placeholder"),
-              Literal("", Typed).Holding({caret}).Cover());
+    const Node line = Stack(
+        placeholder.Tint(theme::Quiet.WithAlpha(0.7f)).AlignLeft().Cover({10, 0, 0, 0}).Named("Placeholder"),
+        Literal("", Typed).Holding({caret}).Cover());
     Nodes parts;
     if (!icon.empty()) parts.push_back(Icon(std::move(icon), 48, theme::Quiet));
     parts.push_back(Node(line).Fill().Clipped().Named("Line"));

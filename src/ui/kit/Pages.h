@@ -23,6 +23,13 @@ Node Page(const Children&... children) {
 /// A page's title between its back button and, optionally, something at the far end.
 Node Header(std::string titleKey, Node back, Nodes trailing = {});
 
+/// The game's mark over its name.
+Node Logo();
+/// An icon on a bright plate, to head a dialog or a notice.
+Node Emblem(std::string icon);
+/// Covers its parent and says why there is nothing in it.
+Node EmptyNotice(std::string icon, std::string key, Nodes details = {});
+
 /// Darkens the screen and takes its taps.
 Node Dimmer();
 /// A dimmer that fades in and out with its board.
@@ -41,6 +48,12 @@ Node Dialog(const Children&... children) {
     return Stack(BoardDimmer(), DialogCard(children...).Slides(Slide::Rise)).Cover();
 }
 
+/// The same as one panel, for whoever binds its `GuiRectAnim` to show and hide.
+template <class... Children>
+Node DialogOnRequest(const Children&... children) {
+    return Stack(Dimmer().Cover(-RiseDistance), DialogCard(children...)).Cover().SlidesOnRequest(Slide::Rise);
+}
+
 /// A row on a rounded card.
 template <class... Children>
 Node Card(const Children&... children) {
@@ -51,7 +64,7 @@ Node Card(const Children&... children) {
 template <class... Children>
 Node Sheet(Flow flow, const Children&... children) {
     return Column(flow, children...)
-        .On({.color = theme::Night, .radius = 52})
+        .On({.color = theme::Night, .radius = 52, .glow = {18, theme::Violet.WithAlpha(0.4f)}})
         .Do([](Object& sheet) { sheet.Require<Image>().squareBottom = true; })
         .FillWidth()
         .Blocking();
@@ -60,7 +73,11 @@ Node Sheet(Flow flow, const Children&... children) {
 /// The row of `NavButton`s at the foot of the screen.
 template <class... Children>
 Node NavBar(const Children&... children) {
-    return Row({}, children...).On({.color = theme::Ink, .radius = 0}).Height(156).FillWidth().Blocking();
+    return Row({}, Divider().Across(anchor::Top), children...)
+        .On({.color = theme::Ink, .radius = 0})
+        .Height(156)
+        .FillWidth()
+        .Blocking();
 }
 
 /// A card with an icon, a name and, at the far end, a switch, a value or a `Chevron`.

@@ -31,7 +31,8 @@ inline constexpr float Corner = 36;
 inline constexpr float TouchSize = 96;
 inline constexpr float IconSize = 60;
 inline constexpr float ButtonHeight = 124;
-inline constexpr float HeaderHeight = 150;
+/// Of the row at the top of every screen, whatever it holds.
+inline constexpr float HeaderHeight = 168;
 inline constexpr float DialogWidth = 920;
 
 /// How a panel is painted.
@@ -46,7 +47,7 @@ struct Surface {
 inline constexpr Vec2 Downward{0, -1};
 
 inline constexpr Surface Backdrop{.gradient = Gradient{Night, Ink, Downward}, .radius = 0};
-inline constexpr Surface Dim{.color = Ink.WithAlpha(0.78f), .radius = 0};
+inline constexpr Surface Dim{.color = Ink.WithAlpha(0.84f), .radius = 0};
 inline constexpr Surface CardFace{.color = Plum};
 inline constexpr Surface SelectedFace{
     .color = Plum, .border = {5, Cyan}, .glow = {20, Cyan.WithAlpha(0.35f)}};
@@ -57,7 +58,8 @@ inline constexpr Surface DialogFace{
     .glow = {44, Violet.WithAlpha(0.3f)}};
 inline constexpr Surface Banner{.gradient = Gradient{Color::Hex(0x5200FF), Color::Hex(0x00A8E8)}};
 /// Over the road or the showroom.
-inline constexpr Surface Glass{.color = Ink.WithAlpha(0.66f), .radius = Image::Round};
+inline constexpr Surface Glass{
+    .color = Ink.WithAlpha(0.82f), .radius = Image::Round, .border = {2, White.WithAlpha(0.14f)}};
 /// For the one main action of a screen.
 inline constexpr Surface Action{
     .gradient = Gradient{Pink, Violet}, .radius = Image::Round, .glow = {26, Pink.WithAlpha(0.4f)}};
@@ -80,7 +82,8 @@ inline constexpr Type Score{.style = {.size = 150, .font = FontStyle::BlackItali
                             .glow = {24, White.WithAlpha(0.5f)}};
 inline constexpr Type Shout{.style = {.size = 76, .font = FontStyle::BlackItalic},
                             .glow = {12, White.WithAlpha(0.5f)}};
-inline constexpr Type Title{.style = {.size = 58, .wraps = true, .maxLines = 3}};
+inline constexpr Type Title{
+    .style = {.size = 62, .font = FontStyle::BlackItalic, .wraps = true, .maxLines = 3}};
 inline constexpr Type Heading{.style = {.size = 46}};
 inline constexpr Type Strong{.style = {.size = 40}};
 inline constexpr Type Body{.style = {.size = 38, .font = FontStyle::Regular, .wraps = true}, .color = Quiet};

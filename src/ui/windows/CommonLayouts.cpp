@@ -42,20 +42,19 @@ void AddHintBoard() {
 
 }  // namespace
 
-void LayOutShellBoard(IWindow& board, std::string titleKey, std::string icon, Color tint) {
+void LayOutShellBoard(IWindow& board, std::string titleKey, std::string icon) {
     const Node back =
         BackButton().OnClick([] { WindowManager::Instance()->BackOrHome(); }).Named("BackButton");
-    Page(Header(std::move(titleKey), back),
-         Stack(Light(760, theme::Violet.WithAlpha(0.5f)), Icon(std::move(icon), 280, tint)).Fill())
+    Page(Header(std::move(titleKey), back), Stack(EmptyNotice(std::move(icon), "nothing_here")).Fill())
         .Slides(Slide::FromRight)
         .BuildUnder(board.GetObject());
 }
 
 void AddCommonBoards() {
-    LayOutShellBoard(AddBoard<ShopWnd>(), "shop", "cart", theme::Gold);
-    LayOutShellBoard(AddBoard<RateUsWnd>(), "rate_us", "star", theme::Gold);
-    LayOutShellBoard(AddBoard<ShareWnd>(), "share", "share", theme::Gold);
-    LayOutShellBoard(AddBoard<GiftWnd>(), "gift", "gift", theme::White);
+    LayOutShellBoard(AddBoard<ShopWnd>(), "shop", "cart");
+    LayOutShellBoard(AddBoard<RateUsWnd>(), "rate_us", "star");
+    LayOutShellBoard(AddBoard<ShareWnd>(), "share", "share");
+    LayOutShellBoard(AddBoard<GiftWnd>(), "gift", "gift");
     AddWaitingBoard();
     AddHintBoard();
     Own<ToastWnd>(Toast).BuildUnder(LayerOf(UiLayer::Overlay));

@@ -13,7 +13,6 @@ constexpr std::array LayerNames{"Backgrounds", "Pages", "Bars", "Dialogs", "Popu
 
 /// A slide looks finished after about a quarter of a second.
 constexpr float SlideSpeed = 3;
-constexpr float RiseDistance = 160;
 
 GuiRectAnim::AnimDirection HideDirection(Slide slide) {
     using enum GuiRectAnim::AnimDirection;

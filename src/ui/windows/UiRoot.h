@@ -49,6 +49,9 @@ enum class Slide {
     Fade,  ///< for a backdrop
 };
 
+/// In canvas units.
+inline constexpr float RiseDistance = 160;
+
 /// Has `panel` slide, by itself: whoever keeps the result shows and hides it. It starts hidden.
 GuiRectAnim& MakeSliding(Object& panel, Slide slide);
 
