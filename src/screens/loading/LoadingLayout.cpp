@@ -37,10 +37,17 @@ Node Gliding(Node progress) {
 Node Ripples() {
     // Each ring ends where the next begins, so the loop has no seam.
     const auto ring = [](Vec2 scale, Vec2 alpha) {
-        const Node band = Panel({.color = theme::Pink, .radius = Image::Round}).Set<Image>([](Image& image) { image.ringWidth = 5; });
-        return Enters(Node(band).Cover(), {.seconds = RippleSeconds, .scale = {{0, scale.x}, {RippleSeconds, scale.y}}, .alpha = {{0, alpha.x}, {RippleSeconds, alpha.y}}, .loops = true});
+        const Node band = Panel({.color = theme::Pink, .radius = Image::Round}).Set<Image>([](Image& image) {
+            image.ringWidth = 5;
+        });
+        return Enters(Node(band).Cover(), {.seconds = RippleSeconds,
+                                           .scale = {{0, scale.x}, {RippleSeconds, scale.y}},
+                                           .alpha = {{0, alpha.x}, {RippleSeconds, alpha.y}},
+                                           .loops = true});
     };
-    return Stack(ring({1, 1.25f}, {1, 0.45f}), ring({1.25f, 1.5f}, {0.45f, 0.15f}), ring({1.5f, 1.75f}, {0.15f, 0})).Cover();
+    return Stack(ring({1, 1.25f}, {1, 0.45f}), ring({1.25f, 1.5f}, {0.45f, 0.15f}),
+                 ring({1.5f, 1.75f}, {0.15f, 0}))
+        .Cover();
 }
 
 Node Caption(Node title, Node detail) {

@@ -83,7 +83,8 @@ ParticleStyle Confetti() {
 Node Crown(GameOverWnd& board, float size, float rise) {
     const Node lit = Stack(Light(size * 1.8f, theme::Gold.WithAlpha(0.4f)).At(anchor::Middle).Spill(),
                            Icon("crown", size, theme::Gold), Particles(Glints()));
-    return Stack(Light(size * 1.7f, theme::Ink.WithAlpha(0.7f)).Spill(), Icon("crown", size, theme::Unlit), Enters(lit, Land()).Hidden().Bind(board.Crowns))
+    return Stack(Light(size * 1.7f, theme::Ink.WithAlpha(0.7f)).Spill(), Icon("crown", size, theme::Unlit),
+                 Enters(lit, Land()).Hidden().Bind(board.Crowns))
         .Offset({0, rise});
 }
 

@@ -36,23 +36,22 @@ Node FreeDiamond(UISongPlayer& row) {
 Node CarRow() {
     return Own<UISongPlayer>([](UISongPlayer& row) {
         const Vec2 left{theme::Margin, FootMargin}, right{-theme::Margin, FootMargin};
-        return Stack(Arrow("chevron_left", anchor::BottomLeft, 10).BIND(row.lastButton),
-                     Arrow("chevron_right", anchor::BottomRight, -10).BIND(row.nextButton),
-                     CarSkillPill().Height(PillHeight).At(anchor::BottomLeft, left).BIND(row.PropertyText),
-                     Pill(InUseMark())
-                         .At(anchor::BottomRight, right)
-                         .BIND(row.Used),
-                     SmallButton("use", theme::Progress)
-                         .Tint(theme::Ink)
-                         .MinWidth(196)
-                         .Padding({32, 0})
-                         .At(anchor::BottomRight, right)
-                         .BIND(row.Use),
-                     Icon("thumb_up", 80, theme::Gold)
-                         .At(anchor::BottomRight, {-190, 330})
-                         .BIND(row.RecommendCarIcon)
-                         .Hidden(),
-                     Stack(FreeDiamond(row)).Height(theme::HeaderHeight).At(anchor::TopRight, {-theme::Margin, 0}));
+        return Stack(
+            Arrow("chevron_left", anchor::BottomLeft, 10).BIND(row.lastButton),
+            Arrow("chevron_right", anchor::BottomRight, -10).BIND(row.nextButton),
+            CarSkillPill().Height(PillHeight).At(anchor::BottomLeft, left).BIND(row.PropertyText),
+            Pill(InUseMark()).At(anchor::BottomRight, right).BIND(row.Used),
+            SmallButton("use", theme::Progress)
+                .Tint(theme::Ink)
+                .MinWidth(196)
+                .Padding({32, 0})
+                .At(anchor::BottomRight, right)
+                .BIND(row.Use),
+            Icon("thumb_up", 80, theme::Gold)
+                .At(anchor::BottomRight, {-190, 330})
+                .BIND(row.RecommendCarIcon)
+                .Hidden(),
+            Stack(FreeDiamond(row)).Height(theme::HeaderHeight).At(anchor::TopRight, {-theme::Margin, 0}));
     });
 }
 
