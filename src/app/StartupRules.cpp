@@ -12,8 +12,6 @@
 namespace fivelane {
 namespace {
 
-constexpr int AllCrowns = 3;
-
 /// A day, stored as a short date.
 struct StoredDay {
     Stored<std::string> text;
@@ -67,7 +65,7 @@ void KeepDates(bool returning) {
 }
 
 int ColdStartSongId(const std::vector<SongLevelData*>& sortedSongs) {
-    for (const int crownsBelow : {1, AllCrowns}) {
+    for (const int crownsBelow : {1, SongLevelData::MostCrowns}) {
         for (const SongLevelData* song : sortedSongs) {
             const bool open = song->IsUnLock() || song->UnlockType == 0;
             if (open && song->CrownNum() < crownsBelow) return song->SongId;

@@ -15,7 +15,7 @@ struct KnownKey {
     SDL_Keycode code;
 };
 
-constexpr std::array<KnownKey, 18> KnownKeys{{
+constexpr std::array<KnownKey, 19> KnownKeys{{
     {Key::Escape, "escape", SDLK_ESCAPE},
     {Key::Escape, "back", SDLK_AC_BACK},
     {Key::Enter, "enter", SDLK_RETURN},
@@ -32,6 +32,7 @@ constexpr std::array<KnownKey, 18> KnownKeys{{
     {Key::End, "end", SDLK_END},
     {Key::E, "e", SDLK_e},
     {Key::F, "f", SDLK_f},
+    {Key::L, "l", SDLK_l},
     {Key::P, "p", SDLK_p},
     {Key::U, "u", SDLK_u},
 }};

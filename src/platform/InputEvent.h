@@ -9,7 +9,25 @@
 namespace fivelane::platform {
 
 /// The keys the game tells apart. Escape is also a phone's back key; the letters are developers' keys.
-enum class Key { Escape, Enter, Backspace, Delete, Tab, Space, Left, Right, Up, Down, Home, End, E, F, P, U };
+enum class Key {
+    Escape,
+    Enter,
+    Backspace,
+    Delete,
+    Tab,
+    Space,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    E,
+    F,
+    L,
+    P,
+    U
+};
 
 /// By the enumerator's name, in any case.
 std::optional<Key> KeyNamed(std::string_view name);

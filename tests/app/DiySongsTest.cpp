@@ -146,6 +146,26 @@ TEST_F(DiySongs, TheFilterIsAPatternInAnyCaseOverTheFilesThatRemain) {
     Play({"tap closeBtn", "expect board level"});
 }
 
+TEST_F(DiySongs, TheRowIsMarkedAsNewUntilItHasBeenTried) {
+    const auto marked = [this] {
+        Play({"until controls freePlayBtn"});
+        return Ref(Scenes::Find<UISongDIY>())->flag->Active();
+    };
+    game.Launch();
+    EXPECT_TRUE(marked());
+    Play({"tap freePlayBtn", "tap closeBtn"});
+    EXPECT_FALSE(marked());
+    Play({"relaunch"});
+    EXPECT_FALSE(marked());
+}
+
+TEST_F(DiySongs, TheOfferBehindAnAdOpensThePickerToo) {
+    game.Launch();
+    Play({"until controls freePlayBtn"});
+    DIYSoundDataManager::Instance().SetCanPlayDIY(false);
+    Play({"tap addPlayBtn", "until board diyMusic", "tap closeBtn", "until controls freePlayBtn 1"});
+}
+
 TEST_F(DiySongs, WithNoFilesOrNoPermissionThePlayerIsTold) {
     game.options.settingsJson = R"({"device": {"permission": -1}})";
     game.Launch();

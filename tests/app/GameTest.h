@@ -35,6 +35,11 @@ protected:
         }
     }
 
+    /// One command a line.
+    void PlayScript(std::string_view script) {
+        for (const drive::Script::Line& line : drive::Script(script).lines) Play({line.text});
+    }
+
     std::ostringstream output;
     drive::Driver game{output};
 };

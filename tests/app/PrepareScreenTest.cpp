@@ -8,6 +8,8 @@
 #include "run/looks/SwitchCarColor.h"
 #include "screens/cars/ColorData.h"
 #include "screens/cars/DisplayCarManager.h"
+#include "screens/gameplay/GameplayWnd.h"
+#include "screens/gameplay/Shield.h"
 
 namespace fivelane {
 namespace {
@@ -69,6 +71,13 @@ TEST_F(PrepareScreen, ACarAndColourPutIntoUseAreDrivenAndKept) {
     EXPECT_FLOAT_EQ(PlayerController::Instance()->CarPropertyCoinUp, 0.1f);
     Enter();
     EXPECT_EQ(OnRoad(), std::pair(Pixie, Red));
+}
+
+TEST_F(PrepareScreen, TheShieldPopupGrantsTheShieldsOnce) {
+    Enter();
+    GameplayWnd::Instance()->ShieldScript->PopGetShieldPanel();
+    Play({"tap GetShieldBtn", "wait 0.5", "expect shields 2", "expect controls != GetShieldBtn",
+          "expect controls != olduserBtn", "start"});
 }
 
 TEST_F(PrepareScreen, TopSpeedGoesWithTheCarThatHasIt) {

@@ -38,7 +38,7 @@ TEST_F(BoardsOfARun, TheHudFollowsTheRunAndIsFreshForTheNext) {
     const float songTime = LevelManager::Instance().playSongData->SongTime;
     EXPECT_NEAR(marker.Position().x, static_cast<float>(player.trophyTimeArray[0]) / songTime * 440, 0.01);
     EXPECT_TRUE(marker.GetObject().Child(0).Active());
-    EXPECT_NEAR(Hud().Progress(), player.timer * 1000 / songTime, 0.001);
+    EXPECT_NEAR(Hud().track->GameSchedule->Value(), player.timer * 1000 / songTime, 0.001);
 
     Play({"play fever", "play 2", "expect texts FEVER!", "shot fever.png"});
     EXPECT_EQ(Hud().currentScore->GetText(), std::to_string(player.score));
@@ -60,6 +60,23 @@ TEST_F(BoardsOfARun, ThePauseBoardsOwnCountdownEndsThePause) {
           "expect controls PauseBtn"});
     EXPECT_FALSE(GameManager::Instance().Paused);
     EXPECT_NEAR(PlayerController::Instance()->timer, pausedAt + 1, 0.1);
+}
+
+TEST_F(BoardsOfARun, ACarDoesNotSetOffInAWindowThatThePlayerHasLeft) {
+    using enum platform::InputEvent::Type;
+    const auto leaveDuring = [this](std::initializer_list<std::string_view> countdown) {
+        Play(countdown);
+        game.Inject({FocusLost});
+        Play({"until board pause 6"});
+        game.Inject({FocusGained});
+    };
+    leaveDuring({"tap PauseBtn", "tap ResumeBtn", "wait 1"});
+    leaveDuring({"tap ResumeBtn", "until board gameplay", "crash", "tap ReviveBtn", "wait 1"});
+    leaveDuring({"tap returnButton", "tap replayBtn", "start"});
+
+    // Back in time, the player is not held up.
+    Play({"tap ResumeBtn", "background", "foreground", "until board gameplay", "play notes",
+          "expect board gameplay"});
 }
 
 TEST_F(BoardsOfARun, AReviveThatIsNotGrantedLeavesAWayOut) {

@@ -22,6 +22,7 @@ struct SongLevelData {
     /// The `Scene` of a song whose scene is drawn anew for each run.
     static constexpr int RandomScene = 2000;
     static constexpr int CoinLevelId = 1503;
+    static constexpr int MostCrowns = 3;
 
     int SongId = 0;  ///< negative for a DIY song
     int SortId = 0;

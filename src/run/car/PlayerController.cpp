@@ -70,7 +70,9 @@ void PlayerController::Drive(Car1& newCar) {
 }
 
 void PlayerController::OnFrame() {
-    const GameManager& game = GameManager::Instance();
+    GameManager& game = GameManager::Instance();
+    // A window without focus runs on, so a countdown can end with nobody there to steer.
+    if (game.IsPlaying && std::exchange(playerIsAway, false)) game.OnClickSetPause();
     if (!game.IsPlaying || !CarScript) return steering->Rest();
 
     if (sf->followSpeed > 0) timer += Time::Delta();
@@ -146,7 +148,10 @@ void PlayerController::TransformCamera(int index) {
     Log::Info("相机{}", index + 1);
 }
 
-void PlayerController::OnFocus(bool) { GameManager::Instance().OnClickSetPause(); }
+void PlayerController::OnFocus(bool focused) {
+    playerIsAway = !focused;
+    GameManager::Instance().OnClickSetPause();
+}
 
 void PlayerController::StopGame() {
     GameManager::Instance().IsPlaying = false;

@@ -95,6 +95,7 @@ private:
     void HitObstacle();
 
     bool playMusic = false;
+    bool playerIsAway = false;
     bool moneyChannel = false;
     std::vector<Taken> taken;  // in this frame
 };

@@ -12,6 +12,7 @@
 #include "engine/Random.h"
 #include "engine/Screen.h"
 #include "run/Seams.h"
+#include "run/cameras/CameraManager.h"
 #include "run/cameras/VirtualCameraManager.h"
 #include "run/car/Car1.h"
 #include "run/car/PlayerController.h"
@@ -96,6 +97,7 @@ Routine GameManager::PrepareLaunch() {
 void GameManager::EnterGame(SongLevelData* song, Event_Type eventType) {
     if (CurrentPlayedSongNumber > 0) UserIsFirst = false;
     if (!song) return;
+    CameraManager::Instance().HideAll();
     AnalyticHelper::SongEvent(eventType, song->SongId);
     AnalyticHelper::SongEvent(Event_Type::PLAY, song->SongId, {{"type", NameOf(eventType)}});
 

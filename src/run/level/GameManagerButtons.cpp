@@ -104,7 +104,6 @@ void GameManager::OnClickGameRestart() {
 
 void GameManager::OnClickNextSongButton() {
     ReportOnResults(Event_Type::click_SettlementWnd_nextsong);
-    CameraManager::Instance().HideAll();
     OnClickNextSong(true);
 }
 

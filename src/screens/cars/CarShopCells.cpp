@@ -2,8 +2,10 @@
 
 #include "core/tables/CarData.h"
 #include "core/util/ItemConstData.h"
+#include "engine/Input.h"
 #include "engine/canvas/Controls.h"
 #include "engine/canvas/Text.h"
+#include "platform/Log.h"
 #include "run/looks/CarModel.h"
 #include "screens/cars/ColorData.h"
 #include "screens/cars/DisplayCarManager.h"
@@ -33,6 +35,13 @@ void UICar::RefreshMyself() {
     const int id = cardata->CarId;
     CarHead->sprite = Sprites::Of(CarPicture(cardata->Model, CarColorTable::SelectedColor(id)));
     ShowState(id == showroom.currentCarId, id == showroom.currentSelectCarId());
+}
+
+void UICar::OnFrame() {
+    constexpr int WatchedCar = 3002;
+    if (!cardata || cardata->CarId != WatchedCar || !Input::KeyPressed(Key::L)) return;
+    const Vec2 place = CanvasRect::Of(GetObject()).ToScreen({0, 0});
+    Log::Error("{}:({:.1f}, {:.1f})", WatchedCar, place.x, place.y);
 }
 
 void UIColor::Fill(int colorId) {

@@ -35,6 +35,10 @@ public:
     void Fill(const CarData& car);
     /// Also pictures the car in its selected colour.
     void RefreshMyself();
+
+private:
+    /// For developers: the L key logs where the second car's cell is.
+    void OnFrame() override;
 };
 
 class UIColor : public ShopCell {

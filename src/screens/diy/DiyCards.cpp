@@ -19,15 +19,10 @@ constexpr std::size_t LongestName = 20;
 /// The ways to ask for a DIY song, as analytics numbers them.
 constexpr int ByAd = 1, ForFree = 2;
 
-void OnFreeBtnClick() {
-    GlobalFunc::GetPerMissionScanning();
-    AnalyticHelper::FireEvent(Event_Type::btn_main_playmysong, {{"type", ForFree}});
-}
-
 }  // namespace
 
 void UISongDIY::OnInit() {
-    freePlayBtn->onClick.Subscribe(*this, OnFreeBtnClick);
+    freePlayBtn->onClick.Subscribe(*this, &UISongDIY::OnFreeBtnClick);
     addPlayBtn->onClick.Subscribe(*this, &UISongDIY::OnPlayBtnClick);
     DIYSoundDataManager::Instance().OnCanPlayDIYChange.Subscribe(*this, &UISongDIY::OnStateChange);
 }
@@ -43,6 +38,13 @@ void UISongDIY::OnStateChange(bool canPlay) {
     addPlayBtn->GetObject().SetActive(!canPlay);
 }
 
+void UISongDIY::OnFreeBtnClick() {
+    DIYSoundDataManager::Instance().SetFirstPoint(false);
+    flag->SetActive(false);
+    GlobalFunc::GetPerMissionScanning();
+    AnalyticHelper::FireEvent(Event_Type::btn_main_playmysong, {{"type", ForFree}});
+}
+
 void UISongDIY::OnPlayBtnClick() {
     if (!GameManager::Instance().DiyAds) return DIYSoundDataManager::Instance().SetCanPlayDIY(true);
     AdsManager::Instance().AnnounceRequest(Event_DataPage::main, AdSituation::DiySong);
@@ -56,7 +58,6 @@ void UISongDIY::OnAdRewarded(bool rewarded) {
     DIYSoundDataManager::Instance().SetCanPlayDIY(true);
     AnalyticHelper::FireEvent(Event_Type::adv_show_success,
                               {{"ad_position", "main_mysong"}, {"ad_position_type", "mysong"}});
-    DIYSoundDataManager::Instance().SetFirstPoint(false);
 }
 
 void UISongSavedDIY::OnInit() {

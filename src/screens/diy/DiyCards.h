@@ -17,7 +17,7 @@ class UISongDIY : public UIItemView, public IAdRewarded {
 public:
     /// The offer as it is, and the same behind a rewarded ad.
     Ref<Button> freePlayBtn, addPlayBtn;
-    /// Marks the row as new.
+    /// Marks the row as new until it has been tried.
     Ref<Object> flag;
 
     void OnAdRewarded(bool rewarded) override;
@@ -27,6 +27,7 @@ private:
     void OnEnable() override;
 
     void OnStateChange(bool canPlay);
+    void OnFreeBtnClick();
     void OnPlayBtnClick();
 };
 

@@ -40,8 +40,6 @@ public:
     /// Child n stands for the countdown's step n.
     Ref<Object> StartNumber;
 
-    /// How much of the song the current or last run has covered, 0 to 1.
-    float Progress() const { return track->GameSchedule->Value(); }
     void HideTipsChildren() const;
     /// Takes away what the last run left.
     void Clear();

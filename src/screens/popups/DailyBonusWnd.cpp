@@ -6,6 +6,7 @@
 #include "engine/canvas/Controls.h"
 #include "services/ads/AdGates.h"
 #include "ui/widgets/ResourceItems.h"
+#include "ui/windows/WindowManager.h"
 
 namespace fivelane {
 namespace {
@@ -26,6 +27,11 @@ int DailyBonusWnd::GetActiveDay() {
 
 void DailyBonusWnd::SetActiveDay() {
     GameDataManager::SetString(PrefsType::lastDailyBonusDateString, DateTimeText(Today()));
+}
+
+Routine DailyBonusWnd::StartAnimClaim() {
+    co_await Seconds(1);
+    WindowManager::Instance()->SwitchBoard(WndName::level);
 }
 
 bool DailyBonusWnd::OnInit() {

@@ -26,6 +26,8 @@ public:
     static int GetActiveDay();
     /// Stores that the board was seen today.
     static void SetActiveDay();
+    /// Leaves for the song list after a second.
+    static Routine StartAnimClaim();
 
     void OnAdRewarded(bool /*rewarded*/) override {}
 

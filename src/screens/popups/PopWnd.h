@@ -59,7 +59,7 @@ public:
     // The free song
 
     PopFreeSongType popFreeSongType = PopFreeSongType::ThreeStar;
-    /// The song of the free-song page; null for none.
+    /// The song of the free-song page; null once that has closed.
     SongLevelData* songleveldata = nullptr;
     /// By song name: its audio was fetched ahead of its offer.
     std::map<std::string, bool> BeforeHandDic;

@@ -131,8 +131,8 @@ void FreeColorPage::Receive() {
 
 void FreeSongPage::OnCreate() {
     PlaySongBtn->onClick.Subscribe(*this, [this] {
-        Close();
         GameManager::Instance().OnClickNextSong(false);
+        Withdraw();
     });
     tryPlayBtn->onClick.Subscribe(*this, [this] {
         SoundManager::Instance()->UnpauseMusic();
@@ -143,7 +143,7 @@ void FreeSongPage::OnCreate() {
         SetPlayState(false);
     });
     FreeSongCloseBtn->onClick.Subscribe(*this, [this] {
-        Close();
+        Withdraw();
         if (PopWnd::Instance()->popFreeSongType == PopWnd::PopFreeSongType::HaveStar)
             GameManager::Instance().StartDelayPlayBackgroudMusic();
     });
@@ -157,6 +157,12 @@ void FreeSongPage::Offer(const SongLevelData& song, bool loaded) {
     if (loaded) SoundManager::Instance()->PlayMusic(song.File);
     SetPlayState(loaded);
     AnalyticHelper::FireEvent(Event_Type::show_FreeSong, {{"songId", fmt::format("songId_{}", song.SongId)}});
+}
+
+// Audio that is still on its way must not start its preview in the middle of the next run.
+void FreeSongPage::Withdraw() {
+    Close();
+    PopWnd::Instance()->SetUnlockSongActive(nullptr, false);
 }
 
 void FreeSongPage::SetPlayState(bool playing) {

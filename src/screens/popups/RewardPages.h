@@ -80,6 +80,7 @@ public:
 
 private:
     void OnCreate() override;
+    void Withdraw();
 };
 
 /// Offers a shield for an ad.

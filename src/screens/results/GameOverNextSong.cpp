@@ -3,7 +3,6 @@
 #include "core/save/DataManager.h"
 #include "core/tables/SongData.h"
 #include "engine/canvas/Controls.h"
-#include "run/cameras/CameraManager.h"
 #include "run/level/GameManager.h"
 #include "screens/results/GameOverWnd.h"
 #include "services/analytics/AnalyticDataHelper.h"
@@ -26,7 +25,6 @@ void PlayNextSong() {
         AnalyticDataHelper::SetButtonClick("102", AnalyticDataHelper::CurrentPage(), game.currentSongId);
         game.currentSongId = next->SongId;
     }
-    CameraManager::Instance().ShowCameraCar(false);
     game.EnterGame(next, Event_Type::btn_main_play);
 }
 

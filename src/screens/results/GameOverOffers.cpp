@@ -16,8 +16,6 @@ namespace {
 
 using enum PopWnd::PopFreeSongType;
 
-constexpr int AllCrowns = 3;
-
 /// The car or colour that the launch's first runs earn, on the channel that gives them.
 std::optional<PopWnd::PopPriorityType> GarageGift() {
     if (GameManager::SelectedChannel() != GameManager::GetChannel("Reward")) return std::nullopt;
@@ -48,9 +46,9 @@ void GameOverWnd::MakeFreeSongDue(PopWnd::PopFreeSongType reason) {
 }
 
 void GameOverWnd::JudgeFreeSong(const SongLevelData& song, const Earnings& earned) {
-    if (run.crowns == AllCrowns && earned.trophies > 0) MakeFreeSongDue(ThreeStar);
+    if (run.crowns == SongLevelData::MostCrowns && earned.trophies > 0) MakeFreeSongDue(ThreeStar);
     if (CountSameSong(GameManager::Instance().LastSongIdDic, song.SongId)) MakeFreeSongDue(DoubleOne);
-    if (!isPopFreeSong && run.crowns == AllCrowns - 1 && GameManager::HasCrownsForFreeSong())
+    if (!isPopFreeSong && run.crowns == SongLevelData::MostCrowns - 1 && GameManager::HasCrownsForFreeSong())
         MakeFreeSongDue(HaveStar);
 }
 

@@ -3,6 +3,7 @@
 #include "audio/playback/SoundManager.h"
 #include "engine/App.h"
 #include "engine/CurrentPlatform.h"
+#include "run/Seams.h"
 #include "run/level/GameManager.h"
 
 namespace fivelane {
@@ -21,6 +22,7 @@ void ExitWnd::OnClickExitGameYes() {
 
 void ExitWnd::OnClickExitGameNo() {
     SoundManager::Instance()->Play(SoundManager::Sound::buttonDown);
+    Garage::Instance().DisplaySelectedCar();  // the way here may have led through the car shop
     GameManager::Instance().ShowLevelBoard();
 }
 

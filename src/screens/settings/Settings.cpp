@@ -4,6 +4,7 @@
 
 #include "audio/playback/SoundManager.h"
 #include "core/save/DataManager.h"
+#include "core/save/GameDataManager.h"
 #include "core/util/GameLog.h"
 #include "engine/canvas/Controls.h"
 #include "engine/canvas/Text.h"
@@ -106,6 +107,11 @@ void Settings::SwitchCamera() {
     DataManager::PlayerCameraIndex.Set((RunSettings::View() + 1) % RunSettings::ViewCount);
     Log::Info("保存相机index{}", RunSettings::View());
     UpdateStates();
+}
+
+void Settings::UnlockAllLevels() {
+    SoundManager::Instance()->Play(SoundManager::Sound::buttonDown);
+    GameDataManager::UnlockAllLevels();
 }
 
 Ref<UISettingItem> Settings::GetItem(Kind kind) const {

@@ -59,6 +59,8 @@ public:
     void SetOn(SettingItemType kind, bool on);
     /// Stores the next camera view.
     void SwitchCamera();
+    /// Opens every song, with all its crowns. No row offers it.
+    static void UnlockAllLevels();
 
     /// A kind that has no row gives an empty reference, and is ignored by the setters.
     Ref<UISettingItem> GetItem(SettingItemType kind) const;

@@ -30,6 +30,10 @@ void UITrophy::OnCreate() {
 
 void UITrophy::UpdateValueChange() { value->SetText(ResourceText(DiamondsManager::Instance().Trophy())); }
 
+void UITrophy::SendMessage_ValueChanged() {
+    Messages::Send(EMessageType::ResourceChanged, MessageFilter::UI, Ref(*this));
+}
+
 void UITrophy::openBackDoor() {
     cheatNum = (cheatNum + 1) % TapsForBackDoor;
     if (cheatNum == 0) BackDoorOpened().Raise();

@@ -22,6 +22,8 @@ public:
 
     Ref<Text> value;
 
+    void SendMessage_ValueChanged();
+
 private:
     void OnCreate() override;
     void OnStart() override { UpdateValueChange(); }

@@ -54,7 +54,7 @@ private:
     SongRows _data;
 };
 
-/// Every other song list: the search's, the results' and the popup's.
+/// Every other song list: the search's and the results'.
 class UIMainList : public Component {
 public:
     enum class Pos { LEVEL, GAMEOVER, DiamondPop, SEARCH };

@@ -5,7 +5,6 @@
 #include "engine/Time.h"
 #include "engine/canvas/Controls.h"
 #include "engine/canvas/Text.h"
-#include "run/cameras/CameraManager.h"
 #include "run/level/GameManager.h"
 #include "services/analytics/AnalyticDataHelper.h"
 #include "ui/widgets/SpriteManager.h"
@@ -113,7 +112,6 @@ void UISongItem::OnClickEnter() {
     if (!mPlayData) return;
     const WndName board = CurrentBoard();
     const int songId = mPlayData->SongId;
-    CameraManager::Instance().HideAll();
     AnalyticDataHelper::SetButtonClick(
         "000", board == WndName::gameOver ? Event_DataPage::result : Event_DataPage::main, songId);
     GameManager::Instance().currentSongId = songId;
