@@ -42,7 +42,7 @@ protected:
 
 TEST_F(PrepareScreen, BrowsingChangesOnlyTheCarOnTheRoadAndClosingPutsItBack) {
     Enter();
-    Play({"tap OpenSwitchCarBtn", "wait 0.5", R"(expect texts "In use")", "expect controls != UseButton"});
+    Play({"tap OpenSwitchCarBtn", "wait 0.5", R"(expect texts "IN USE")", "expect controls != UseButton"});
     BrowseTo(Pixie);
     Play({R"(expect texts "Diamonds +10%")", "shot switcher-cars.png"});
     EXPECT_EQ(OnRoad(), std::pair(Pixie, Yellow));
@@ -66,7 +66,7 @@ TEST_F(PrepareScreen, ACarAndColourPutIntoUseAreDrivenAndKept) {
     Play({"tap OpenSwitchCarBtn", "wait 0.5"});
     BrowseTo(Pixie);
     Play({"tap UseButton", "tap TabColorBtn", "wait 0.5", "tap 3", "wait 0.5", "tap ColorUseButton",
-          R"(expect texts "In use")", "tap ReturnBtn", "start", "play 8", "expect notes > 0"});
+          R"(expect texts "IN USE")", "tap ReturnBtn", "start", "play 8", "expect notes > 0"});
     EXPECT_EQ(OnRoad(), std::pair(Pixie, Red));
     EXPECT_FLOAT_EQ(PlayerController::Instance()->CarPropertyCoinUp, 0.1f);
     Enter();

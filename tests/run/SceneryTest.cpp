@@ -119,10 +119,13 @@ TEST_F(Scenery, TheGreenBackgroundLeavesOnlyTheRoadAndARunNeverSeesAShowroom) {
     GameManager::Instance().isGreenBGDrive = true;
     BuildShowroom(NewObject());
     Step();
-    EXPECT_GT(Difference(PixelAt(Screenshot("showroom"), {270, 860}), colors::Black), 0.8f) << "the sun";
+    EXPECT_GT(Difference(PixelAt(Screenshot("showroom"), {270, 825}), colors::Black), 0.8f) << "the sun";
 
     Build(Landscape::NightCity);
     camera->backgroundColor = Green;
+    Step();
+    EXPECT_GT(Difference(PixelAt(Screenshot("dissolve"), InTheSky), Green), 0.5f) << "the showroom lingers";
+    Step(20);
     const platform::Picture picture = Screenshot("green");
     for (const Vec2 place : {InTheSky, Vec2(10, 700)})
         EXPECT_LT(Difference(PixelAt(picture, place), Green), 0.05f);

@@ -27,8 +27,7 @@ public:
     void Develop(const RenderQueue& queue, const Exposure& exposure, const gpu::RenderTarget* target);
     /// Draws straight over what the screen holds.
     void Overlay(const RenderQueue& queue, const Lighting& lighting);
-    /// Puts aside the picture that was last developed for the screen. With none since the last call,
-    /// the one put aside then stays.
+    /// Puts aside the picture that was last developed for the screen.
     void KeepLastPicture();
     /// Lays the kept picture over what the screen holds; 0 lets it go.
     void ShowKeptPicture(float opacity);

@@ -27,17 +27,18 @@ class Dissolve {
 public:
     /// Before the screen is drawn; `camera` may be null.
     void Follow(const Camera* camera) {
-        if (camera != shown) {
+        // A camera that showed for a moment between two others is passed over.
+        if (shown && camera != shown && lastDrawn - start > Seconds / 3) {
             Darkroom::Instance().KeepLastPicture();
-            if (shown) start = lastDrawn;
-            shown = camera;
+            start = lastDrawn;
         }
+        shown = camera;
         lastDrawn = Time::RealNow();
     }
 
     void Draw() const {
         const auto share = static_cast<float>((lastDrawn - start) / Seconds);
-        Darkroom::Instance().ShowKeptPicture(share > 0 ? 1 - glm::smoothstep(0.0f, 1.0f, share) : 0);
+        Darkroom::Instance().ShowKeptPicture(1 - glm::smoothstep(0.0f, 1.0f, share));
     }
 
 private:

@@ -22,7 +22,7 @@ Motion PopIn(float from) { return {.seconds = 0.45f, .scale = {{0, from}, {0.45f
 Node Shadowed(Node text) { return text.Outline(5, theme::Ink).Glow(9, theme::Ink.WithAlpha(0.6f)); }
 
 Node Score(GameplayHud& hud) {
-    const Node number = Literal("0", theme::Score).FontSize(80).AlignRight().Size(250, 100);
+    const Node number = Literal("0", theme::Score).FontSize(76).AlignRight().Size(250, 100);
     const Node pops = Stack().Size(250, 70).At(anchor::TopRight, {0, -140}).Do([&hud](Object& home) {
         const Node pop = Shadowed(Literal("", theme::Shout).FontSize(58)).AlignRight().Cover();
         hud.addScore.emplace(home, "addScore", [pop](Object& copy) { pop.BuildOn(copy); });
@@ -44,7 +44,7 @@ Node CoinHeader(GameplayHud& hud) {
 
 Node TopBar(GameplayHud& hud) {
     const Node pause = PlateButton("pause").Sends(GameMessageType::GAME_PAUSE).BIND(hud.PauseBtn);
-    const Node track = Stack(CrownTrackLayout().BIND(hud.track)).On(theme::Glass).Padding({34, 8, 44, 8});
+    const Node track = Stack(CrownTrackLayout().BIND(hud.track)).On(theme::Glass).Tint(theme::Ink.WithAlpha(0.94f)).Padding({34, 8, 44, 8});
     return SafeArea(Stack(Node(pause).At(anchor::Left), track, Score(hud).At(anchor::Right),
                           CoinHeader(hud).At(anchor::Right))
                         .Height(theme::HeaderHeight)
@@ -140,11 +140,6 @@ Node StartDigits(GameplayHud& hud) {
 
 }  // namespace
 
-Node EdgeShade(Vec2 edge, float height, float alpha) {
-    const Gradient fade{theme::Ink.WithAlpha(0), theme::Ink.WithAlpha(alpha), edge - anchor::Middle};
-    return Panel({.gradient = fade, .radius = 0}).Height(height).Across(edge);
-}
-
 Node CrownTrackLayout() {
     return Own<CrownTrack>([](CrownTrack& track) {
         const Node lit = Stack(Light(120, theme::Gold.WithAlpha(0.55f)), Icon("crown", 52, theme::Gold));
@@ -167,7 +162,7 @@ Node HudLayout(GameplayWnd& board) {
     const Node overlay = Stack(FeverFlag(hud), ShieldFrame(hud), Tips(hud),
                                SafeArea(ShieldCount(hud).At(anchor::TopRight, {-theme::Margin, -280})));
     return Stack(panel(Node(overlay).Cover(), Slide::Fade),
-                 panel(Stack(EdgeShade(anchor::Top, 200, 0.4f), TopBar(hud)).Cover(), Slide::FromTop),
+                 panel(Stack(TopBar(hud)).Cover(), Slide::FromTop),
                  panel(Stack(left).Cover(), Slide::FromLeft).BIND(board.gameplayMoveLeft), StartDigits(hud))
         .Cover();
 }

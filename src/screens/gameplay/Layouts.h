@@ -15,8 +15,6 @@ kit::Node HudLayout(GameplayWnd& board);
 kit::Node SwitcherLayout();
 /// A `GameSetting`.
 kit::Node TrayLayout();
-/// Darkens the top or the bottom of the scene, so that what stands there can be read against any sky.
-kit::Node EdgeShade(Vec2 edge, float height, float alpha);
 /// A `CrownTrack`.
 kit::Node CrownTrackLayout();
 

@@ -136,7 +136,7 @@ Node PrepareLayout(GameplayWnd& board) {
     const auto panel = [&board](Node content, Slide slide) {
         return Stack(content).Cover().SlidesOnRequest(slide).Bind(board.waitForInputAnims);
     };
-    const Node shade = EdgeShade(anchor::Bottom, 720, 1);
+    const Node shade = Panel(theme::Dusk).Height(720).Across(anchor::Bottom);
     return Stack(panel(shade, Slide::Fade), panel(SongHeader(board), Slide::FromTop),
                  panel(SafeArea(Controls(board)), Slide::FromBottom))
         .Cover();

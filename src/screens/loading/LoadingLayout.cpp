@@ -13,9 +13,6 @@ constexpr float DiscHeight = 90;
 constexpr float CaptionDrop = 350;
 constexpr float RippleSeconds = 0.7f;
 
-constexpr theme::Surface Dusk{
-    .gradient = Gradient{theme::Ink.WithAlpha(0), theme::Ink.WithAlpha(0.95f), theme::Downward}, .radius = 0};
-
 /// The loader reports in leaps. This has an image's fill glide up to each.
 class GlidingFill final : public Component {
     void OnEnable() override { shown = goal = 0; }
@@ -98,7 +95,7 @@ void AddLoadingBoard() {
     board.back = board.GetObject().Add<LoadingBack>();
     const Node home = SecondaryButton("home", "home").BIND(board.back->BackBtn).Hidden();
     Stack(Picture(0, 0, "night_road", Image::Fit::Cover).Cover().BIND(board.whitePlaneImage),
-          Panel(Dusk).Cover(), SongHead(board).BIND(board.loadingObject),
+          Panel(theme::Dusk).Cover(), SongHead(board).BIND(board.loadingObject),
           PlainHead("waveform", theme::Banner, "play_my_song").BIND(board.diyHead),
           PlainHead("coin", theme::Action, "coin_level").BIND(board.coinLoadHead), Progress(board),
           Node(home).At(anchor::Bottom, {0, 80}))

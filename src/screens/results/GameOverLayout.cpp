@@ -154,9 +154,7 @@ Node Actions(GameOverWnd& board) {
 /// Runs from under the card to beyond the list's end, however far that is pulled.
 Node Backing() {
     constexpr float FadeHeight = 260, Length = 20000;
-    const theme::Surface fade{.gradient = Gradient{theme::Ink.WithAlpha(0), theme::Ink, theme::Downward},
-                              .radius = 0};
-    return Column({}, Panel(fade).Height(FadeHeight),
+    return Column({}, Panel(theme::Dusk).Height(FadeHeight),
                   Panel({.color = theme::Ink, .radius = 0}).Height(Length))
         .Across(anchor::Bottom, SummaryHeight - FadeHeight - Length);
 }

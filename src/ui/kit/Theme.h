@@ -48,6 +48,8 @@ inline constexpr Vec2 Downward{0, -1};
 
 inline constexpr Surface Backdrop{.gradient = Gradient{Night, Ink, Downward}, .radius = 0};
 inline constexpr Surface Dim{.color = Ink.WithAlpha(0.84f), .radius = 0};
+/// Darkens a picture toward its foot.
+inline constexpr Surface Dusk{.gradient = Gradient{Ink.WithAlpha(0), Ink, Downward}, .radius = 0};
 inline constexpr Surface CardFace{.color = Plum};
 inline constexpr Surface SelectedFace{
     .color = Plum, .border = {5, Cyan}, .glow = {20, Cyan.WithAlpha(0.35f)}};
