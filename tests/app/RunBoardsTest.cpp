@@ -36,7 +36,8 @@ TEST_F(BoardsOfARun, TheHudFollowsTheRunAndIsFreshForTheNext) {
 
     const CanvasRect& marker = *Hud().track->Trophys[0];
     const float songTime = LevelManager::Instance().playSongData->SongTime;
-    EXPECT_NEAR(marker.Position().x, static_cast<float>(player.trophyTimeArray[0]) / songTime * CrownTrack::Length, 0.01);
+    EXPECT_NEAR(marker.Position().x,
+                static_cast<float>(player.trophyTimeArray[0]) / songTime * CrownTrack::Length, 0.01);
     EXPECT_TRUE(marker.GetObject().Child(0).Active());
     EXPECT_NEAR(Hud().track->GameSchedule->Value(), player.timer * 1000 / songTime, 0.001);
 

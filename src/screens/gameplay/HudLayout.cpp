@@ -44,7 +44,10 @@ Node CoinHeader(GameplayHud& hud) {
 
 Node TopBar(GameplayHud& hud) {
     const Node pause = PlateButton("pause").Sends(GameMessageType::GAME_PAUSE).BIND(hud.PauseBtn);
-    const Node track = Stack(CrownTrackLayout().BIND(hud.track)).On(theme::Glass).Tint(theme::Ink.WithAlpha(0.94f)).Padding({34, 8, 44, 8});
+    const Node track = Stack(CrownTrackLayout().BIND(hud.track))
+                           .On(theme::Glass)
+                           .Tint(theme::Ink.WithAlpha(0.94f))
+                           .Padding({34, 8, 44, 8});
     return SafeArea(Stack(Node(pause).At(anchor::Left), track, Score(hud).At(anchor::Right),
                           CoinHeader(hud).At(anchor::Right))
                         .Height(theme::HeaderHeight)
@@ -161,8 +164,7 @@ Node HudLayout(GameplayWnd& board) {
     const Node left = SafeArea(FeverBar(hud).At(anchor::TopLeft, {theme::Margin - 4, -270}));
     const Node overlay = Stack(FeverFlag(hud), ShieldFrame(hud), Tips(hud),
                                SafeArea(ShieldCount(hud).At(anchor::TopRight, {-theme::Margin, -280})));
-    return Stack(panel(Node(overlay).Cover(), Slide::Fade),
-                 panel(Stack(TopBar(hud)).Cover(), Slide::FromTop),
+    return Stack(panel(Node(overlay).Cover(), Slide::Fade), panel(Stack(TopBar(hud)).Cover(), Slide::FromTop),
                  panel(Stack(left).Cover(), Slide::FromLeft).BIND(board.gameplayMoveLeft), StartDigits(hud))
         .Cover();
 }
