@@ -59,7 +59,7 @@ TEST_F(DIYSongTest, UnusualFilesStillChart) {
     TestSound spiked = TestSound::Clicks(120, 31);
     spiked.samples[50'000] = std::numeric_limits<float>::quiet_NaN();
     spiked.samples[90'000] = std::numeric_limits<float>::max();
-    const std::string mp3 = TestSound::Clicks(120, 31).Encode(TestSound::Mp3, 1);
+    const std::string mp3 = TestSound::Clicks(120, 64).Encode(TestSound::Mp3, 1);
 
     const std::pair<std::string, std::string> files[] = {
         {"8 kHz", TestSound::Clicks(40, 60, 8000).Encode(TestSound::Wav, 1)},

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "support/Sounds.h"
@@ -33,6 +34,29 @@ TEST(AudioClip, EveryFormatReadsAsStereoFromAnyPlace) {
             ASSERT_NEAR(stereo[i], gain * tone.samples[first + i / 2], 0.04);
         EXPECT_EQ(clip->OpenReader(clip->Samples() - 3)->Read(stereo), 6u);
     }
+}
+
+TEST(AudioClip, AnMp3HasItsTrueLengthWhateverItsHeaderSaysAndPrintsNothing) {
+    // Its silent start takes far fewer bytes a second than the rest, which misleads any guess.
+    TestSound sound = TestSound::Silence(2);
+    std::ranges::copy(TestSound::Clicks(600, 8).samples, std::back_inserter(sound.samples));
+    const std::string whole = sound.Encode(TestSound::Mp3);
+    const size_t afterLengthFrame = whole.find(whole.substr(0, 2), whole.find("LAME"));
+    const std::string paddedTag = std::string("ID3\3\0\0\0\0\1\0", 10) + std::string(200, '\0');
+
+    testing::internal::CaptureStderr();
+    for (const std::string& bytes : {whole.substr(afterLengthFrame), paddedTag + whole}) {
+        const AudioClipPtr clip = AudioClip::FromBytes("song", bytes);
+        ASSERT_TRUE(clip);
+        EXPECT_NEAR(clip->Length(), 10, 0.1);
+        std::vector<float> ending(clip->Frequency());
+        clip->OpenReader(clip->Samples() - clip->Frequency() / 2)->Read(ending);
+        EXPECT_GT(std::ranges::max(ending), 0.1);
+    }
+    const AudioClipPtr cut = AudioClip::FromBytes("cut", whole.substr(0, whole.size() / 2));
+    EXPECT_LT(cut->Length(), 7);
+    cut->ReadAll();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(AudioClip, WhatIsNotAudioGivesNoClip) {

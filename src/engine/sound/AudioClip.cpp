@@ -77,12 +77,12 @@ private:
 AudioClipPtr AudioClip::FromBytes(std::string name, std::string bytes) {
     auto content = std::make_shared<Content>();
     content->bytes = std::move(bytes);
-    const AudioDecoder header(content->bytes);
-    if (!header.IsOpen() || header.Frequency() <= 0 || header.Frequency() > HighestFrequency) return nullptr;
-    if (header.Samples() < 0 || header.Samples() > MostSamples) return nullptr;
+    AudioDecoder file(content->bytes);
+    if (!file.IsOpen() || file.Frequency() <= 0 || file.Frequency() > HighestFrequency) return nullptr;
+    content->frequency = file.Frequency();
+    content->samples = file.CountSamples();
+    if (content->samples < 0 || content->samples > MostSamples) return nullptr;
 
-    content->samples = header.Samples();
-    content->frequency = header.Frequency();
     content->streams = content->samples > LongestDecodedClip;
     return std::make_shared<AudioClip>(std::move(name), std::move(content));
 }

@@ -15,7 +15,7 @@ class AudioClip;
 /// Clips are shared, and outlive scenes. Null means no clip.
 using AudioClipPtr = std::shared_ptr<AudioClip>;
 
-/// A piece of sound: MP3, Ogg, Opus, FLAC or WAV. Making one reads only the header. A long clip stays
+/// A piece of sound: MP3, Ogg, Opus, FLAC or WAV. Making one decodes nothing. A long clip stays
 /// compressed and streams; a short one is decoded once, when it is first heard.
 /// Any thread may make and read a clip; `name` belongs to the main thread.
 class AudioClip {

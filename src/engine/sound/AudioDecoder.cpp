@@ -1,7 +1,5 @@
 #include "engine/sound/AudioDecoder.h"
 
-#include <sndfile.h>
-
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -18,26 +16,6 @@ constexpr float LargestSample = 8;
 
 // An MP3 frame leans on the ones before it, so the first few after a seek can come out silent.
 constexpr std::int64_t SeekRunUp = 16'384;
-
-AudioDecoder::Cursor& CursorOf(void* user) { return *static_cast<AudioDecoder::Cursor*>(user); }
-
-sf_count_t SizeOf(void* user) { return std::ssize(CursorOf(user).bytes); }
-
-sf_count_t Tell(void* user) { return CursorOf(user).at; }
-
-sf_count_t SeekTo(sf_count_t offset, int whence, void* user) {
-    const sf_count_t size = SizeOf(user);
-    const sf_count_t origin = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? Tell(user) : size;
-    return CursorOf(user).at = origin + std::clamp(offset, -origin, size - origin);
-}
-
-sf_count_t ReadBytes(void* into, sf_count_t count, void* user) {
-    AudioDecoder::Cursor& cursor = CursorOf(user);
-    const auto copied =
-        static_cast<sf_count_t>(cursor.bytes.copy(static_cast<char*>(into), count, cursor.at));
-    cursor.at += copied;
-    return copied;
-}
 
 /// Channels beyond the front pair are shared between the two sides.
 void FoldToStereo(std::span<const float> from, size_t channels, std::span<float> stereo) {
@@ -57,37 +35,26 @@ void FoldToStereo(std::span<const float> from, size_t channels, std::span<float>
 
 }  // namespace
 
-AudioDecoder::AudioDecoder(std::string_view bytes) : cursor{bytes} {
-    SF_VIRTUAL_IO memory{SizeOf, SeekTo, ReadBytes, nullptr, Tell};
-    SF_INFO info{};
-    file = sf_open_virtual(&memory, SFM_READ, &info, &cursor);
-    samples = info.frames;
-    frequency = info.samplerate;
-    channels = info.channels;
-}
-
-AudioDecoder::~AudioDecoder() { Close(); }
-
-void AudioDecoder::Close() {
-    if (file) sf_close(file);
-    file = nullptr;
+AudioDecoder::AudioDecoder(std::string_view bytes) : codec(OpenMp3(bytes)) {
+    if (!codec) codec = OpenSoundFile(bytes);
 }
 
 void AudioDecoder::Seek(std::int64_t sample) {
     const std::int64_t runUp = std::min(sample, SeekRunUp);
-    if (file && sf_seek(file, sample - runUp, SEEK_SET) < 0) Close();
+    if (codec && !codec->Seek(sample - runUp)) codec = nullptr;
     std::vector<float> discarded(runUp * StereoChannels);
     Read(discarded);
 }
 
 size_t AudioDecoder::Read(std::span<float> stereo) {
-    if (!file) return 0;
-    sf_count_t pairs = std::ssize(stereo) / StereoChannels;
+    if (!codec) return 0;
+    const auto channels = static_cast<size_t>(codec->channels);
+    size_t pairs = stereo.size() / StereoChannels;
     if (channels == StereoChannels) {
-        pairs = std::max<sf_count_t>(0, sf_readf_float(file, stereo.data(), pairs));
+        pairs = codec->Read(stereo.first(pairs * channels)) / channels;
     } else {
         interleaved.resize(pairs * channels);
-        pairs = std::max<sf_count_t>(0, sf_readf_float(file, interleaved.data(), pairs));
+        pairs = codec->Read(interleaved) / channels;
         FoldToStereo(std::span(interleaved).first(pairs * channels), channels, stereo);
     }
     for (float& value : stereo.first(pairs * StereoChannels)) {

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <cstdint>
-#include <span>
-#include <string_view>
 #include <vector>
 
-struct sf_private_tag;
+#include "engine/sound/AudioCodec.h"
 
 namespace fivelane {
 
@@ -13,14 +10,12 @@ namespace fivelane {
 class AudioDecoder {
 public:
     explicit AudioDecoder(std::string_view bytes);
-    AudioDecoder(const AudioDecoder&) = delete;
-    AudioDecoder& operator=(const AudioDecoder&) = delete;
-    ~AudioDecoder();
 
-    bool IsOpen() const { return file != nullptr; }
-    /// Samples per channel, as the header has it.
-    std::int64_t Samples() const { return samples; }
-    int Frequency() const { return frequency; }
+    /// The next two need it to be.
+    bool IsOpen() const { return codec != nullptr; }
+    /// Samples per channel. For an MP3 this walks the file's frames, without decoding them.
+    std::int64_t CountSamples() { return codec->CountSamples(); }
+    int Frequency() const { return codec->frequency; }
 
     /// A position the file does not reach leaves nothing to read.
     void Seek(std::int64_t sample);
@@ -28,19 +23,8 @@ public:
     /// Returns the number of values written, which is smaller than asked only at the end.
     size_t Read(std::span<float> stereo);
 
-    struct Cursor {
-        std::string_view bytes;
-        std::int64_t at = 0;
-    };
-
 private:
-    void Close();
-
-    Cursor cursor;
-    sf_private_tag* file = nullptr;
-    std::int64_t samples = 0;
-    int frequency = 0;
-    int channels = 0;
+    std::unique_ptr<AudioCodec> codec;
     std::vector<float> interleaved;
 };
 

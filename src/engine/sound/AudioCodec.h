@@ -1,0 +1,56 @@
+#pragma once
+
+// The libraries behind `AudioDecoder`. A codec reads one file that is in memory; the bytes must outlive it.
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <span>
+#include <string_view>
+
+namespace fivelane {
+
+class AudioCodec {
+public:
+    virtual ~AudioCodec() = default;
+
+    /// Samples per channel. It may walk the whole file.
+    virtual std::int64_t CountSamples() = 0;
+    /// False when that position cannot be reached.
+    virtual bool Seek(std::int64_t sample) = 0;
+    /// Returns the number of values written, which is smaller than asked only at the end.
+    virtual size_t Read(std::span<float> interleaved) = 0;
+
+    int frequency = 0;
+    int channels = 0;
+};
+
+/// Null unless the bytes are an MP3 file.
+std::unique_ptr<AudioCodec> OpenMp3(std::string_view bytes);
+/// Ogg, Opus, FLAC or WAV; null for anything else.
+std::unique_ptr<AudioCodec> OpenSoundFile(std::string_view bytes);
+
+/// What a codec library reads through, in place of a file.
+struct MemoryFile {
+    std::string_view bytes;
+    std::int64_t at = 0;
+
+    /// From the pointer that a library hands back to its callbacks.
+    static MemoryFile& Of(void* user) { return *static_cast<MemoryFile*>(user); }
+
+    std::int64_t Read(void* into, std::int64_t count) {
+        const auto copied = static_cast<std::int64_t>(bytes.copy(static_cast<char*>(into), count, at));
+        at += copied;
+        return copied;
+    }
+
+    /// Like `lseek`, but it stops at either end.
+    std::int64_t Seek(std::int64_t offset, int whence) {
+        const std::int64_t size = std::ssize(bytes);
+        const std::int64_t origin = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? at : size;
+        return at = origin + std::clamp(offset, -origin, size - origin);
+    }
+};
+
+}  // namespace fivelane
