@@ -2,6 +2,7 @@
 
 #include "audio/playback/SoundManager.h"
 #include "devtools/DevTools.h"
+#include "engine/Screen.h"
 #include "run/cameras/CameraManager.h"
 #include "run/scenery/Showroom.h"
 #include "screens/cars/CarShopWnd.h"
@@ -84,6 +85,12 @@ void HomeScene::InitHomeScene() {
     results.FindNamed("CarPos")->Add<DisplayJieSuanCar>();
 
     LoadObjects();
+}
+
+void HomeScene::LimitShowroomWidth(int pixels) const {
+    const CameraManager& cameras = CameraManager::Instance();
+    for (const Ref<Object>& holder : {cameras.cameraCar, cameras.shopCamera, cameras.jiesuanCamera})
+        holder->Require<Camera>().renderScale = std::min(1.0f, static_cast<float>(pixels) / Screen::Size().x);
 }
 
 void HomeScene::LoadObjects() const {

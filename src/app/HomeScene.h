@@ -17,6 +17,8 @@ public:
 
     /// Builds the three showrooms, shows the menu's, and switches `objs` on.
     void InitHomeScene();
+    /// From then on they are drawn at most this many pixels wide, and stretched to the screen.
+    void LimitShowroomWidth(int pixels) const;
 
 private:
     void OnCreate() override {}  // it stays in its scene

@@ -40,6 +40,8 @@ constexpr float FadeSeconds = 0.2f;
 /// By then the loading board has covered the song list.
 constexpr float LoadingBoardSeconds = 0.35f;
 constexpr int LowFrameRate = 30, LeastTierForHighQuality = 4;
+/// The most pixels across at which a weak device draws the showrooms. Others draw them at the screen's size.
+constexpr int HomeRenderTexture = 512;
 
 bool IsReturning() { return DataManager::IsFirstPlayInst.Get() != 0; }
 
@@ -76,11 +78,17 @@ void ReportLaunch() {
     AnalyticHelper::FireEvent(Event_Type::gt_open, {AnalyticHelper::UserNew()});
 }
 
+void InitSocialSdk() { OutsideServices().social->ActivateApp(); }
+
+bool IsWeakAndroid() {
+    return !CurrentPlatform().device.IsIos() && ItemConstData::State().PlyaerMemory < LeastTierForHighQuality;
+}
+
 void ChooseQuality() {
     Screen::QualitySettings& quality = Screen::Quality();
     if (CurrentPlatform().device.IsIos()) {
         quality.targetFrameRate = LowFrameRate;
-    } else if (ItemConstData::State().PlyaerMemory < LeastTierForHighQuality) {
+    } else if (IsWeakAndroid()) {
         quality.targetFrameRate = LowFrameRate;
         quality.antiAliasing = 1;
         Log::Info("玩家小于3g内存  默认低配模式");
@@ -112,6 +120,7 @@ void SplashScene::OnCreate() {
 Routine SplashScene::Start() {
     ResourceManager& resources = ResourceManager::Instance();
     const auto report = [this] { resourcesReported = true; };
+    PrintRecordStartupTime("GameStart");
     PrintRecordStartupTime("ResourceManagerInit Start");
     resources.BeginInit(*this, report);
     co_await WaitForResources();
@@ -127,16 +136,18 @@ Routine SplashScene::Start() {
     KeepDates(IsReturning());
     ChooseQuality();
 
+    PrintRecordStartupTime("Load Config");
+    PrintRecordStartupTime("Load Init Remote");
     if (IsReturning()) {
-        PrintRecordStartupTime("Load Init Remote");
         AnalyticHelper::FireEvent(Event_Type::get_receive_load);
         resources.InitRemote(*this);
         resources.WaitforFinish(*this, report);
         co_await WaitForResources();
     }
+    PrintRecordStartupTime("Load Config all wait");
     PrintRecordStartupTime("Load Config Finish");
     StartRoutine(LoadMenuScene());
-    OutsideServices().social->ActivateApp();
+    InitSocialSdk();
 }
 
 Routine SplashScene::WaitForResources() {
@@ -153,13 +164,16 @@ Routine SplashScene::LoadMenuScene() {
     Scenes::Load(HomeScene::SceneName);
     PrintRecordStartupTime("Load Scene Finish");
     HomeScene::Instance().InitHomeScene();
+    if (IsWeakAndroid()) HomeScene::Instance().LimitShowroomWidth(HomeRenderTexture);
     while (loadingSlider->Value() < 1) {
         AdvanceBar(FinishingSpeed * Time::RealDelta());
         co_await NextFrame();
     }
 
+    PrintRecordStartupTime("ShowOpenAd");
     OpenAdManager::Instance().ShouldShowAPPOpen();
     AnalyticDataHelper::Track(Event_DataType::sdk_success);
+    PrintRecordStartupTime("ShowOpenAd Finish");
     if (!IsReturning()) {
         co_await EnterGuideSong();
         co_return;
@@ -173,6 +187,7 @@ Routine SplashScene::LoadMenuScene() {
     }
     GameManager::Instance().StartEnterGame();
     AnalyticDataHelper::Track(Event_DataType::ui_isreday);
+    PrintRecordStartupTime("Load MainMenu Finish");
     FadeOut(coldStart ? LoadingBoardSeconds : 0);
     PrintRecordStartupTime("Enter Game");
     co_await WaitOpenAd();

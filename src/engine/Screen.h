@@ -30,7 +30,7 @@ struct QualitySettings {
     int targetFrameRate = 60;
     int level = 2;         ///< 0 low, 1 medium, 2 high.
     int antiAliasing = 2;  ///< Samples; 1 or less is off.
-    int textureLimit = 0;  ///< Pictures may be halved this many times.
+    int textureLimit = 0;  ///< How often a picture that is larger than the screen needs may be halved.
 };
 
 QualitySettings& Quality();

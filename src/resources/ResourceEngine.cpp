@@ -21,12 +21,8 @@ void ResourceEngine::BeginInit(std::string url, std::vector<std::string> groups,
     remoteUrl = std::move(url);
     scheduler.taskMaxCount = taskMaxCount;
 
-    const ListSource builtIn{
-        .load =
-            [this](const std::string& path, OnResponse onload) {
-                scheduler.Load({platform::FileUrl(assetFolder / path), path, std::move(onload)});
-            },
-        .folderOf = [](const VerInfo& group, int) { return group.FullPath(); }};
+    const ListSource builtIn{.load = std::bind_front(&ResourceEngine::LoadFromStreamingAssets, this),
+                             .folderOf = [](const VerInfo& group, int) { return group.FullPath(); }};
     FetchLists(builtIn, groups, [this, groups, onInit = std::move(onInit)](FetchedLists fetched) {
         if (!fetched.error.empty())
             Log::Error("The built-in version lists cannot be read: {}", fetched.error);
@@ -41,9 +37,6 @@ void ResourceEngine::InitRemote(OnEnd onInit) {
     if (remoteUrl.empty()) return onInit("");
     Log::Info("(ver)initRemote");
 
-    const auto load = [this](const std::string& path, OnResponse onload) {
-        scheduler.Load({RemoteUrl(path), path, std::move(onload)});
-    };
     const auto folderIfNewer = [this](const VerInfo& published, int ver) -> std::string {
         const VerInfo* const local = verLocal.GetVerInfo(published.groupname);
         if (!local) return published.FullPath();
@@ -53,16 +46,24 @@ void ResourceEngine::InitRemote(OnEnd onInit) {
         Log::Info("(ver)group未改变:{}", local->groupname);
         return "";
     };
-    FetchLists({load, folderIfNewer}, verLocal.GroupNames(),
+    FetchLists({std::bind_front(&ResourceEngine::LoadFromRemote, this), folderIfNewer}, verLocal.GroupNames(),
                [this, onInit = std::move(onInit)](const FetchedLists& fetched) {
                    if (fetched.list) verLocal.MergeRemote(*fetched.list);
                    onInit(fetched.error);
                });
 }
 
+void ResourceEngine::LoadFromStreamingAssets(const std::string& path, OnResponse onload) {
+    scheduler.Load({platform::FileUrl(assetFolder / path), path, std::move(onload)});
+}
+
+void ResourceEngine::LoadFromRemote(const std::string& path, OnResponse onload) {
+    scheduler.Load({RemoteUrl(path), path, std::move(onload)});
+}
+
 bool ResourceEngine::CheckFileExist(const ResId& file) {
     const ResInfo* const info = verLocal.GetResInfo(file);
-    return info && info->state != ResState::UseRemote;
+    return info && info->state != ResState_UseRemote;
 }
 
 bool ResourceEngine::CheckFileExistCache(const ResId& file) const {
@@ -73,8 +74,8 @@ bool ResourceEngine::CheckFileExistCache(const ResId& file) const {
 
 std::filesystem::path ResourceEngine::PlaceOf(const ResId& file) {
     const ResInfo* const info = verLocal.GetResInfo(file);
-    if (!info || info->state == ResState::Error) throw std::runtime_error("这个资源不能加载");
-    return (info->state == ResState::UseDownloaded ? cacheFolder : assetFolder) / FullPath(file);
+    if (!info || info->state == ResState_Error) throw std::runtime_error("这个资源不能加载");
+    return (info->state == ResState_UseDownloaded ? cacheFolder : assetFolder) / FullPath(file);
 }
 
 void ResourceEngine::Read(const ResId& file, OnResponse onload) {
@@ -87,7 +88,7 @@ void ResourceEngine::Read(const ResId& file, OnResponse onload) {
 // A marked entry already holds the hash of the release to come, which says nothing of the bytes here.
 bool ResourceEngine::IsDamagedDownload(const ResId& file, std::string_view bytes) {
     const ResInfo* const info = verLocal.GetResInfo(file);
-    return info && info->state == ResState::UseDownloaded && !info->needupdate && HashOf(bytes) != info->hash;
+    return info && info->state == ResState_UseDownloaded && !info->needupdate && HashOf(bytes) != info->hash;
 }
 
 void ResourceEngine::ReadAfresh(const ResId& file, const OnResponse& onload) {
@@ -95,7 +96,7 @@ void ResourceEngine::ReadAfresh(const ResId& file, const OnResponse& onload) {
     std::error_code ignored;
     const bool isBuiltIn = exists(assetFolder / FullPath(file), ignored);
     ResInfo& info = *verLocal.GetResInfo(file);
-    info.state = isBuiltIn ? ResState::UseLocal : ResState::UseRemote;
+    info.state = isBuiltIn ? ResState_UseLocal : ResState_UseRemote;
     info.needupdate = true;
     verLocal.SaveGroup(file.group);
     if (isBuiltIn) return Read(file, onload);
@@ -110,7 +111,7 @@ void ResourceEngine::Download(const ResId& file, OnEnd onDown, OnLoadProgress on
     if (remoteUrl.empty()) return onDown("No resource server to fetch from: " + file.name);
 
     GameLog::Debug("(ResourceEngine)   Download {}", file.name);
-    if (!group->Find(file.name)) group->AddCounted({.name = file.name, .state = ResState::UseRemote});
+    if (!CheckResInfoExist(file)) group->AddCounted({.name = file.name, .state = ResState_UseRemote});
     ResInfo& info = *group->Find(file.name);
     info.needupdate = true;
 
@@ -125,7 +126,7 @@ void ResourceEngine::Download(const ResId& file, OnEnd onDown, OnLoadProgress on
 void ResourceEngine::Record(const ResId& file, std::string_view bytes) {
     VerInfo* const group = verLocal.GetVerInfo(file.group);
     if (!group) return;
-    group->Put({file.name, HashOf(bytes), static_cast<int>(bytes.size()), ResState::UseDownloaded});
+    group->Put({file.name, HashOf(bytes), static_cast<int>(bytes.size()), ResState_UseDownloaded});
     verLocal.SaveGroup(file.group);
 }
 
@@ -145,7 +146,9 @@ std::string ResourceEngine::FullPath(const ResId& file) {
 std::string ResourceEngine::RemoteUrl(const std::string& path) const {
     // Archives have no extension, and are published under lower-case names.
     const std::string name = std::filesystem::path(path).has_extension() ? path : ToLowerAscii(path);
-    return ReplaceAll(remoteUrl, "{0}", platform::EscapeUrlPath(name));
+    std::string url = ReplaceAll(remoteUrl, "{0}", platform::EscapeUrlPath(name));
+    GameLog::Debug("(ResourceEngine)Request ulr {}", url);
+    return url;
 }
 
 }  // namespace fivelane

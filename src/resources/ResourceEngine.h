@@ -29,6 +29,8 @@ public:
     /// as it is, so that the next check tries it again.
     void InitRemote(OnEnd onInit);
 
+    bool CheckGroupExist(const std::string& group) { return verLocal.GetVerInfo(group) != nullptr; }
+    bool CheckResInfoExist(const ResId& file) { return verLocal.GetResInfo(file) != nullptr; }
     /// Whether it is listed and need not be downloaded first.
     bool CheckFileExist(const ResId& file);
     bool CheckFileExistCache(const ResId& file) const;
@@ -50,6 +52,9 @@ public:
     LocalVersion verLocal;
 
 private:
+    /// These two only read: from the asset folder, and from the server.
+    void LoadFromStreamingAssets(const std::string& path, OnResponse onload);
+    void LoadFromRemote(const std::string& path, OnResponse onload);
     std::string FullPath(const ResId& file);
     std::string RemoteUrl(const std::string& path) const;
     void Record(const ResId& file, std::string_view bytes);

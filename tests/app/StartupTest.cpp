@@ -5,6 +5,7 @@
 #include "core/util/ItemConstData.h"
 #include "engine/Screen.h"
 #include "engine/canvas/Probe.h"
+#include "engine/render/Camera.h"
 #include "run/level/MenuMusic.h"
 #include "support/BakedContent.h"
 #include "support/LoopbackServer.h"
@@ -68,6 +69,7 @@ TEST_F(ReturningPlayer, ReachesTheSongListAtOnceAndTheSplashGoes) {
     RelaunchWithSettings(R"({"device": {"memoryMb": 2048}})");
     EXPECT_TRUE(ReachesSongList(1));
     EXPECT_EQ(Screen::Quality().targetFrameRate, 30);
+    EXPECT_FLOAT_EQ(Camera::AllLive().at(0)->renderScale * Screen::Size().x, 512);
     EXPECT_TRUE(WaitUntil([] { return !Scenes::Loaded("Splash"); }));
 }
 

@@ -11,7 +11,7 @@ TEST(VersionLists, ACachedListReadsAndWritesBackTheSame) {
     const std::string text = "Ver:3|FileCount:2\nSongs/1001.mp3|h@sh|4096|18\nNotes/1.txt||0|1\n";
     const auto list = ReadGroupList("\xEF\xBB\xBF" + text, ListOrigin::Cached);
     ASSERT_TRUE(list);
-    EXPECT_EQ(list->files[0].state, ResState::UseDownloaded);
+    EXPECT_EQ(list->files[0].state, ResState_UseDownloaded);
     EXPECT_TRUE(list->files[0].needupdate);
 
     VerInfo group;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "core/util/FileUtility.h"
 #include "platform/Files.h"
 
 // The cache file is the signature, then the fields in this machine's byte order. Every list, map and text
@@ -15,7 +16,7 @@ namespace {
 constexpr std::string_view Signature = "Fivelane analysis 1\n";
 
 std::filesystem::path CachePath(const std::filesystem::path& folder, std::string_view name) {
-    return folder / (SafeFileName(std::string(name)) + ".rthm");
+    return folder / (FileUtility::SafeFileName(std::string(name)) + ".rthm");
 }
 
 template <class T>
@@ -120,11 +121,6 @@ std::optional<DIYSongData> DIYSongData::Deserialize(const std::filesystem::path&
     song.segmenter = Segmenter(in.GetMap<float>());
     if (in.failed || !in.bytes.empty()) return std::nullopt;
     return song;
-}
-
-std::string SafeFileName(std::string name) {
-    std::erase_if(name, [](char byte) { return byte == '/' || byte == '\0'; });
-    return name;
 }
 
 }  // namespace fivelane

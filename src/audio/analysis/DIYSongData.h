@@ -33,7 +33,4 @@ struct DIYSongData {
 /// The stored form of `SongAnalyzerLite`'s results.
 using SongData = DIYSongData;
 
-/// `name` without the characters that would lead a file out of its folder or cut its extension off.
-std::string SafeFileName(std::string name);
-
 }  // namespace fivelane

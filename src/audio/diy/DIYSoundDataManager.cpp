@@ -4,20 +4,19 @@
 
 #include <algorithm>
 
+#include "core/save/Stored.h"
 #include "core/util/Strings.h"
-#include "engine/CurrentPlatform.h"
 
 namespace fivelane {
 namespace {
 
-constexpr char SavedListKey[] = "SavedDIYSongList";
+constexpr Stored<std::string> SavedList{"SavedDIYSongList"};
+constexpr Stored<int> FirstPointFlag{"FirstPoint", 1};
 
 // Names are stored between bars, so a bar inside a name is stored as this control character.
 constexpr char BarInName[] = "\x1f";
 
-platform::Preferences& Store() { return CurrentPlatform().preferences; }
-
-std::vector<std::string> StoredEntries() { return SplitToStrings(Store().GetString(SavedListKey), '|'); }
+std::vector<std::string> StoredEntries() { return SplitToStrings(SavedList.Get(), '|'); }
 
 std::string EntryOf(const std::string& name) { return ReplaceAll(name, "|", BarInName); }
 
@@ -30,25 +29,25 @@ std::vector<std::string> DIYSoundDataManager::GetSavedDIYSong() const {
 }
 
 void DIYSoundDataManager::SaveDIYSong(const std::string& name) {
-    const std::string list = Store().GetString(SavedListKey);
+    const std::string list = SavedList.Get();
     const std::string entry = EntryOf(name);
-    if (list.empty()) return Store().SetString(SavedListKey, entry);
+    if (list.empty()) return SavedList.Set(entry);
     if (std::ranges::count(StoredEntries(), entry) > 0) return;
-    Store().SetString(SavedListKey, ReplaceAll(list, "||", "|") + '|' + entry);
+    SavedList.Set(ReplaceAll(list, "||", "|") + '|' + entry);
 }
 
 void DIYSoundDataManager::RemoveSavedDIYSong(const std::string& name) {
     std::vector<std::string> entries = StoredEntries();
     std::ranges::replace(entries, EntryOf(name), std::string());
-    Store().SetString(SavedListKey, fmt::to_string(fmt::join(entries, "|")));
+    SavedList.Set(fmt::to_string(fmt::join(entries, "|")));
 }
 
-bool DIYSoundDataManager::FirstPoint() const { return Store().GetInt("FirstPoint", 1) > 0; }
+bool DIYSoundDataManager::FirstPoint() const { return FirstPointFlag.Get() > 0; }
 
-void DIYSoundDataManager::SetFirstPoint(bool value) { Store().SetInt("FirstPoint", value); }
+void DIYSoundDataManager::SetFirstPoint(bool value) { FirstPointFlag.Set(value ? 1 : 0); }
 
 void DIYSoundDataManager::SetCanPlayDIY(bool value) {
-    Store().SetInt("CanPlayDIY", value);
+    Store::Write("CanPlayDIY", value);
     OnCanPlayDIYChange.Raise(value);
 }
 

@@ -18,7 +18,7 @@ NoteDataManager::NoteDataManager() : DIYNotePath(FileUtility::GetPersistentDataP
 void NoteDataManager::PreLoadDIY() {
     for (const std::filesystem::path& file : FileUtility::GetAllFilesInFolder(DIYNotePath)) {
         if (auto text = FileUtility::LoadFile(file)) {
-            diyTexts[file.stem().string()] = std::move(*text);
+            mDIYAssetsNotes[file.stem().string()] = std::move(*text);
         } else {
             Log::Error("Cannot read the DIY chart {}", file.string());
         }
@@ -26,8 +26,8 @@ void NoteDataManager::PreLoadDIY() {
 }
 
 std::string NoteDataManager::LoadDIY(const std::string& name) const {
-    const auto found = diyTexts.find(name);
-    return found == diyTexts.end() ? "" : found->second;
+    const auto found = mDIYAssetsNotes.find(name);
+    return found == mDIYAssetsNotes.end() ? "" : found->second;
 }
 
 }  // namespace fivelane

@@ -39,7 +39,7 @@ public:
     const std::filesystem::path DIYNotePath;
 
 private:
-    std::map<std::string, std::string> diyTexts;
+    std::map<std::string, std::string> mDIYAssetsNotes;
 };
 
 }  // namespace fivelane

@@ -32,7 +32,7 @@ std::optional<int> ParseWholeDecimal(std::string_view cell) {
 }
 
 /// The binding under each field name of the header; null where the record has no such column.
-std::vector<const Binding*> Bind(std::string_view header, std::span<const Binding> columns) {
+std::vector<const Binding*> GetPropertyInfos(std::string_view header, std::span<const Binding> columns) {
     std::vector<const Binding*> bound;
     for (const std::string_view name : Split(header, "\t", EmptyPieces::Drop)) {
         const auto found = std::ranges::find(columns, name, &Binding::name);
@@ -41,8 +41,8 @@ std::vector<const Binding*> Bind(std::string_view header, std::span<const Bindin
     return bound;
 }
 
-bool ReadRow(std::string_view row, std::size_t rowIndex, std::span<const Binding* const> bound,
-             void* record) {
+bool ParseObject(std::string_view row, std::size_t rowIndex, std::span<const Binding* const> bound,
+                 void* record) {
     const auto cells = Split(row, "\t");
     for (std::size_t i = 0; i < std::min(cells.size(), bound.size()); ++i) {
         if (!bound[i] || cells[i].empty() || bound[i]->read(cells[i], record)) continue;
@@ -55,21 +55,21 @@ bool ReadRow(std::string_view row, std::size_t rowIndex, std::span<const Binding
 
 }  // namespace
 
-bool ReadCell(std::string_view cell, int& field) {
+bool ParsePropertyValue(std::string_view cell, int& field) {
     return Store(ParseInt(cell), field) || Store(ParseWholeDecimal(cell), field);
 }
 
-bool ReadCell(std::string_view cell, std::uint8_t& field) {
+bool ParsePropertyValue(std::string_view cell, std::uint8_t& field) {
     const std::optional<int> number = ParseInt(cell);
     if (!number || *number < 0 || *number > std::numeric_limits<std::uint8_t>::max()) return false;
     field = static_cast<std::uint8_t>(*number);
     return true;
 }
 
-bool ReadCell(std::string_view cell, float& field) { return Store(ParseFloat(cell), field); }
-bool ReadCell(std::string_view cell, double& field) { return Store(ParseDouble(cell), field); }
+bool ParsePropertyValue(std::string_view cell, float& field) { return Store(ParseFloat(cell), field); }
+bool ParsePropertyValue(std::string_view cell, double& field) { return Store(ParseDouble(cell), field); }
 
-bool ReadCell(std::string_view cell, std::string& field) {
+bool ParsePropertyValue(std::string_view cell, std::string& field) {
     field = ReplaceAll(cell, "\"\"", "\"");
     if (field.size() >= 3 && field.front() == '"' && field.back() == '"')
         field = field.substr(1, field.size() - 2);
@@ -87,9 +87,9 @@ bool ReadRecords(std::string_view text, std::string_view label, std::span<const 
         Log::Error("表格文件行数错误，【1】属性名称【2】变量名称【3-...】值：{}", label);
         return false;
     }
-    const auto bound = Bind(rows[HeaderRows - 1], columns);
+    const auto bound = GetPropertyInfos(rows[HeaderRows - 1], columns);
     for (std::size_t i = HeaderRows; i < rows.size(); ++i) {
-        if (ReadRow(rows[i], i, bound, addRecord())) continue;
+        if (ParseObject(rows[i], i, bound, addRecord())) continue;
         Log::Error("表格文件行数错误：{}", label);
         return false;
     }

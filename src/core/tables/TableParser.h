@@ -23,14 +23,14 @@ namespace fivelane {
 namespace TableParser {
 
 /// The field types a column can have. Each stores a non-empty cell, or answers false.
-bool ReadCell(std::string_view cell, int& field);
-bool ReadCell(std::string_view cell, std::uint8_t& field);
-bool ReadCell(std::string_view cell, float& field);
-bool ReadCell(std::string_view cell, double& field);
-bool ReadCell(std::string_view cell, std::string& field);
+bool ParsePropertyValue(std::string_view cell, int& field);
+bool ParsePropertyValue(std::string_view cell, std::uint8_t& field);
+bool ParsePropertyValue(std::string_view cell, float& field);
+bool ParsePropertyValue(std::string_view cell, double& field);
+bool ParsePropertyValue(std::string_view cell, std::string& field);
 
 template <NamedEnum E>
-bool ReadCell(std::string_view cell, E& field) {
+bool ParsePropertyValue(std::string_view cell, E& field) {
     const std::optional<E> member = ParseEnum<E>(cell);
     field = member.value_or(field);
     return member.has_value();
@@ -63,7 +63,7 @@ struct TableColumn : TableParser::Binding {
     template <class Field>
     TableColumn(std::string_view name, Field T::*field)
         : Binding{name, TableParser::TypeName<Field>(), [field](std::string_view cell, void* record) {
-                      return TableParser::ReadCell(cell, static_cast<T*>(record)->*field);
+                      return TableParser::ParsePropertyValue(cell, static_cast<T*>(record)->*field);
                   }} {}
 };
 

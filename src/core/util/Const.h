@@ -25,8 +25,6 @@ inline constexpr char FILE_VERSION[] = "allver-210.ver.txt";
 static_assert(std::string_view(RES_GROUP_CONFIG).ends_with(RES_VER));
 static_assert(std::string_view(FILE_VERSION).substr(sizeof("allver") - 1).starts_with(RES_VER));
 
-inline constexpr char Sound_Unlock[] = "Unlock";
-
 inline std::string GetSongPath(std::string_view file) {
     return (std::string(SongPath) + '/').append(file) + ".mp3";
 }

@@ -26,6 +26,11 @@ Path GetStreamingAssetsFilePath(const Path& assetPath) {
 }
 Path GetPersistentDataPath(const Path& assetPath) { return Under(CurrentPlatform().paths.data, assetPath); }
 
+std::string SafeFileName(std::string name) {
+    std::erase_if(name, [](char byte) { return byte == '/' || byte == '\0'; });
+    return name;
+}
+
 std::string GetFileExtension(const Path& path) { return ToLowerAscii(path.extension().string()); }
 
 std::vector<Path> GetAllFilesInFolder(const Path& folder) {

@@ -17,6 +17,8 @@ Path GetStreamingAssetsFilePath(const Path& assetPath = {});
 /// In the player's data folder. An absolute path stays as it is.
 Path GetPersistentDataPath(const Path& assetPath = {});
 
+/// `name` without the characters that would lead a file out of its folder or cut its extension off.
+std::string SafeFileName(std::string name);
 /// With its dot, in lower case; empty when there is none.
 std::string GetFileExtension(const Path& path);
 /// Subfolders included, sorted. A missing folder has none.

@@ -34,6 +34,8 @@ std::string CommaSeperated(std::int64_t value) {
 bool NetAvailable() { return CurrentPlatform().device.IsOnline(); }
 bool IsWifi() { return CurrentPlatform().device.reachability == platform::Reachability::ViaLocalArea; }
 
+std::string AppContentPath() { return platform::FileUrl(CurrentPlatform().paths.assets); }
+
 std::string RemoveExtension(std::string_view path) {
     const std::size_t dot = path.rfind('.');
     return std::string(dot == 0 ? path : path.substr(0, dot));

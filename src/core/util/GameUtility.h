@@ -17,6 +17,9 @@ std::string CommaSeperated(std::int64_t value);
 bool NetAvailable();
 bool IsWifi();
 
+/// The asset folder as a "file://" address.
+std::string AppContentPath();
+
 /// The path up to its last '.', unless that is its first character.
 std::string RemoveExtension(std::string_view path);
 std::string AddExtension(std::string_view path, std::string_view extName);

@@ -91,7 +91,7 @@ inline constexpr std::array Scene6BgScale{60.f, 45.f, 45.f};
 /// Values that change while the game runs and are never saved.
 struct LaunchState {
     int PlyaerMemory = 0;          ///< the device's memory in GB, 1 to 6; 0 when unknown
-    bool m_OpenColdStart = false;  ///< the remote switch for going straight into a song
+    bool m_OpenColdStart = false;  ///< launches go straight into a song, as they do from the second day
     bool isColdStart = false;      ///< start-up is going straight into a song
     bool isGameFirst = true;       ///< no run has left its prepare state yet
     bool IsGameScene = false;      ///< a run's scene is up

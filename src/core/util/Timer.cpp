@@ -9,7 +9,7 @@ namespace fivelane {
 
 void Timer::AddTimeEvent(std::shared_ptr<TimeEvent> event) {
     if (event->times == 0) return;
-    event->excuteTime = Time::Now() + event->delay;
+    event->SetExcuteTime(event->delay);
     timeEventList.push_back(std::move(event));
 }
 
@@ -42,7 +42,7 @@ void Timer::RunDueEvents() {
         // The run is counted first, so that an action which registers its own event anew keeps what it set.
         if (event->times > 0) --event->times;
         if (event->times == 0) timeEventList[i].reset();
-        event->excuteTime = Time::Now() + event->interval;
+        event->SetExcuteTime(event->interval);
         if (event->action) Faults::Guard("timer action", event->action);
     }
     std::erase(timeEventList, nullptr);

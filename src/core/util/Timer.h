@@ -18,6 +18,8 @@ struct TimeEvent {
     int times = 1;  ///< runs left; negative repeats without end
     float interval = 0;
     double excuteTime = 0;  ///< when it runs next; set by the timer
+
+    void SetExcuteTime(float delayTime) { excuteTime = Time::Now() + delayTime; }
 };
 
 /// Implemented by a component, or anything else that is `Tracked`.

@@ -49,6 +49,20 @@ std::optional<Bitmap> Bitmap::Decode(std::span<const std::byte> file) {
     return Read(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())));
 }
 
+Bitmap Bitmap::Halved() const {
+    Bitmap half = Blank({size.width / 2, size.height / 2}, format);
+    const std::ptrdiff_t pixel = BytesPerPixel(format), row = pixel * size.width;
+    std::uint8_t* to = half.bytes.data();
+    for (int y = 0; y < half.size.height; ++y) {
+        for (int x = 0; x < half.size.width; ++x) {
+            const std::uint8_t* from = &bytes[2 * (y * row + x * pixel)];
+            for (int channel = 0; channel < pixel; ++channel, ++from)
+                *to++ = (from[0] + from[pixel] + from[row] + from[row + pixel] + 2) / 4;
+        }
+    }
+    return half;
+}
+
 Color Bitmap::At(int x, int y) const {
     const std::uint8_t* pixel = &bytes[Offset(size, x, y)];
     return Color::Bytes(pixel[0], pixel[1], pixel[2], pixel[3]);

@@ -37,6 +37,9 @@ struct Bitmap {
     static std::optional<Bitmap> Load(const std::filesystem::path& file);
     static std::optional<Bitmap> Decode(std::span<const std::byte> file);
 
+    /// Half as wide and high, each pixel the mean of four.
+    Bitmap Halved() const;
+
     /// The pixel as stored, counted from the top left. For `Rgba` only.
     Color At(int x, int y) const;
     /// Stores `color`, premultiplying it. For `Rgba` only.

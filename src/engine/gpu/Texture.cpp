@@ -5,6 +5,7 @@
 #include <array>
 #include <fstream>
 
+#include "engine/Screen.h"
 #include "platform/Log.h"
 
 namespace fivelane::gpu {
@@ -27,6 +28,15 @@ std::optional<PixelSize> PngSize(const std::filesystem::path& file) {
     return PixelSize{static_cast<int>(bigEndian(WidthAt)), static_cast<int>(bigEndian(HeightAt))};
 }
 
+/// Only a picture that would still cover the screen is halved, so the limit saves memory and blurs nothing.
+Bitmap WithinTextureLimit(Bitmap bitmap) {
+    for (int left = Screen::Quality().textureLimit; left > 0; --left) {
+        if (bitmap.size.width < 2 * Screen::Width() || bitmap.size.height < 2 * Screen::Height()) break;
+        bitmap = bitmap.Halved();
+    }
+    return bitmap;
+}
+
 }  // namespace
 
 Texture::Texture(PixelSize size, Format format, Sampling sampling)
@@ -43,7 +53,8 @@ TexturePtr Texture::FromPng(const std::filesystem::path& file, Sampling sampling
     const auto size = PngSize(file);
     if (!size) return nullptr;
     const auto decode = [file, size = *size] {
-        if (auto bitmap = Bitmap::Load(file); bitmap && bitmap->size == size) return std::move(*bitmap);
+        if (auto bitmap = Bitmap::Load(file); bitmap && bitmap->size == size)
+            return WithinTextureLimit(std::move(*bitmap));
         Log::Warning("The picture {} is damaged", file.string());
         return Bitmap::Blank(size);
     };

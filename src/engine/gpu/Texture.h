@@ -25,7 +25,8 @@ public:
     /// `paint` makes the `Rgba` picture, of that size, if the texture is ever drawn.
     Texture(PixelSize size, std::function<Bitmap()> paint, Sampling sampling = {});
 
-    /// Null unless `file` is a PNG. Only its size is read now; it is decoded when first drawn.
+    /// Null unless `file` is a PNG. Only its size is read now; it is decoded when first drawn, and
+    /// then may be kept smaller than `Size` (`Screen::QualitySettings::textureLimit`).
     static std::shared_ptr<Texture> FromPng(const std::filesystem::path& file, Sampling sampling = {});
 
     PixelSize Size() const { return size; }

@@ -26,7 +26,9 @@ public:
     int channels = 0;
 };
 
-/// Null unless the bytes are an MP3 file.
+/// By its first bytes alone.
+bool IsMp3(std::string_view bytes);
+/// Null when the file cannot be read.
 std::unique_ptr<AudioCodec> OpenMp3(std::string_view bytes);
 /// Ogg, Opus, FLAC or WAV; null for anything else.
 std::unique_ptr<AudioCodec> OpenSoundFile(std::string_view bytes);

@@ -35,9 +35,8 @@ void FoldToStereo(std::span<const float> from, size_t channels, std::span<float>
 
 }  // namespace
 
-AudioDecoder::AudioDecoder(std::string_view bytes) : codec(OpenMp3(bytes)) {
-    if (!codec) codec = OpenSoundFile(bytes);
-}
+AudioDecoder::AudioDecoder(std::string_view bytes)
+    : codec(IsMp3(bytes) ? OpenMp3(bytes) : OpenSoundFile(bytes)) {}
 
 void AudioDecoder::Seek(std::int64_t sample) {
     const std::int64_t runUp = std::min(sample, SeekRunUp);

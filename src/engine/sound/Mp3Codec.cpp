@@ -20,11 +20,6 @@ std::string_view WithoutTags(std::string_view bytes) {
     return bytes;
 }
 
-/// Eleven set bits, then a layer. AAC streams begin with the same bits and no layer.
-bool StartsWithFrame(std::string_view bytes) {
-    return bytes.size() >= 2 && bytes[0] == '\xFF' && (bytes[1] & 0xE0) == 0xE0 && (bytes[1] & 0x06) != 0;
-}
-
 class Mp3Codec final : public AudioCodec {
 public:
     explicit Mp3Codec(std::string_view bytes) : source{bytes} {}
@@ -71,15 +66,20 @@ public:
 
 private:
     MemoryFile source;
-    std::unique_ptr<mpg123_handle, decltype(&mpg123_delete)> handle{mpg123_new(nullptr, nullptr), mpg123_delete};
+    std::unique_ptr<mpg123_handle, decltype(&mpg123_delete)> handle{mpg123_new(nullptr, nullptr),
+                                                                    mpg123_delete};
 };
 
 }  // namespace
 
-std::unique_ptr<AudioCodec> OpenMp3(std::string_view bytes) {
+// A frame begins with eleven set bits and a layer. AAC streams have the same bits and no layer.
+bool IsMp3(std::string_view bytes) {
     bytes = WithoutTags(bytes);
-    if (!StartsWithFrame(bytes)) return nullptr;
-    auto codec = std::make_unique<Mp3Codec>(bytes);
+    return bytes.size() >= 2 && bytes[0] == '\xFF' && (bytes[1] & 0xE0) == 0xE0 && (bytes[1] & 0x06) != 0;
+}
+
+std::unique_ptr<AudioCodec> OpenMp3(std::string_view bytes) {
+    auto codec = std::make_unique<Mp3Codec>(WithoutTags(bytes));
     return codec->Open() ? std::move(codec) : nullptr;
 }
 

@@ -26,7 +26,8 @@ public:
     bool Seek(std::int64_t sample) override { return sf_seek(file.get(), sample, SEEK_SET) >= 0; }
 
     size_t Read(std::span<float> interleaved) override {
-        return std::max<sf_count_t>(0, sf_read_float(file.get(), interleaved.data(), std::ssize(interleaved)));
+        return std::max<sf_count_t>(0,
+                                    sf_read_float(file.get(), interleaved.data(), std::ssize(interleaved)));
     }
 
 private:

@@ -16,7 +16,7 @@ struct Response {
 };
 
 using OnResponse = std::function<void(Response)>;
-/// 0 to 1, and the request's `ProgressName`.
+/// 0 to 1, and the request's `mpName`.
 using OnLoadProgress = std::function<void(float progress, const std::string& name)>;
 
 /// One request of the scheduler.
@@ -34,8 +34,8 @@ struct DownTask {
     float progress = 0;
 
     bool IsDownload() const { return !saveAs.empty(); }
-    /// The path; for a song, its file name without ".mp3".
-    std::string ProgressName() const {
+    /// What progress is reported under: the path or, for a song, its file name without ".mp3".
+    std::string mpName() const {
         return path.ends_with(".mp3") ? std::filesystem::path(path).stem().string() : path;
     }
 };

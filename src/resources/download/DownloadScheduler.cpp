@@ -18,7 +18,7 @@ void ReportProgress(DownTask& task, float progress) {
     const OnLoadProgress listener = task.onProgress;
     if (!listener) return;
     task.progress = progress;
-    Faults::Guard("progress listener", [&] { listener(progress, task.ProgressName()); });
+    Faults::Guard("progress listener", [&] { listener(progress, task.mpName()); });
 }
 
 }  // namespace

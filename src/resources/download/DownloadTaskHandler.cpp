@@ -45,6 +45,7 @@ void DownloadTaskHandler::OnHeaders(const platform::HttpRequest& request) {
     GameLog::Debug("(ResourceEngine)Total File Size  {}, of which {} present", totalFileSize, curFileSize);
     sampledAt = Time::RealNow();
     sampledSize = curFileSize;
+    StartDownloadEvent.Raise();
 }
 
 bool DownloadTaskHandler::OnData(std::string_view bytes) {
@@ -61,6 +62,7 @@ void DownloadTaskHandler::SampleSpeed() {
     bytesPerSecond = static_cast<double>(curFileSize - sampledSize) / elapsed;
     sampledAt = Time::RealNow();
     sampledSize = curFileSize;
+    StartDownloadEvent.Raise();
 }
 
 bool DownloadTaskHandler::TempMatches(const std::string& hash) const {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/Event.h"
 #include "platform/Http.h"
 #include "resources/download/DownTask.h"
 
@@ -14,6 +15,9 @@ namespace fivelane {
 class DownloadTaskHandler : public platform::HttpReceiver {
 public:
     explicit DownloadTaskHandler(std::filesystem::path file);
+
+    /// The server has begun to send the file, and `FileSize` is known if it ever will be.
+    Event<> StartDownloadEvent;
 
     /// The value of the "Range" header that asks for the rest.
     std::string Range() const;

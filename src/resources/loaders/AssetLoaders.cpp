@@ -16,7 +16,7 @@ template <class T>
 using Decoder = T (*)(const ResId& file, std::string bytes);
 
 void DownloadNextTime(const ResId& file) {
-    if (ResInfo* const info = Engine().verLocal.GetResInfo(file)) info->state = ResState::UseRemote;
+    if (ResInfo* const info = Engine().verLocal.GetResInfo(file)) info->state = ResState_UseRemote;
 }
 
 bool LogOutcome(bool made, std::string_view kind, const ResId& file) {
@@ -124,6 +124,13 @@ void BeginLoadTextAsset(const ResId& file, OnLoad<std::string> onLoad) {
     Read(file, ToText, std::move(onLoad));
 }
 
+void BeginLoadString(const ResId& file, OnLoad<std::string> onLoad) {
+    Engine().Read(file, [onLoad = std::move(onLoad)](const Response& response) {
+        const std::string_view text = WithoutByteOrderMark(response.bytes);
+        if (!text.empty()) onLoad(std::string(text));
+    });
+}
+
 void LoadAssetTextAsync(const ResId& file, OnLoad<std::string> onLoad, OnLoadProgress onProgress) {
     Load(file, ToText, std::move(onLoad), std::move(onProgress));
 }
@@ -141,7 +148,7 @@ void LoadAssetImageAsync(const ResId& file, OnLoad<gpu::TexturePtr> onLoad) {
 }
 
 void LoadAssetBundleAsync(const ResId& file, OnLoad<AssetArchivePtr> onLoad, OnLoadProgress onProgress) {
-    if (!Engine().verLocal.GetVerInfo(file.group)) return onLoad(nullptr);
+    if (!Engine().CheckGroupExist(file.group)) return onLoad(nullptr);
     const ResId inConfig{Const::RES_GROUP_CONFIG, file.name};
     const bool onlyInConfig = !Engine().CheckFileExist(file) && Engine().CheckFileExist(inConfig);
     Load(onlyInConfig ? inConfig : file, ToArchive, std::move(onLoad), std::move(onProgress));

@@ -19,6 +19,8 @@ using OnLoad = std::function<void(T)>;
 
 /// Reads a listed text from where it is now, and never downloads.
 void BeginLoadTextAsset(const ResId& file, OnLoad<std::string> onLoad);
+/// The same, but an empty text is not answered and leaves the file's state alone.
+void BeginLoadString(const ResId& file, OnLoad<std::string> onLoad);
 
 // These download the file first when it is not here. A text, picture or archive that turns out to be
 // unreadable is downloaded the next time it is asked for.

@@ -21,7 +21,7 @@ void MarkChanges(VerInfo& local, const VerInfo& remote, Changes& changes) {
         ResInfo* const known = local.Find(published.name);
         if (!known) {
             Log::Info("[Version] add:{}", published.name);
-            local.AddCounted({published.name, published.hash, published.size, ResState::UseRemote, true});
+            local.AddCounted({published.name, published.hash, published.size, ResState_UseRemote, true});
             ++changes.added;
         } else if (known->hash != published.hash || known->size != published.size) {
             // The new hash is kept at once: the download is checked against it, perhaps launches later.
@@ -84,10 +84,10 @@ void LocalVersion::MergeCachedGroup(VerInfo cached, bool hasBuiltInLists) {
 void LocalVersion::MarkLostDownloads(VerInfo& cached, VerInfo& builtIn) const {
     for (const ResInfo& file : cached.Files()) {
         std::error_code ignored;
-        const bool gone = file.state == ResState::UseDownloaded &&
+        const bool gone = file.state == ResState_UseDownloaded &&
                           !exists(cacheFolder / cached.FullPath() / file.name, ignored);
-        if (!gone && file.state != ResState::Error) continue;
-        const ResState state = builtIn.Find(file.name) ? ResState::UseLocal : ResState::UseRemote;
+        if (!gone && file.state != ResState_Error) continue;
+        const ResState state = builtIn.Find(file.name) ? ResState_UseLocal : ResState_UseRemote;
         cached.Put({file.name, file.hash, file.size, state, true});
     }
 }

@@ -15,7 +15,7 @@ constexpr std::string_view VersionMarker = "Ver:";
 constexpr std::string_view CountMarker = "|FileCount:";
 constexpr std::string_view FolderSeparators = "/\\";
 /// Added to the state code of a file that is marked for update.
-constexpr int NeedUpdateCode = 16;
+constexpr int ResState_NeedUpdate = 16;
 
 std::optional<VerInfo> ReadGroupLine(std::string_view line) {
     const auto fields = Split(line, "|");
@@ -37,9 +37,9 @@ std::optional<ResInfo> ReadFileLine(std::string_view line, ListOrigin origin) {
     if (origin == ListOrigin::Published) return file;
 
     const int code = fields.size() < 4 ? -1 : ParseInt(fields[3]).value_or(-1);
-    if (code < 0 || code % NeedUpdateCode > static_cast<int>(ResState::UseRemote)) return std::nullopt;
-    file.state = static_cast<ResState>(code % NeedUpdateCode);
-    file.needupdate = code >= NeedUpdateCode;
+    if (code < 0 || code % ResState_NeedUpdate > static_cast<int>(ResState_UseRemote)) return std::nullopt;
+    file.state = static_cast<ResState>(code % ResState_NeedUpdate);
+    file.needupdate = code >= ResState_NeedUpdate;
     return file;
 }
 
@@ -122,7 +122,7 @@ std::string WriteGroupList(const VerInfo& group) {
     std::string text =
         fmt::format("{}{}{}{}\n", VersionMarker, group.listverid, CountMarker, group.groupfilecount);
     for (const ResInfo& file : group.Files()) {
-        const int code = static_cast<int>(file.state) + (file.needupdate ? NeedUpdateCode : 0);
+        const int code = static_cast<int>(file.state) + (file.needupdate ? ResState_NeedUpdate : 0);
         text += fmt::format("{}|{}|{}|{}\n", file.name, file.hash, file.size, code);
     }
     return text;

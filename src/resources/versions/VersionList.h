@@ -15,11 +15,11 @@
 namespace fivelane {
 
 /// Where a file is read from. The numbers are those of the cached lists.
-enum class ResState {
-    Error = 0,
-    UseLocal = 1,       ///< the asset folder
-    UseDownloaded = 2,  ///< the cache folder
-    UseRemote = 3,      ///< nowhere until it is downloaded
+enum ResState {
+    ResState_Error = 0,
+    ResState_UseLocal = 1,       ///< the asset folder
+    ResState_UseDownloaded = 2,  ///< the cache folder
+    ResState_UseRemote = 3,      ///< nowhere until it is downloaded
 };
 
 /// Names one file: its group, and its path within the group.
@@ -33,7 +33,7 @@ struct ResInfo {
     std::string name;  ///< such as "Songs/1001.mp3"
     std::string hash;  ///< `HashOf` its bytes; empty when no list has given one
     int size = 0;
-    ResState state = ResState::UseLocal;
+    ResState state = ResState_UseLocal;
     bool needupdate = false;
 
     /// The parts of `name` between slashes or backslashes.

@@ -1,5 +1,6 @@
 #include "screens/songlist/UISongPlayer.h"
 
+#include "audio/playback/SoundManager.h"
 #include "core/save/DiamondsManager.h"
 #include "core/tables/CarData.h"
 #include "engine/canvas/Controls.h"
@@ -15,6 +16,8 @@ constexpr int FreeDiamonds = 100;
 
 DisplayCarManager& Showroom() { return *DisplayCarManager::Instance(); }
 
+void ButtonBuyForVideo() { SoundManager::Instance()->Play(SoundManager::Sound::buttonDown); }
+
 }  // namespace
 
 void UISongPlayer::OnInit() {
@@ -22,6 +25,7 @@ void UISongPlayer::OnInit() {
     wallet.adRewardAmount = FreeDiamonds;
     adRewardText->SetText(wallet.AdRewardText());
     adProduct->onFinishCallback.Subscribe(*this, [&wallet](AdType) { wallet.AddDiamondsForVideo(); });
+    adProduct->GetObject().Require<Button>().onClick.Subscribe(*this, ButtonBuyForVideo);
 
     lastButton->onClick.Subscribe(*this, [] { Showroom().LastDisplayCar(); });
     nextButton->onClick.Subscribe(*this, [] { Showroom().NextDisplayCar(); });

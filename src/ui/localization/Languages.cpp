@@ -42,7 +42,7 @@ Columns<LanguageData> LanguageData::TableColumns() {
     for (std::size_t i = 0; i < Languages.size(); ++i) {
         auto& column = columns.emplace_back(Languages[i].name, &LanguageData::Key);
         column.read = [i](std::string_view cell, void* row) {
-            return TableParser::ReadCell(cell, static_cast<LanguageData*>(row)->texts[i]);
+            return TableParser::ParsePropertyValue(cell, static_cast<LanguageData*>(row)->texts[i]);
         };
     }
     return columns;
