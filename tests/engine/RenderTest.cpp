@@ -38,6 +38,13 @@ protected:
     Ref<Camera> camera;
 };
 
+TEST(Bitmap, HalvingAveragesAndDropsAnOddEdge) {
+    const gpu::Bitmap bitmap{
+        {5, 3}, gpu::Format::Red, {0, 4, 10, 10, 99, 8, 12, 20, 20, 99, 99, 99, 99, 99, 99}};
+    EXPECT_EQ(bitmap.Halved().size, (gpu::PixelSize{2, 1}));
+    EXPECT_EQ(bitmap.Halved().bytes, (std::vector<std::uint8_t>{6, 15}));
+}
+
 TEST_F(Render, ThingsAreDrawnWhereTheCameraSaysTheyAre) {
     camera->GetTransform().SetPosition({1, 2, -3}).SetAngles({10, 5, 0});
     camera->lens.shift = {0.1f, 0.25f};
