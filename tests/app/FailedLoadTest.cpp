@@ -16,8 +16,8 @@ std::string PlayWithout(const std::vector<std::string>& files, std::string_view 
     const AssetCopy assets(folder / "assets");
     LoopbackServer server;
     for (const std::string& file : files) {
-        assets.Remove("resources/" + file);
-        server.Serve("/resources/" + file, {.body = "never whole", .stallAfter = 1});
+        assets.Remove(file);
+        server.Serve("/" + file, {.body = "never whole", .stallAfter = 1});
     }
     std::ostringstream output;
     Driver driver(output);
@@ -27,7 +27,7 @@ std::string PlayWithout(const std::vector<std::string>& files, std::string_view 
 }
 
 TEST(FailedLoad, EndsWithAToastAsSoonAsItIsKnownOrEarlierByTheHomeButton) {
-    EXPECT_EQ(PlayWithout({"Songs/1002.mp3", "Notes/1003.txt"}, R"(
+    EXPECT_EQ(PlayWithout({"resources/Songs/1002.mp3", "resources/Notes/1003.txt"}, R"(
         until board gameplay
         relaunch
         song 1002
@@ -54,7 +54,7 @@ TEST(FailedLoad, EndsWithAToastAsSoonAsItIsKnownOrEarlierByTheHomeButton) {
 }
 
 TEST(FailedLoad, OfTheGuideSongLeavesANewPlayerFreeToChooseAnother) {
-    EXPECT_EQ(PlayWithout({"Songs/1001.mp3"}, R"(
+    EXPECT_EQ(PlayWithout({"resources/Songs/1001.mp3"}, R"(
         until board loading
         until board level 3
         song 1002
@@ -62,6 +62,10 @@ TEST(FailedLoad, OfTheGuideSongLeavesANewPlayerFreeToChooseAnother) {
         play notes
     )"),
               "");
+}
+
+TEST(FailedLoad, ForWantOfACarTableEndsOnTheSongList) {
+    EXPECT_EQ(PlayWithout({"config-210/Tables/CarData.txt"}, "until board loading\nuntil board level 3"), "");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "audio/diy/DIYSoundAsset.h"
 #include "audio/diy/DIYSoundDataManager.h"
 #include "core/save/DataManager.h"
+#include "core/tables/CarData.h"
 #include "core/tables/SongData.h"
 #include "core/util/Const.h"
 #include "core/util/ItemConstData.h"
@@ -74,8 +75,9 @@ Routine LevelManager::LoadLevelAdditive(std::string levelName) {
     RunBoards::Instance().SwitchBoard(WndName::loading);
     RunBoards::Instance().HideBackGround();
     co_await Seconds(0.5);
-    if (!playSongData) {
-        Log::Error("There is no song with the id {}", playSongId);
+    // A table that came damaged in an update is served empty.
+    if (!playSongData || CarDataManager::Instance().GetAllItem().empty()) {
+        Log::Error("The tables lack the song {}, or a car to drive", playSongId);
         co_await FailLoad();
         co_return;
     }
