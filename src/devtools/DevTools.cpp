@@ -15,7 +15,6 @@ void AddDevTools(Event<>& opensGmPanel, Event<>& opensConsole) {
     auto& options = root.Add<DebugOptions>();
     auto& runTools = root.Add<RunTools>();
     auto& gm = root.Add<test>();
-    gm.settingsDebug = debug;
 
     // Back to front.
     debug.debugLayer = kit::SafeArea().Named("Readouts").BuildUnder(root);

@@ -128,18 +128,12 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Commit() {
-    if (!sealed && !changes.IsEmpty()) writer->Add(std::exchange(changes, {}));
+    if (!changes.IsEmpty()) writer->Add(std::exchange(changes, {}));
 }
 
 bool Preferences::Flush() {
     Commit();
     return writer->WriteQueued();
-}
-
-bool Preferences::Seal() {
-    const bool written = Flush();
-    sealed = true;
-    return written;
 }
 
 }  // namespace fivelane::platform

@@ -55,15 +55,12 @@ public:
     void Commit();
     /// Commits and waits for the disk. False when the write failed.
     bool Flush();
-    /// Flushes for the last time: what changes after this lasts only for the launch.
-    bool Seal();
 
 private:
     void Set(std::string_view key, Value value);
 
     Values values;
     Changes changes;
-    bool sealed = false;
     std::unique_ptr<PreferenceWriter> writer;
 };
 

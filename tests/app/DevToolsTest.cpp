@@ -176,23 +176,37 @@ TEST_F(DevTools, TheConsoleTakesOnlyWholeWordsWithAValue) {
     }
 }
 
-TEST_F(DevTools, FourFingersAskForAWipeThatNothingInMemoryUndoes) {
-    Do({"tap celaralladata", "tap PopupNo"});
+TEST_F(DevTools, FourFingersAskForAWipeThatEmptiesTheStore) {
+    auto& debug = *Scenes::Find<SettingsDebug>();
+    debug.ShowPopup();
+    Do({"tap PopupNo"});
     const auto asksAfter = [&](int fingers, double seconds) {
         driver.Inject({.type = platform::InputEvent::Type::Touches, .touches = fingers});
         driver.Wait(seconds);
-        return Scenes::Find<SettingsDebug>()->popupObj->Active();
+        return debug.popupObj->Active();
     };
     EXPECT_FALSE(asksAfter(4, 3));
     EXPECT_FALSE(asksAfter(3, 4));
     EXPECT_FALSE(asksAfter(4, 3));
     EXPECT_TRUE(asksAfter(4, 1));
 
+    driver.Inject({.type = platform::InputEvent::Type::Touches, .touches = 0});
     Do({"tap PopupOk"});
-    DiamondsManager::Instance().AddDiamonds(5);
-    Do({"background", "foreground", "until quitRequested 1 4"});
-    driver.onLaunch = [] { EXPECT_THAT(Saved(), testing::IsEmpty()); };
-    driver.Launch();
+    EXPECT_THAT(Saved(), testing::IsEmpty());
+    Do({"wait 2.8", "expect texts \"Saved state wiped\"", "wait 0.4",
+        "expect texts != \"Saved state wiped\""});
+    Do({"relaunch", "until board gameplay", "tap closeGuidePanel1"});
+}
+
+TEST_F(DevTools, AfterAWipeTheGamePlaysOnWithItsDefaults) {
+    Command("mwrtpe");
+    Command("eachup");
+    Do({"tap celaralladata", "tap closeGm"});
+    EXPECT_FALSE(std::ranges::all_of(SongDataManager::Instance().GetAllItem(), &SongLevelData::IsUnLock));
+    Do({"song 1002", "start", "play", "expect board gameOver", "expect crowns 3"});
+
+    Do({"relaunch", "until board level"});
+    EXPECT_EQ(SongDataManager::Instance().GetItem(1002)->CrownNum(), 3) << "what follows a wipe is saved";
 }
 
 }  // namespace

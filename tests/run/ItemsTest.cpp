@@ -103,6 +103,36 @@ TEST_F(Items, NotesAndBoxesThatAreLeftStandingAreMisses) {
     EXPECT_EQ(Player().currentCombe, 0);
 }
 
+TEST_F(Items, AShieldedWallLeavesItsRowsNoteAMissButACrashBlockDoesNot) {
+    LoadAndStart(Compose({{500, {1101, 0, 5004}}, {1000, {1101, 0, 1201}}}, 3000));
+    Player().ShieldNumber = 2;
+    DriveTo(0.7);
+    EXPECT_EQ(screens.misses, 0);
+    DriveTo(1.2);
+    EXPECT_EQ(screens.misses, 1);
+}
+
+TEST_F(Items, WhatIsAheadStaysOnTheRoadThroughManyPauses) {
+    LoadAndStart(Compose({{1000, {1201, 0, 1102}}}, 3000));
+    for (int pause = 0; pause < 5; ++pause) {
+        DriveTo(0.1 * pause);
+        Game().OnClickSetPause();
+        Resume();
+    }
+    EXPECT_EQ(OnRoad("1201").size(), 1u);
+    DriveTo(1.2);
+    EXPECT_EQ(Player().getNodeCount, 1);
+}
+
+TEST_F(Items, ADoorGivesTheCarItShowsAlsoWhenAReviveRemovedAnEarlierDoor) {
+    LoadAndStart(Compose({{1000, {0, 0, 1701}}}, 3000));
+    DriveTo(0);
+    Player().ClearRoadAhead();
+    const std::string shown = Doors().GetTexture();
+    Doors().ChangeCarOnUse(0, false);
+    EXPECT_EQ(Player().car->name, shown);
+}
+
 TEST_F(Items, RowsThatFallDueInOneFrameAllCount) {
     LoadAndStart(Compose({{1001, {0, 0, 1102}}, {1002, {0, 0, 1101}}, {1003, {1201}}}, 3000));
     DriveTo(2);

@@ -67,14 +67,12 @@ void BuildWipePopups(SettingsDebug& debug, Object& parent) {
     const auto popup = [](Node card) { return Stack(Dimmer(), card).Cover().Hidden(); };
     popup(DialogCard(
               Literal("Wipe the saved state?", theme::Title),
-              Literal("Songs, cars, diamonds and settings are lost for good, and the game closes.",
-                      theme::Body),
+              Literal("Songs, cars, diamonds and settings are lost for good.", theme::Body),
               DevPair(DebugButton("Keep", debug, &SettingsDebug::PopupNo).Named("PopupNo"),
                       DebugButton("Wipe", debug, &SettingsDebug::PopupOk).Tint(theme::Red).Named("PopupOk"))))
         .BIND(debug.popupObj)
         .BuildUnder(parent);
-    popup(DialogCard(Literal("", theme::Title).BIND(debug.prefsClearedText),
-                     Literal("The game closes now.", theme::Body)))
+    popup(DialogCard(Literal("Saved state wiped", theme::Title)))
         .BIND(debug.prefsClearedObj)
         .BuildUnder(parent);
 }

@@ -1,10 +1,13 @@
 #include "devtools/console/SettingsDebug.h"
 
+#include "core/framework/Vocabulary.h"
 #include "core/save/GameDataManager.h"
-#include "engine/App.h"
 #include "engine/CurrentPlatform.h"
 #include "engine/Input.h"
+#include "engine/Messages.h"
+#include "engine/Time.h"
 #include "engine/canvas/Text.h"
+#include "run/Seams.h"
 
 namespace fivelane {
 namespace {
@@ -58,18 +61,21 @@ void SettingsDebug::HidePopup() {
 void SettingsDebug::PopupOk() {
     if (!allowDebug) return;
     GameDataManager::PlayerPrefsDeleteAll(true);
-    // The boards and managers still hold the old progress, and would write pieces of it back.
-    const bool written = CurrentPlatform().preferences.Seal();
     HidePopup();
-    prefsClearedText->SetText(written ? "Saved state wiped" : "The wipe could not be saved");
     prefsClearedObj->SetActive(true);
-    StartRoutine(HidePrefsCleared());
+    RestartRoutine("HidePrefsCleared", HidePrefsCleared());
 }
 
 Routine SettingsDebug::HidePrefsCleared() {
     co_await RealSeconds(NoticeSeconds);
     prefsClearedObj->SetActive(false);
-    App::Current().RequestQuit();
+    ShowWipedState();
+}
+
+void ShowWipedState() {
+    Messages::Send(EMessageType::UpdateResource, MessageFilter::UI);
+    RunBoards::Instance().RefreshSongList();
+    Garage::Instance().DisplaySelectedCar();
 }
 
 }  // namespace fivelane

@@ -15,7 +15,6 @@ public:
     /// Nothing can be wiped without it.
     bool allowDebug = true;
     Ref<Object> popupObj, prefsClearedObj;
-    Ref<Text> prefsClearedText;
 
     /// Hides `debugLayer`, which holds every developer readout.
     bool disableGUI = false;
@@ -30,7 +29,7 @@ public:
     void StopCheckingPrefsClear() { SetEnabled(false); }
     void ShowPopup();
     void HidePopup();
-    /// Empties the store, says so, and ends the launch, whose state no longer matches what is saved.
+    /// Empties the store and says so for a moment. The game plays on, on the defaults.
     void PopupOk();
     void PopupNo() { HidePopup(); }
 
@@ -42,6 +41,9 @@ private:
 
     double startCheckTime = 0;  // real time
 };
+
+/// Brings the home screen's counters, song cards and car into line with a store that has been emptied.
+void ShowWipedState();
 
 /// Builds the question and the notice under `parent`.
 void BuildWipePopups(SettingsDebug& debug, Object& parent);

@@ -1,5 +1,6 @@
 #include "devtools/gm/BackDoorManager.h"
 
+#include "core/save/GameDataManager.h"
 #include "core/tables/SongData.h"
 #include "core/util/Strings.h"
 #include "devtools/console/SettingsDebug.h"
@@ -184,7 +185,13 @@ void BackDoorManager::ShowHitTimes() {
 
 Ref<test> test::instance() { return SceneInstance<test>(); }
 
-void test::OnStart() { celaralladata->onClick.Subscribe(*settingsDebug, &SettingsDebug::ShowPopup); }
+void test::OnStart() {
+    celaralladata->onClick.Subscribe(*this, [] {
+        GameDataManager::ClearData();
+        ShowWipedState();
+        BackDoorManager::Instance()->commandResult->SetText("Saved state wiped");
+    });
+}
 
 void test::showSuperSettingPanel() {
     superSetting->Show();

@@ -9,7 +9,6 @@ namespace fivelane {
 
 class BloomTuning;
 class GuiRectAnim;
-class SettingsDebug;
 
 /// The GM panel: run aids, quality choices, the song table and the command field. It exists, hidden, for as
 /// long as the home scene. Only the song table and the bloom are saved.
@@ -92,9 +91,8 @@ public:
     static Ref<test> instance();
 
     Ref<GuiRectAnim> superSetting;
-    /// Wipes the saved state, once `settingsDebug` has had it confirmed.
+    /// Wipes the saved state at once.
     Ref<Button> celaralladata;
-    Ref<SettingsDebug> settingsDebug;
     std::string key;
 
     void showSuperSettingPanel();

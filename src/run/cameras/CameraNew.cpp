@@ -33,7 +33,7 @@ void FollowSideways(Object& rig, float x, float rate) {
 
 void CameraNew::SetGameBgActive(bool active) const {
     const GameManager& game = GameManager::Instance();
-    if (!game.isGreenBGDrive) GameBg->SetActive(active);
+    if (!game.isGreenBGDrive) SetGameBg(active);
     Transform& backdrop = GameBg->transform;
     const Vec3 home = backdrop.LocalPosition();
     backdrop.SetPosition(backdrop.Position() +

@@ -22,6 +22,7 @@ public:
 
     /// Shows the backdrop, which slides in from further ahead.
     void SetGameBgActive(bool active) const;
+    void SetGameBg(bool isOn) const { GameBg->SetActive(isOn); }
     /// Hands the end-road camera from the car to `CameraEnd`.
     void ChangeCamera() const;
     /// Stores the other of views 0 and 1.

@@ -12,6 +12,13 @@ namespace fivelane {
 namespace {
 
 constexpr int IntroPriority = 1, PlayPriority = 2, EndRoadPriority = 3;
+/// Seconds from the intro's end until the car sets off.
+constexpr double StartDelay = 0.5;
+
+void delayStartGameplay() {
+    CameraNew::Instance()->SetGameBgActive(true);
+    GameManager::Instance().StartGamePlay();
+}
 
 }  // namespace
 
@@ -58,6 +65,10 @@ void VirtualCameraManager::SetFeverCameraPriority(int priority) const {
     FeverCameras[RunSettings::View()]->SetPriority(priority);
 }
 
+void VirtualCameraManager::SetEndPriority() const {
+    EndCameras[RunSettings::View()]->SetPriority(PlayPriority);
+}
+
 void VirtualCameraManager::SetEndComeraPriority(bool endType) const {
     if (endType) {
         EndCameras[EndRoadView]->lookAt = PlayerController::Instance()->car;
@@ -77,11 +88,8 @@ void VirtualCameraManager::CompelteTrack() {
     Log::Info("移动结束！");
     isCallBack = true;
     RunHud::Instance().ShowPlayState();
-    EndCameras[RunSettings::View()]->SetPriority(PlayPriority);
-    After(0.5, [] {
-        CameraNew::Instance()->SetGameBgActive(true);
-        GameManager::Instance().StartGamePlay();
-    });
+    SetEndPriority();
+    After(StartDelay, delayStartGameplay);
 }
 
 }  // namespace fivelane

@@ -50,6 +50,9 @@ public:
     /// What the intro looks at.
     void SetLookatTarget(Object& target) const;
     void SetFeverCameraPriority(int priority) const;
+    /// The play camera takes over.
+    void SetEndPriority() const;
+    /// True hands over to the end road's camera.
     void SetEndComeraPriority(bool endType) const;
 
 private:

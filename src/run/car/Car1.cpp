@@ -189,6 +189,9 @@ void Car1::TakeColorDoor(int side, bool ofPair) const {
 }
 
 void Car1::TakeMileageDoor(MileOperation operation, int amount) const {
+    // In the order of the operations.
+    constexpr std::array captions{"增加里程=", "减少里程=", "里程乘倍=", "里程减半="};
+    Log::Info("{}{}", captions.at(static_cast<std::size_t>(operation)), amount);
     SelectDoorManager::Instance().MileChange(operation, amount);
     Buzz();
     const bool gain = operation == MileOperation::Add || operation == MileOperation::Multiply;

@@ -90,6 +90,7 @@ private:
     void TakeNote(std::string_view sound, int mileage);
     void Jolt();
     void Burst(std::string_view effect, Vec3 angles) const;
+    void carScaleToZero() const;
     Routine MoveToMiddle();
 
     Ref<CarLook> look;

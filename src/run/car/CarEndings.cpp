@@ -51,9 +51,11 @@ void Car1::Func1201() {
     player.StopGame();
     ControllerTrail(false);
     look->ShowMile(false);
-    After(VanishDelay, [this] { look->body->transform.SetLocalScale(0); });
+    After(VanishDelay, [this] { carScaleToZero(); });
     After(ReviveBoardDelay, showRevivePanel);
 }
+
+void Car1::carScaleToZero() const { look->body->transform.SetLocalScale(0); }
 
 void Car1::BeginRevive() const {
     look->ShowRevive(true);

@@ -28,6 +28,8 @@ public:
     bool Flying() const;
 
     void SmalllJump(float seconds);
+    /// A hop without a pad, long enough for the bigger stunt.
+    void showParticle() { SmalllJump(1.2f); }
 
 private:
     Routine jumpIEn(SongJump jump, std::size_t toStretch);

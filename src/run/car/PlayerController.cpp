@@ -169,6 +169,7 @@ void PlayerController::ContinueGame() {
 void PlayerController::ClearRoadAhead() {
     const SpawnNode& spawner = *SpawnNode::Instance();
     spawner.ClearRoad();
+    SelectDoorManager::Instance().ForgetPlacedDoors();
     const auto& rows = spawner.currentNoteDataArray;
     const double horizon = timer * 1000 + SpawnNode::PlacingLead;
     while (loadedIndex + 1 < std::ssize(rows) && rows[loadedIndex + 1].StartTime <= horizon) ++loadedIndex;

@@ -89,7 +89,7 @@ private:
     void ShowFeverGauge() const;
 
     void JudgeRow(const NoteData& row);
-    /// True when a note was taken.
+    /// True when what the car met there saves the row from being a miss.
     bool Decide(int lane, const NoteData& row);
     void React(int code, int lane, const NoteData& row);
     void HitObstacle();

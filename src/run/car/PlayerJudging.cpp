@@ -48,7 +48,7 @@ bool PlayerController::Decide(int lane, const NoteData& row) {
         React(code, lane, row);
     }
 
-    if (!item::IsNote(code)) return false;
+    if (!item::IsNote(code)) return code == item::CrashBlock;
     if (FillFever()) StartFever();
     ShowFeverGauge();
     return true;

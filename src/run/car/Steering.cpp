@@ -58,7 +58,7 @@ void Steering::Lean(float pixels, float step, float x) {
         ResetCarRotation();
     } else if (pixels > FastDrag) {
         ShakeFunc(FastDragRoll * std::clamp(step * ShakeRoateSpeed, -1.0f, 1.0f));
-        if (cartype == CarType::normal) cartype = CarType::move;
+        carMoveRotation();
         isCarShake = false;
         turnTime = 0;
     } else {
@@ -73,6 +73,10 @@ void Steering::Lean(float pixels, float step, float x) {
 }
 
 void Steering::Straighten() { ShakeFunc({}, StraightenSeconds, 0, 0); }
+
+void Steering::carMoveRotation() {
+    if (cartype != CarType::smallJump) cartype = CarType::move;
+}
 
 void Steering::ResetCarRotation() {
     if (cartype != CarType::smallJump) cartype = CarType::normal;

@@ -25,8 +25,8 @@ public:
     float MaxTiltBoundary = 20;      ///< the roll when pushed against the road's edge
     float ShakeRoateSpeed = 0;       ///< from a fast drag to roll
     /// The tuning panel lists these, but every shake takes its own from its caller.
-    float DurTime = 0, RecessionRange = 0;
-    int ShakeNum = 0;
+    float DurTime = 0, RecessionRange = 0.8f;
+    int ShakeNum = 4;
 
     CarType cartype = CarType::normal;
 
@@ -37,6 +37,9 @@ public:
 
     /// Turns the car to `yaw`, and holds it there for `holdSeconds`.
     void Drift(float yaw, float turnSeconds, float holdSeconds);
+    /// A wide swing to one side, and the way back from it.
+    void Drift(bool isRight) { Drift(isRight ? 40 : -40, 0.5f, 0); }
+    void CancelDrift() { Drift(0, 1, 0); }
 
     // The body's roll and bob. Starting one ends the other; neither starts in a small jump.
 
@@ -51,6 +54,7 @@ private:
     void Drag(Car1& car);
     void Lean(float pixels, float step, float x);
     void Straighten();
+    void carMoveRotation();
     void ResetCarRotation();
     /// The part that rolls and bobs, with its running tween stopped; null when it may not move.
     Object* FreeBody();

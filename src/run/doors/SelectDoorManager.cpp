@@ -50,13 +50,16 @@ void SelectDoorManager::GameStart() {
 
 void SelectDoorManager::GetCarRandom() {
     GetCarDate();
+    ForgetPlacedDoors();
+    SelectCars.clear();
+    for (const CarData* car : ChangeCarsList)
+        SelectCars.emplace_back(Car1::Make(PlayerController::Instance()->GetObject(), *car, false));
+}
+
+void SelectDoorManager::ForgetPlacedDoors() {
     ColorNum.clear();
     CarTexture.clear();
-    SelectCars.clear();
-    for (const CarData* car : ChangeCarsList) {
-        CarTexture.push_back(car->Model);
-        SelectCars.emplace_back(Car1::Make(PlayerController::Instance()->GetObject(), *car, false));
-    }
+    for (const CarData* car : ChangeCarsList) CarTexture.push_back(car->Model);
 }
 
 void SelectDoorManager::MileChange(MileOperation operation, int num) {

@@ -43,6 +43,8 @@ public:
     std::string GetTexture();
     /// Chooses the next colour door's colour number.
     int GetColorTexture();
+    /// The road has been cleared. Without this, the next door would give what a removed one showed.
+    void ForgetPlacedDoors();
 
     // For doors being passed. `num` is the side of a pair, or 0.
     void ChangeCarOnUse(int num, bool isdouble);

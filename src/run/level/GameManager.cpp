@@ -171,7 +171,6 @@ void GameManager::OnClickSetPause() {
     AnalyticHelper::FireEvent(Event_Type::show_PauseWnd,
                               {AnalyticHelper::UserNew(), {"song_id", currentSongId}});
     AnalyticDataHelper::SetButtonClick("104", Event_DataPage::ingame, currentSongId);
-    Paused = false;  // a board may have resumed the car without saying so
     SetPause(true);
 }
 

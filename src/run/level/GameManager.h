@@ -93,6 +93,10 @@ public:
     void OnClickOpenSetting();
     void OnClickOpenShop();
     void OnClickOpenGameSetting();
+    /// No button sends these.
+    static void OnClickOpenGift();
+    static void OnClickOpenBonus();
+    static void OnClickResumeStart();
 
     void StartDelayPlayBackgroudMusic();
     /// Asks for an interstitial on leaving `board`, within the limits of the launch and the day.

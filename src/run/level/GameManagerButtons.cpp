@@ -82,6 +82,12 @@ void GameManager::OnClickOpenSetting() {
 
 void GameManager::OnClickOpenShop() { RunBoards::Instance().SwitchBoard(WndName::shop); }
 
+void GameManager::OnClickOpenGift() { RunBoards::Instance().SwitchBoard(WndName::gift); }
+
+void GameManager::OnClickOpenBonus() { RunBoards::Instance().SwitchBoard(WndName::dailyBonus); }
+
+void GameManager::OnClickResumeStart() { LevelManager::Instance().ResumeLevelGameplay(); }
+
 void GameManager::OnClickOpenGameSetting() {
     ReportButton("201");
     RunHud::Instance().OpenGameSetting();
@@ -142,7 +148,7 @@ Routine GameManager::DelayPlayBackgroudMusic(float seconds) {
     co_await Seconds(seconds);
     GlobalFunc::PlayBackMusic();
     co_await Seconds(seconds);
-    if (RunBoards::Instance().CanShowDailyBonus()) RunBoards::Instance().SwitchBoard(WndName::dailyBonus);
+    if (RunBoards::Instance().CanShowDailyBonus()) OnClickOpenBonus();
 }
 
 void GameManager::ShowIntersAd(WndName board) {

@@ -126,8 +126,9 @@ void LevelManager::FetchSong(SongFetch& fetch) const {
     });
     resources.LoadText(fetch, Const::GetNotePath(playSongData->Note),
                        [&fetch](const std::optional<std::string>& text) {
-                           fetch.Answered(text.has_value());
-                           if (!text) Log::Error("note文件加载失败");
+                           fetch.Answered(text && !text->empty());
+                           if (!text) return Log::Error("note文件加载失败");
+                           if (text->empty()) Log::Error("note文件加载失败 note length == 0 ");
                        });
 }
 
@@ -217,6 +218,11 @@ void LevelManager::ResumeLevelGameplay() {
     RunHud::Instance().ShowPlayState();
     Time::SetScale(1);
     OnLevelStarts.Raise(playSongId);
+}
+
+std::string LevelManager::LevelIdToSongName(int songId) {
+    const SongLevelData* song = SongDataManager::Instance().GetItem(songId);
+    return song ? song->File : "";
 }
 
 }  // namespace fivelane

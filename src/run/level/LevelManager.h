@@ -43,6 +43,9 @@ public:
     void PauseLevelGameplay();
     void ResumeLevelGameplay();
 
+    /// The song's audio file; empty when the table has no such song.
+    static std::string LevelIdToSongName(int songId);
+
 private:
     struct SongFetch;
 

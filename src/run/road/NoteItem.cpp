@@ -42,7 +42,15 @@ void NoteItem::OnEnable() {
     };
     showColor(std::max(PlayerController::Instance()->currentColor, 1));
     SpawSpline::Instance()->onChangeMountain.Subscribe(*this, showColor);
-    GameobjectPool::Instance()->PutObject(GetObject(), LongestStay);
+    StartRoutine(AutoRecycle());
+}
+
+Routine NoteItem::AutoRecycle() const {
+    // Time passes in a resume countdown while the car stands, and what lies ahead must still be seen.
+    do {
+        co_await Seconds(LongestStay);
+    } while (!IsDue());
+    GameobjectPool::Instance()->RecycleObject(GetObject());
 }
 
 void NoteItem::OnDisable() {

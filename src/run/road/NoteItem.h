@@ -9,7 +9,7 @@ namespace fivelane {
 /// and returns to the pool. Whatever it was waiting to do ends when it does.
 class NoteItem : public Component {
 public:
-    /// Seconds after which an item that nobody took leaves the road.
+    /// Seconds after which an item that the car has passed leaves the road.
     static constexpr float LongestStay = 12;
     /// A box note is missed when the car leaves its child with this tag.
     static constexpr std::string_view MissTag = "checkMiss";
@@ -30,6 +30,7 @@ private:
     void OnLateFrame() override;
 
     Object& Body() const { return look->GetObject(); }
+    Routine AutoRecycle() const;
     Routine MoveByTween(WallSweep sweep);
 
     int code;

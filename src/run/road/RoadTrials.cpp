@@ -30,7 +30,7 @@ const RoadPiece* RoadStream::GetRandomSpline(const std::vector<RoadPiece>& piece
 
 bool RoadStream::NeedJumpSpline(const RoadPiece& piece) {
     if (!haveJump) return false;
-    const float after = splineTime + piece.line.Length() / follower->followSpeed;
+    const float after = splineTime + getSplineTime(piece.line);
     if (after > jumpTime + LeadIn) return true;
     splineTime = after;
     return false;

@@ -24,6 +24,8 @@ public:
     const RoadPiece& GetEntity(RoadPiece piece);
     /// Null, with an error line, when there are none.
     static const RoadPiece* GetRandomSpline(const std::vector<RoadPiece>& pieces);
+    /// Seconds that the follower needs for `line`.
+    float getSplineTime(const Spline& line) const { return line.Length() / follower->followSpeed; }
     /// Whether `piece`, driven next, would pass the jump. One that would not is counted as driven.
     bool NeedJumpSpline(const RoadPiece& piece);
 

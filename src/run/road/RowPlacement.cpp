@@ -47,7 +47,7 @@ bool IsCoveredByNeighbour(int code, int occupiedBefore, int previousCode) {
 }
 
 Placement PlacementOf(const NoteData& row, int lane, int code) {
-    const bool raised = row.LineY == 1;
+    const bool raised = GetItemPositionY(row);
     const bool twoLanes = item::IsTwoLaneDoor(code) || code == item::CrashBlock;
     const bool drops = (item::IsWall(code) && code != item::MoneyWall) || code == item::BoxNote ||
                        code == item::MoneyNote || (code == item::Note && !raised);

@@ -37,6 +37,9 @@ struct Placement {
     int doorValue = 0;  ///< of a mileage door
 };
 
+/// Whether the row's items stand raised.
+inline bool GetItemPositionY(const NoteData& row) { return row.LineY == 1; }
+
 /// A drift has no item and ends its row, unless `showDrift` is set and it is the first thing placed.
 /// Unknown codes are left out.
 std::vector<Placement> PlacementsOf(const NoteData& row, bool showDrift = false);

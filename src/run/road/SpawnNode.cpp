@@ -101,7 +101,7 @@ void SpawnNode::SpawnBall(const Placement& placement, const NoteData& row, const
     ItemLook& look = placed.Look();
     SelectDoorManager& doors = SelectDoorManager::Instance();
     if (code == item::Trophy) {
-        trophyPosQue.push_back({placement.lane, row.LineY == 1});
+        trophyPosQue.push_back({placement.lane, GetItemPositionY(row)});
     } else if (code == item::BoxNote) {
         look.ShowBoxSide(placement.lane >= MiddleLane);
     } else if (code == item::CarDoor || code == item::CarDoorOfPair) {
