@@ -110,6 +110,15 @@ TEST_F(Flow, APauseInMidAirHoldsTheCarThroughTheCountdown) {
     EXPECT_EQ(Time::Scale(), 1) << "the song waited too";
 }
 
+TEST_F(Flow, AHopThatLandsInAResumeCountdownPutsItsFlamesOut) {
+    LoadAndStart(Compose({{500, {0, 0, 1301}, 0, 0, 1000}}, 4000));
+    DriveTo(1);
+    ASSERT_TRUE(SelectDoorManager::Instance().IsOnFever);
+    Game().OnClickSetPause();
+    Resume();
+    EXPECT_FALSE(SelectDoorManager::Instance().IsOnFever);
+}
+
 TEST_F(Flow, EveryWayOutOfAPauseRestoresTheTimeScale) {
     const std::function<void()> waysOut[] = {
         [] { Game().SetPause(false); },

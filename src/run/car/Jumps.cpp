@@ -95,7 +95,7 @@ void Jumps::LandSmallJump() {
     Steering& steering = *Player().steering;
     const Car1& car = *Player().CarScript;
     steering.cartype = Steering::CarType::normal;
-    if (Player().sf->follow) ShowAirborne(false);  // a wreck shows no trail
+    ShowAirborne(false);
     steering.ShakeFunc(car.Power, car.DurTime, car.ShakeNum, car.RecessionRange);
     isSmallJump = true;
 }
