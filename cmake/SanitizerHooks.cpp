@@ -12,6 +12,10 @@ const char* __lsan_default_suppressions() {
            "leak:libdbus-1.so\n";
 }
 
+/// The runtime guesses where a loaded library's thread-local data lies, and when it guesses wrong, the leak
+/// check crashes.
+const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 const char* __lsan_default_options() { return "print_suppressions=0"; }
 
 const char* __ubsan_default_options() { return "print_stacktrace=1"; }

@@ -19,7 +19,7 @@ class Monkey : public testing::Test {
 protected:
     void FillMusicFolder() const {
         constexpr int Rate = 8000, SmallWav = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-        const std::string beats = TestSound::Clicks(120, 35, Rate).Encode(SmallWav, 1);
+        const std::string beats = TestSound::Clicks(120, 35).Encode(SmallWav, 1);
         const std::pair<const char*, std::string> files[]{
             {"Beats.wav", beats},
             {"albums/50% #1 | 夜 مرحبا.wav", beats},
@@ -33,7 +33,7 @@ protected:
         for (const auto& [name, bytes] : files) platform::ReplaceFile(game.options.music / name, bytes);
     }
 
-    /// Each seed has its own device, services and gifts. Every fourth has a resource server too, and since
+    /// Each seed has its own device, services and gifts. Every fourth has a resource server, which fails some songs; since
     /// that answers in real time, such a seed may not take the same path twice.
     void ChooseCircumstances(int seed) {
         RandomSource random(seed);
@@ -48,6 +48,8 @@ protected:
             fmt::format(R"("device": {{"memoryMb": {}, "permission": {}}})", seed % 3 == 0 ? 2048 : 8192,
                         seed % 7 == 0 ? -1 : seed % 2)};
         if (seed % 4 == 0) settings.push_back(thin.ServerSetting());
+        for (int song = 1002; song <= 1030; song += 3)
+            thin.server.Serve(fmt::format("/resources/Songs/{}.mp3", song), {.status = 500});
         game.options.settingsJson = fmt::format("{{{}}}", fmt::join(settings, ","));
 
         const AssetCopy& assets = seed % 4 == 0 ? thin.assets : whole;

@@ -23,6 +23,10 @@ void AddRunCommands(Driver& driver);
 void AddMenuCommands(Driver& driver);
 void AddMonkey(Driver& driver);
 
+/// From now on, a frame fails once the game has stayed in a state that no player should ever meet, such as a
+/// car that drives on behind another board.
+void WatchForNonsense(Driver& driver);
+
 /// What `tap` does, for any way of finding the point: waits for it to appear and hold still, then taps it.
 void TapWhenReachable(Driver& driver, const std::function<std::optional<Vec2>()>& findPoint);
 

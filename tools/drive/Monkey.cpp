@@ -8,7 +8,6 @@
 #include "engine/canvas/Probe.h"
 #include "pilot/Pilot.h"
 #include "platform/Log.h"
-#include "run/level/LevelManager.h"
 
 namespace fivelane::drive {
 namespace {
@@ -149,8 +148,7 @@ private:
 
     void Relaunch() { driver.Do(Chance(0.7f) ? "relaunch" : "relaunch 86400"); }
 
-    /// Fails if no amount of tapping leads back to the song list, or if a run has left something behind
-    /// there.
+    /// Fails if no amount of tapping leads back to the song list.
     void FindWayHome() {
         Log::Info("The monkey looks for the way home");
         for (int left = MostTriesForWayHome; !IsHome(); --left) {
@@ -162,8 +160,6 @@ private:
             driver.Wait(0.5);
             if (App::Current().QuitRequested()) return driver.Do("relaunch");
         }
-        if (Time::Scale() == 0) throw Failure("time stands still at the song list");
-        if (LevelManager::Instance().isLevelLoaded) throw Failure("a level is still loaded at the song list");
     }
 
     Driver& driver;
@@ -179,7 +175,10 @@ void AddMonkey(Driver& driver) {
     // Made on first use, when the seed is known, and kept so that a second `monkey` does not repeat the
     // first.
     driver.AddCommand("monkey", [&driver, monkey = std::shared_ptr<Monkey>()](Words& words) mutable {
-        if (!monkey) monkey = std::make_shared<Monkey>(driver);
+        if (!monkey) {
+            monkey = std::make_shared<Monkey>(driver);
+            WatchForNonsense(driver);
+        }
         for (auto left = std::llround(words.Number()); left > 0; --left) monkey->Act();
     });
 }
