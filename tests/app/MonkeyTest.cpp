@@ -33,8 +33,8 @@ protected:
         for (const auto& [name, bytes] : files) platform::ReplaceFile(game.options.music / name, bytes);
     }
 
-    /// Each seed has its own device, services and gifts. Every fourth has a resource server, which fails some songs; since
-    /// that answers in real time, such a seed may not take the same path twice.
+    /// Each seed has its own device, services and gifts. Every fourth has a resource server, which fails some
+    /// songs; since that answers in real time, such a seed may not take the same path twice.
     void ChooseCircumstances(int seed) {
         RandomSource random(seed);
         const auto yesOrNo = [&] { return random.Value() < 0.5f; };

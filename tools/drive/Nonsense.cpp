@@ -48,12 +48,18 @@ constexpr std::array<Nonsense, 9> Kinds{{
     {"the car drives on behind another board", [] { return CarMoves() && !IsOn({WndName::gameplay}); }},
     {"the car drives on behind an ad", [] { return CarMoves() && AdShows(); }},
     {"the menu's music plays over a run", [] { return CarMoves() && MenuMusicPlays(); }},
-    {"time stands still", [] { return Time::Scale() == 0 && (IsInMenus() || IsOn({WndName::loading})) && !AdShows(); }},
+    {"time stands still",
+     [] { return Time::Scale() == 0 && (IsInMenus() || IsOn({WndName::loading})) && !AdShows(); }},
     {"a run is left behind the menus", [] { return IsInMenus() && PlayerController::Instance(); }},
     {"a run's board shows with no run",
-     [] { return IsOn({WndName::gameplay, WndName::pause, WndName::gameRevive}) && !PlayerController::Instance(); }},
+     [] {
+         return IsOn({WndName::gameplay, WndName::pause, WndName::gameRevive}) &&
+                !PlayerController::Instance();
+     }},
     {"no camera shows the car",
-     [] { return IsOn({WndName::level, WndName::carShop, WndName::gameOver}) && Camera::AllLive().empty(); }},
+     [] {
+         return IsOn({WndName::level, WndName::carShop, WndName::gameOver}) && Camera::AllLive().empty();
+     }},
     {"the car is nowhere",
      [] {
          const auto player = PlayerController::Instance();
