@@ -14,11 +14,12 @@ names=("${@:3}")
 ((${#names[@]})) || mapfile -t names < <(basename -s .drive tools/tour/*.drive)
 shots=build/tour/$size-$language
 
-# Two of the game's songs stand in for the player's own music.
+# Two of the game's songs stand in for the player's own music, beside a file that will be refused.
 music=$(mktemp -d)
 trap 'rm -r "$music"' EXIT
 cp build/assets/resources/Songs/1003.mp3 "$music/Night drive.mp3"
 cp build/assets/resources/Songs/1004.mp3 "$music/The long way home (live at the harbour, remastered).mp3"
+echo "No music" >"$music/Broken.mp3"
 
 mkdir -p "$shots"
 status=0

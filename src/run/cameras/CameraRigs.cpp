@@ -20,8 +20,8 @@ constexpr float RigFollowRate = 9;
 constexpr float IntroSeconds = 1.7f;
 constexpr float IntroFieldOfView = 40;
 constexpr float IntroStartBearing = 32;  // degrees to the right of ahead
-constexpr float IntroStartDistance = 3.3f, IntroStartHeight = 0.7f;
-constexpr Vec3 IntroAim{0, 0.14f, 0};
+constexpr float IntroStartDistance = 2.65f, IntroStartHeight = 0.58f;
+constexpr Vec3 IntroAim{0, 0.08f, 0};
 constexpr float PlayBlend = 0.55f;
 
 /// Fever closes in and opens the lens, which keeps the car's size and makes the road rush.

@@ -56,6 +56,7 @@ Node PlateLayout(GameplayWnd& board, SongPlate& plate) {
     return Row({.gap = 32, .padding = {28, 28, 40, 28}},
                Artwork(CoverSize, "0").Holding({diyCover}).BIND(plate.cover), Node(facts).FillWidth())
         .On(theme::Glass)
+        .Tint(theme::Night.WithAlpha(0.94f))
         .Radius(52)
         .Width(1000);
 }
