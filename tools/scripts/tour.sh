@@ -29,6 +29,6 @@ for name in "${names[@]}"; do
 done
 
 if command -v montage >/dev/null; then
-    montage -label %t "$shots"/*.png -tile 12x -geometry x480+4+4 "$shots.jpg"
+    montage "$shots/*.png[x480]" -tile 12x -geometry +4+4 "$shots.jpg"
 fi
 exit $status
