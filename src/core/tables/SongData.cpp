@@ -55,7 +55,7 @@ Columns<SongLevelData> SongLevelData::TableColumns() {
         {"UnlockNum", &Row::UnlockNum},   {"Note", &Row::Note},         {"Scene", &Row::Scene},
         {"SongTime", &Row::SongTime},     {"File", &Row::File},         {"Hard", &Row::Hard},
         {"CupTime", &Row::CupTime},       {"FreeSong", &Row::FreeSong}, {"JumpTime", &Row::JumpTime},
-        {"JumpDuring", &Row::JumpDuring}, {"NoteNum", &Row::NoteNum},
+        {"JumpDuring", &Row::JumpDuring}, {"NoteNum", &Row::NoteNum},   {"Track", &Row::Track},
     };
 }
 

@@ -44,6 +44,8 @@ struct SongLevelData {
     int NoteNum = 0;
     /// Comma lists of milliseconds. A `JumpTime` of "0" means no jumps.
     std::string CupTime, JumpTime, JumpDuring;
+    /// Road piece names, joined by commas. No run reads them: its road is drawn at random.
+    std::string Track;
 
     // DIY songs only.
     int diyType = 0;  ///< above 0

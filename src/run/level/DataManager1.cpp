@@ -32,6 +32,11 @@ std::vector<std::string> DataManager1::GetJumpTimeListBySongID(int id) {
     return song ? SplitToStrings(song->JumpTime, ',') : std::vector<std::string>{};
 }
 
+std::vector<std::string> DataManager1::GetTrackListBySongID(int id) {
+    const SongLevelData* song = SongDataManager::Instance().GetItem(id);
+    return song ? SplitToStrings(song->Track, ',') : std::vector<std::string>{};
+}
+
 std::vector<std::string> DataManager1::GetTrackListBySongID(int id, float speed) const {
     const SongLevelData* song = SongDataManager::Instance().GetItem(id);
     if (!song) return {};

@@ -31,6 +31,7 @@ public:
     /// Null when the chart has not been fetched.
     static const std::vector<NoteData>* GetMusicData(const std::string& name);
     static std::vector<std::string> GetJumpTimeListBySongID(int id);
+    static std::vector<std::string> GetTrackListBySongID(int id);
     /// The names of random pieces that are enough for that song at `speed`.
     std::vector<std::string> GetTrackListBySongID(int id, float speed) const;
 
