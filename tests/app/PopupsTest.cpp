@@ -186,6 +186,34 @@ TEST_F(Popups, AnAppOpenAdCoversTheGameUntilItIsClosed) {
     PlayScript("tap AdCloseBtn\n until controls mBtnEnter 1");
 }
 
+TEST_F(Popups, AnAppOpenAdCostsNeitherTheRunNorItsRevive) {
+    Launch(R"({"adInventory": true})");
+    OpenAdManager::SetIsFirstInGame(false);
+    PlayScript(R"(
+        song 1002
+        start
+        play 5
+        tap PauseBtn
+        tap ResumeBtn
+        background
+        wait 60
+        foreground
+        wait 10
+        expect board pause
+        tap AdCloseBtn
+        tap ResumeBtn
+        crash
+        background
+        wait 1
+        foreground
+        background
+        wait 60
+        foreground
+        wait 1
+        expect controls ReviveBtn
+    )");
+}
+
 TEST_F(Popups, TheDailyBonusAndTheShellBoardsHaveATitleAndAWayBack) {
     Launch();
     const std::tuple<WndName, const char*, const char*> boards[]{

@@ -20,6 +20,7 @@
 #include "run/level/GameManager.h"
 #include "run/looks/SwitchCarColor.h"
 #include "run/road/SpawnNode.h"
+#include "services/ads/OpenAdManager.h"
 
 namespace fivelane {
 namespace {
@@ -71,8 +72,10 @@ void PlayerController::Drive(Car1& newCar) {
 
 void PlayerController::OnFrame() {
     GameManager& game = GameManager::Instance();
-    // A window without focus runs on, so a countdown can end with nobody there to steer.
-    if (game.IsPlaying && std::exchange(playerIsAway, false)) game.OnClickSetPause();
+    // A window without focus runs on, as does a game behind an app-open ad, so a countdown can end with nobody
+    // there to steer.
+    if (game.IsPlaying && (std::exchange(playerIsAway, false) || OpenAdManager::Instance().isShowingAd))
+        game.OnClickSetPause();
     if (!game.IsPlaying || !CarScript) return steering->Rest();
 
     if (sf->followSpeed > 0) timer += Time::Delta();

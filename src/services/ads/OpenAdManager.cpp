@@ -40,8 +40,10 @@ void OpenAdManager::ShowAdIfAvailable(std::string_view kind) {
 }
 
 bool OpenAdManager::CanShowOpenAd() {
-    if (GameStatus::Instance().CurrentBoard() != WndName::gameplay) return true;
-    Log::Error("[OpenAdManager] No app-open ad over the gameplay board");
+    // The offer of a revive would run out behind the ad.
+    const WndName board = GameStatus::Instance().CurrentBoard();
+    if (board != WndName::gameplay && board != WndName::gameRevive) return true;
+    Log::Error("[OpenAdManager] No app-open ad over the {} board", NameOf(board));
     return false;
 }
 
