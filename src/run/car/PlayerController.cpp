@@ -72,8 +72,8 @@ void PlayerController::Drive(Car1& newCar) {
 
 void PlayerController::OnFrame() {
     GameManager& game = GameManager::Instance();
-    // A window without focus runs on, as does a game behind an app-open ad, so a countdown can end with nobody
-    // there to steer.
+    // A window without focus runs on, as does a game behind an app-open ad, so a countdown can end with
+    // nobody there to steer.
     if (game.IsPlaying && (std::exchange(playerIsAway, false) || OpenAdManager::Instance().isShowingAd))
         game.OnClickSetPause();
     if (!game.IsPlaying || !CarScript) return steering->Rest();
