@@ -1,4 +1,5 @@
 #include <array>
+#include <utility>
 
 #include "core/framework/Seams.h"
 #include "drive/Commands.h"
@@ -151,6 +152,8 @@ private:
     /// Fails if no amount of tapping leads back to the song list.
     void FindWayHome() {
         Log::Info("The monkey looks for the way home");
+        // The way out is usually a much-used button, which it would otherwise be the last to try.
+        auto earlierTries = std::exchange(tries, {});
         for (int left = MostTriesForWayHome; !IsHome(); --left) {
             if (left == 0) {
                 throw Failure(fmt::format("there is no way back to the song list; the controls are {}",
@@ -158,8 +161,9 @@ private:
             }
             Chance(0.9f) ? TapControl() : TurnWheel();
             driver.Wait(0.5);
-            if (App::Current().QuitRequested()) return driver.Do("relaunch");
+            if (App::Current().QuitRequested()) driver.Do("relaunch");
         }
+        tries = std::move(earlierTries);
     }
 
     Driver& driver;
