@@ -101,7 +101,8 @@ protected:
             Await([&] { return *asked || atResults(); });
         if (moment == Moment::Results) Await(atResults);
         if (moment == Moment::Any) std::this_thread::sleep_for(1s * random.Value());
-        PauseUpTo(300ms);
+        // On its stepped clock, the game is quick to give up a stalled download.
+        PauseUpTo(moment == Moment::StalledDownload ? 30ms : 300ms);
         EXPECT_EQ(process.Terminate(SIGKILL), -1) << "it had failed by itself";
         fmt::print("killed: moment {}, download {}, results {}, ", int(moment), asked->load(), atResults());
     }
