@@ -198,6 +198,15 @@ TEST_F(Popups, AnAppOpenAdCostsNeitherTheRunNorItsRevive) {
         background
         wait 60
         foreground
+        wait 0.5
+        # More trips, while the ad is still up.
+        background
+        wait 60
+        foreground
+        wait 0.5
+        background
+        wait 60
+        foreground
         wait 10
         expect board pause
         tap AdCloseBtn

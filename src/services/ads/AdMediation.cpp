@@ -82,6 +82,8 @@ bool AdMediation::isOpenAdReady() const { return Sdk().IsReady(units.AppOpenAdUn
 void AdMediation::cacheOpenAD() { Load(units.AppOpenAdUnitId); }
 
 void AdMediation::ShowAdIfReady() {
+    // A second would fail to show, and so report the first as over.
+    if (OpenAdManager::Instance().isShowingAd) return;
     if (!isOpenAdReady()) return cacheOpenAD();
     OpenAdManager::Instance().isShowingAd = true;
     Sdk().Show(units.AppOpenAdUnitId);
