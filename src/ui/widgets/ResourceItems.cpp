@@ -38,6 +38,15 @@ void UIResourceItem::UpdateValueChange() {
         Messages::Send(EMessageType::ResourceChanged, MessageFilter::UI, Ref(*this));
 }
 
+void UIResourceItem::AddValueChangeListener(const Tracked& owner,
+                                            std::function<void(const Message&)> handler) {
+    Messages::Listen(owner, EMessageType::ResourceChanged, MessageFilter::UI, std::move(handler));
+}
+
+void UIResourceItem::RemoveValueChangeListener(const Tracked& owner) {
+    Messages::StopListening(owner, EMessageType::ResourceChanged, MessageFilter::UI);
+}
+
 void UIResourceItem::OnAddClick() {
     if (messageType == GameMessageType::NONE) return;
     if (onAddClick) onAddClick();

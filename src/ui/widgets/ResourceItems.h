@@ -7,6 +7,7 @@
 
 #include "core/framework/Vocabulary.h"
 #include "core/util/ItemConstData.h"
+#include "engine/Messages.h"
 #include "engine/scene/Object.h"
 
 namespace fivelane {
@@ -32,6 +33,10 @@ public:
     int type = Diamonds;
     /// Gives the amount. When it is not set, a counter of `Diamonds` reads the wallet and any other shows 0.
     std::function<int()> getter;
+
+    /// Hears the "ResourceChanged" of every counter, until `owner` is gone or stops.
+    static void AddValueChangeListener(const Tracked& owner, std::function<void(const Message&)> handler);
+    static void RemoveValueChangeListener(const Tracked& owner);
 
     int CurValue() const { return curValue; }
     void SetVisible(bool visible) { GetObject().SetActive(visible); }

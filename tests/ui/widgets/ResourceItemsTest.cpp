@@ -33,8 +33,7 @@ TEST_F(Widgets, TheDiamondCounterFollowsTheWalletAndReportsAllButItsFirstValue) 
     auto& counter = object.Add<UIResourceItem>();
     counter.value = object.Add<Text>();
     int reports = 0;
-    Messages::Listen(object, EMessageType::ResourceChanged, MessageFilter::UI,
-                     [&](const Message&) { ++reports; });
+    UIResourceItem::AddValueChangeListener(object, [&](const Message&) { ++reports; });
     Step();
     EXPECT_EQ(counter.value->GetText(), "0");
 
@@ -44,6 +43,9 @@ TEST_F(Widgets, TheDiamondCounterFollowsTheWalletAndReportsAllButItsFirstValue) 
     DiamondsManager::Instance().SetDiamonds(1280);
     EXPECT_EQ(reports, 1);
     EXPECT_EQ(counter.value->GetText(), "1,280");
+    UIResourceItem::RemoveValueChangeListener(object);
+    DiamondsManager::Instance().SetDiamonds(7);
+    EXPECT_EQ(reports, 1);
 }
 
 TEST_F(Widgets, ARedPointIsGoneForGoodAfterItsFirstClick) {
