@@ -118,6 +118,25 @@ TEST_F(Popups, TheFreeColourAndTheFreeCarAreEachGivenOnce) {
     PlayScript("wait 1\n expect controls != NewBgUseBtn");
 }
 
+TEST_F(Popups, APassShowsOnePageAtMostAndDropsTheRestOfEveryQueue) {
+    using enum PopWnd::PopPriorityType;
+    Launch();
+    PopWnd& host = *PopWnd::Instance();
+    host.GameOverPanelPopList = {freeColor};
+    host.PopPanelFunc(PopWnd::PopPosition::gameover);
+    PlayScript("wait 0.5\n expect controls != UnlockFreeColorReceiveBtn");
+    EXPECT_EQ(FreeColorGiven.Get(), 0) << "the free colour belongs to the results board";
+
+    PlayScript("song 1001");
+    FinishRun();
+    host.LevelPanelPopList = {getCoin};
+    host.GameOverPanelPopList = {freeCar, freeColor};
+    host.PopPanelFunc(PopWnd::PopPosition::gameover);
+    PlayScript("wait 0.5\n expect controls UnlockFreeColorReceiveBtn\n expect controls != NewBgUseBtn");
+    EXPECT_EQ(FreeColorGiven.Get(), 1);
+    EXPECT_TRUE(host.LevelPanelPopList.empty() && host.GameOverPanelPopList.empty());
+}
+
 TEST_F(Popups, ThreeCrownsEarnAFreeSongUpToTheRemoteLimit) {
     LaunchOnChannel(ItemConstData::FreeSong, R"({"FreeSongs_PlayCount": "1"})");
     PlayScript("song 1001");

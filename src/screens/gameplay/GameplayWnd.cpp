@@ -23,6 +23,8 @@ namespace fivelane {
 namespace {
 
 constexpr char GuidePage[] = "newplayer";
+/// For a start that has found no speed to go at.
+constexpr float FallbackSpeed = 20;
 
 void Slide(const std::vector<Ref<GuiRectAnim>>& panels, bool in) {
     for (const auto& panel : panels) in ? panel->Show() : panel->Hide();
@@ -149,6 +151,8 @@ void StartGamePlayButton::OnPointerDown(const PointerEvent&) {
         LimitSpeedTo(*car);
     } else {
         Log::Error("StartGamePlayButton->OnPointerDown Error：the saved car is not in the table");
+        // Whatever went wrong, the car is not to stand still at the start.
+        if (PlayerController::Instance()->sf->followSpeed <= 0) RunSettings::SetGameCarSpeed(FallbackSpeed);
     }
     Log::Info("测试车速：{}", RunSettings::GameCarSpeed());
     GameManager::Instance().OnCountDown();

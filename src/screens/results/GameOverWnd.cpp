@@ -22,6 +22,7 @@
 #include "screens/songlist/UIMainList.h"
 #include "services/ads/OpenAdManager.h"
 #include "services/analytics/AnalyticDataHelper.h"
+#include "services/remoteconfig/RemoteData.h"
 #include "ui/windows/WindowManager.h"
 
 namespace fivelane {
@@ -83,6 +84,10 @@ void GameOverWnd::SetGameOverPaenl() {
     GameManager::Instance().isFinishPanel = true;
     WindowManager::Instance()->ShowBackGround(true);
     if (!RunIsOpen()) return;  // back from a board that was opened from this one
+    // What the interstitials after a run go by.
+    Log::Info("RemoteConfig_Ad_Show_PlayCount:{}", RemoteData::GetInt(RemoteData::Key::Ad_Show_PlayCount));
+    Log::Info("RemoteConfig_Ad_Show_FirstAdiCount:{}",
+              RemoteData::GetInt(RemoteData::Key::Ad_Show_FirstAdiCount));
 
     const SongLevelData& song = *LevelManager::Instance().playSongData;
     run = CloseRun();
