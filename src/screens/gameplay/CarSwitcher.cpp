@@ -168,10 +168,14 @@ void CarSwitcher::ChangeCarByDoor(int carId) {
 }
 
 void CarSwitcher::ReturnFunc() {
-    GameplayWnd::Instance()->NeedHideAndShowGoActiveFunc(true);
-    panel->Hide();
     Showroom().SyncDisplayCarId();
     testSwitchCarFunc(Showroom().currentSelectCarId());
+    ColorReturnFunc();
+}
+
+void CarSwitcher::ColorReturnFunc() {
+    GameplayWnd::Instance()->NeedHideAndShowGoActiveFunc(true);
+    panel->Hide();
     CarShopWnd::ResetCarColor();
 }
 

@@ -53,6 +53,8 @@ public:
     void OpenSwitchCar();
     void OpenSwitchColor();
     void ReturnFunc();
+    /// Closes it from the colour list, and leaves the browsed car on the road in its saved colour.
+    void ColorReturnFunc();
     /// Swaps the car where it stands, and keeps its colour.
     static void ChangeCarByDoor(int carId);
 
