@@ -137,6 +137,22 @@ TEST_F(Tables, ACarCountsAsUnlockedOnce) {
     EXPECT_EQ(unlocks, 1);
 }
 
+// Showing a car used to store it as unlocked each time, which also set the count toward the next
+// recommended car back to 0 on every launch's first visit to the car shop.
+TEST_F(Tables, AFreeCarIsStoredAsUnlockedWhenFirstShownAndNeverAgain) {
+    Give("Tables/CarData", "CarId;CarLockType\n1;0\n3;1");
+    const CarDataManager& cars = CarDataManager::Instance();
+    int unlocks = 0;
+    SaveEvents::Instance().carUnlocked.Subscribe(NewObject(), [&] { ++unlocks; });
+    for (const int expectedCount : {0, 4, 4}) {
+        DataManager::RecommendCarPlaySongNumber.Set(4);
+        for (const int id : {1, 3}) cars.GetItem(id)->MarkFreeAsUnlocked();
+        EXPECT_EQ(DataManager::RecommendCarPlaySongNumber.Get(), expectedCount);
+    }
+    EXPECT_EQ(unlocks, 1);
+    EXPECT_FALSE(cars.GetItem(3)->IsUnLock());
+}
+
 TEST_F(Tables, TheNextMileageRewardSkipsCarsAlreadyOwned) {
     Give("Tables/Channel", "Id;Name;Percent\n1;plain;1");
     Give("Tables/CarData", "CarId;CarLockType\n1;0\n2;5");

@@ -53,6 +53,10 @@ void CarData::SetIsUnLock(bool unlocked) const {
     GameDataManager::SetIntPerLevelPrefs(PrefsType::carUnlocked, CarId, unlocked);
 }
 
+void CarData::MarkFreeAsUnlocked() const {
+    if (LockType() == CARLOCKTYPE::OPEN && !IsSavedAsUnlocked(CarId)) SetIsUnLock(true);
+}
+
 bool CarData::IsRecommend() const {
     return GameDataManager::GetIntPerLevelPrefs(PrefsType::carRecommend, CarId) != 0;
 }

@@ -44,6 +44,8 @@ struct CarData {
     /// Always true for an `OPEN` car.
     bool IsUnLock() const;
     void SetIsUnLock(bool unlocked) const;
+    /// Stores an `OPEN` car as unlocked the first time it is shown, and only then.
+    void MarkFreeAsUnlocked() const;
     /// It has been offered as a recommendation.
     bool IsRecommend() const;
     void SetIsRecommend(bool recommended) const;

@@ -27,7 +27,7 @@ void UICar::Fill(const CarData& car) {
     CarName->SetText(car.Name);
     for (int badge = 0; badge < std::ssize(CornerMask); ++badge)
         CornerMask[badge]->SetActive(badge == car.Cover - 1);
-    if (car.LockType() == CARLOCKTYPE::OPEN) car.SetIsUnLock(true);
+    car.MarkFreeAsUnlocked();
 }
 
 void UICar::RefreshMyself() {

@@ -46,6 +46,7 @@ void UISongPlayer::ShowCurrentCar() {
 }
 
 void UISongPlayer::RefreshDisplayCar(const CarData& car) {
+    car.MarkFreeAsUnlocked();
     const bool inUse = car.CarId == Showroom().currentSelectCarId();
     Used->SetActive(inUse);
     Use->GetObject().SetActive(!inUse);
