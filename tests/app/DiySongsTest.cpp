@@ -146,7 +146,7 @@ TEST_F(DiySongs, TheFilterIsAPatternInAnyCaseOverTheFilesThatRemain) {
     Play({"tap closeBtn", "expect board level"});
 }
 
-TEST_F(DiySongs, TheRowIsMarkedAsNewUntilItHasBeenTried) {
+TEST_F(DiySongs, TheRowIsMarkedAsNewUntilTheOfferBehindTheAdHasBeenTaken) {
     const auto marked = [this] {
         Play({"until controls freePlayBtn"});
         return Ref(Scenes::Find<UISongDIY>())->flag->Active();
@@ -154,8 +154,9 @@ TEST_F(DiySongs, TheRowIsMarkedAsNewUntilItHasBeenTried) {
     game.Launch();
     EXPECT_TRUE(marked());
     Play({"tap freePlayBtn", "tap closeBtn"});
-    EXPECT_FALSE(marked());
-    Play({"relaunch"});
+    EXPECT_TRUE(marked());
+    DIYSoundDataManager::Instance().SetCanPlayDIY(false);
+    Play({"tap addPlayBtn", "until board diyMusic", "tap closeBtn", "relaunch"});
     EXPECT_FALSE(marked());
 }
 

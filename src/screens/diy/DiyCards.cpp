@@ -39,8 +39,6 @@ void UISongDIY::OnStateChange(bool canPlay) {
 }
 
 void UISongDIY::OnFreeBtnClick() {
-    DIYSoundDataManager::Instance().SetFirstPoint(false);
-    flag->SetActive(false);
     GlobalFunc::GetPerMissionScanning();
     AnalyticHelper::FireEvent(Event_Type::btn_main_playmysong, {{"type", ForFree}});
 }
@@ -58,6 +56,7 @@ void UISongDIY::OnAdRewarded(bool rewarded) {
     DIYSoundDataManager::Instance().SetCanPlayDIY(true);
     AnalyticHelper::FireEvent(Event_Type::adv_show_success,
                               {{"ad_position", "main_mysong"}, {"ad_position_type", "mysong"}});
+    DIYSoundDataManager::Instance().SetFirstPoint(false);  // the dot goes from the next showing on
 }
 
 void UISongSavedDIY::OnInit() {

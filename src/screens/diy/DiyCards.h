@@ -17,7 +17,7 @@ class UISongDIY : public UIItemView, public IAdRewarded {
 public:
     /// The offer as it is, and the same behind a rewarded ad.
     Ref<Button> freePlayBtn, addPlayBtn;
-    /// Marks the row as new until it has been tried.
+    /// Marks the row as new until the offer behind the ad has been taken once.
     Ref<Object> flag;
 
     void OnAdRewarded(bool rewarded) override;

@@ -57,13 +57,14 @@ SongLevelData* StoreSong(const std::string& name, const std::string& address) {
 }
 
 Routine loadSong(std::string address, WndName failureBoard) {
-    Log::Info("Loading {}", address);
+    Log::Error("Loading {}", address);  // at error level, so that it is in every log a player sends
     auto reading = CurrentPlatform().jobs.Run(
         [path = platform::PathOfFileUrl(address)] { return AudioClip::FromFile(path); });
     co_await Until([&] { return reading.IsDone() || Abandoned(); });
     if (Abandoned()) co_return;
     const AudioClipPtr clip = reading.Take();
     if (!clip) co_return Refuse(Unreadable, failureBoard);
+    Log::Info("The DIY song lasts {:.2f} s", clip->Length());
     if (!BasicController::HasPlayableLength(*clip)) co_return Refuse(WrongLength, failureBoard);
 
     const Ref<BasicController> control = LevelWnd::Instance()->GetDIYController();
