@@ -40,6 +40,7 @@ void UISongItem::completeGameOnUpdate() {
     const SongLevelData& song = *mPlayData;
     mSongName->SetText(song.Name);
     mSongAuthor->SetText(song.Author);
+    mSongCover->GetObject().name = "Image_" + song.Cover;
     SpriteManager::SetCoverSprite(*mSongCover, song.Cover);
     mCrownList->SetNum(song.CrownNum());
     mFevorite->SetActive(song.Fevorite());
@@ -67,12 +68,15 @@ void UISongItem::OnFrame() {
 void UISongItem::UpdateState() {
     const SoundManager& sound = *SoundManager::Instance();
     const PlayState state = sound.GetPlayState(Const::GetSongPath(mPlayData->File));
-    mLoadProgress->GetObject().SetActive(state == PlayState::load);
-    if (state == PlayState::load) {
-        mLoadProgress->fillAmount = 1 - sound.GetLoadProgress(mPlayData->File);
-    } else {
-        ShowPlaying(state == PlayState::play);
+    Object& ring = mLoadProgress->GetObject();
+    if (state != PlayState::load) {
+        ring.SetActive(false);
+        return ShowPlaying(state == PlayState::play);
     }
+    // A download that is all but over does not bring the ring back.
+    const float progress = sound.GetLoadProgress(mPlayData->File);
+    if (!ring.Active() && progress < 1) ring.SetActive(true);
+    mLoadProgress->fillAmount = 1 - progress;
 }
 
 void UISongItem::ShowPlaying(bool playing) {
