@@ -82,18 +82,22 @@ TEST_F(SongLists, PopularSongsPreferTheLockedOnes) {
     EXPECT_THAT(GetMostPopularList(), ElementsAre(&Song(1), &Song(4), &Song(2)));
 }
 
-TEST_F(SongLists, NoPatternMakesSearchingALargeTableSlow) {
+// How long a keystroke takes is measured in bench/SearchBench.cpp.
+TEST_F(SongLists, PatternsThatWouldBacktrackStillAnswerOverALargeTable) {
     std::string table = "SongId;Name;Author\n";
     for (int id = 1; id <= 5000; ++id)
         table += fmt::format("{0};{1} Étude {0};Composer {0}\n", id, std::string(24, 'a'));
     UseTable(table);
     const SongSearch search;
-    for (const char* typed : {"a", "étude 4999", "(a*)*b", "(a|aa)+$"}) {
-        const std::clock_t start = std::clock();
-        EXPECT_TRUE(search.RowsFor(typed));
-        const double milliseconds = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-        RecordProperty(typed[0] == '(' ? "patternMs" : "wordMs", fmt::format("{:.1f}", milliseconds));
-        EXPECT_LT(milliseconds, 200) << typed;  // room for the sanitizers; backtracking would take hours
+    const std::pair<const char*, std::size_t> cases[]{
+        {"a", 5000}, {"ÉTUDE 4999", 5000}, {"composer.4999$", 1}, {"(a*)*b", 0}, {"(a|aa)+$", 0}};
+    for (const auto& [typed, found] : cases) {
+        const auto rows = search.RowsFor(typed);
+        ASSERT_TRUE(rows) << typed;
+        EXPECT_EQ(std::ranges::count_if(
+                      *rows, [](const SongRow& row) { return std::holds_alternative<SongLevelData*>(row); }),
+                  found + GetMostPopularList().size())
+            << typed;
     }
 }
 
