@@ -210,6 +210,11 @@ void Car1::PlayChooseDoorEffect() {
     After(2, [this] { GetObject().Destroy(); });
 }
 
+void Car1::Drift(bool isRight) const {
+    constexpr float yaw = 15, seconds = 0.3f;
+    tween::RotateLocal(GetObject(), {0, isRight ? -yaw : yaw, 0}, seconds);
+}
+
 void Car1::CrownTrail(std::optional<Vec2> marker) {
     auto& trophies = SpawnNode::Instance()->trophyPosQue;
     if (trophies.empty()) return;

@@ -65,6 +65,8 @@ public:
     static void CrownTrail(std::optional<Vec2> marker);
     /// This car was swapped at a door: it flashes, vanishes, and is destroyed 2 s later.
     void PlayChooseDoorEffect();
+    /// Turns the car 15 degrees away from the side named, for a scene to bind.
+    void Drift(bool isRight) const;
 
     // Crash and revive
 
@@ -95,6 +97,7 @@ private:
 
     Ref<CarLook> look;
     Tween jolt;
+    double endFlagDistance = 0;  // along the road, where the song ended
 };
 
 }  // namespace fivelane

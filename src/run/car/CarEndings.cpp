@@ -80,6 +80,7 @@ void Car1::FuncOverFlag() {
     Time::SetScale(1);  // there is no song to keep up with any more
     SwitchCamera::useEndCamera(true);
     player.sf->followSpeed = EndRoadSpeed;
+    endFlagDistance = player.sf->Distance();
     // With no platform to stop on, the run ends where the road does.
     player.sf->onEndReached.Subscribe(*this, &Car1::GameOverByDoor);
 
@@ -112,9 +113,12 @@ void Car1::GameOverByDoor() {
     GameManager& game = GameManager::Instance();
     if (!game.GameEnd) return;
     game.GameEnd = game.MoneyEnd = false;
+    Log::Info("实际距离={:.2f}", PlayerController::Instance()->sf->Distance() - endFlagDistance);
     look->SpinWheels(false);
     look->ShowMile(false);
-    ShowFireworks::Instance()->playFireworks(0.02f);
+    ShowFireworks& fireworks = *ShowFireworks::Instance();
+    fireworks.playFireworks(0.02f);
+    Log::Info("烟花={}", fireworks.GetObject().name);
     if (const auto& money = SelectDoorManager::Instance().moneyGroup) money->SetActive(false);
     SoundEffectManager::Instance().PlaySoundEffect(SoundEffectType::firework);
     After(FireworksSeconds, CompelteGame);

@@ -94,6 +94,7 @@ void Jumps::SmalllJump(float seconds) {
 void Jumps::LandSmallJump() {
     Steering& steering = *Player().steering;
     const Car1& car = *Player().CarScript;
+    Log::Info("模拟落地动作");
     steering.cartype = Steering::CarType::normal;
     ShowAirborne(false);
     steering.ShakeFunc(car.Power, car.DurTime, car.ShakeNum, car.RecessionRange);

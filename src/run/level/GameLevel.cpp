@@ -58,10 +58,9 @@ bool GameLevel::LoadLevel(const SongLevelData* data) {
     if (!data) return false;
 
     auto rows = ChartOf(*data);
-    if (!rows) {
-        Log::Error("[LevelManager] Note Data Can Not Find {}", data->Note);
-        return false;
-    }
+    // One that does not parse ends the load; one without rows is an empty road.
+    if (!rows || rows->empty()) Log::Error("[LevelManager] Note Data Can Not Find {}", data->Note);
+    if (!rows) return false;
     DataManager1::Instance()->CopyBGSound(ClipOf(*data));
     HandOutChart(std::move(*rows));
     RunHud::Instance().CreateScorePool(3);
