@@ -7,7 +7,8 @@ Vec2 ClockDirection(float turns) { return {std::sin(turns * 2 * Pi), std::cos(tu
 
 std::vector<Vec2> Sector(const Rect& box, bool round, float sweep, int stepsPerCorner) {
     // Steps fall on every eighth of a turn, so that a square keeps its corners.
-    const float step = 1.0f / static_cast<float>(8 * (stepsPerCorner / 2 + 1));
+    const int stepsPerEighth = stepsPerCorner / 2 + 1;
+    const float step = 1.0f / static_cast<float>(8 * stepsPerEighth);
     std::vector<Vec2> points;
     for (float turns = 0; turns < std::abs(sweep) + step; turns += step) {
         Vec2 direction = ClockDirection(std::copysign(std::min(turns, std::abs(sweep)), sweep));

@@ -1,5 +1,7 @@
 #include "engine/canvas/Painter.h"
 
+#include <cmath>
+
 #include "engine/Screen.h"
 #include "engine/gpu/State.h"
 #include "engine/text/GlyphAtlas.h"
@@ -40,7 +42,7 @@ bool Painter::Begin(Brush brush, const Rect& box) {
 Painter::Index Painter::Vertex(Vec2 point, Color color, Vec2 uv, Vec3 field) {
     const float opacity = Clamp01(color.a) * alpha;
     const auto byte = [&](float channel) {
-        return static_cast<std::uint8_t>(Clamp01(channel) * opacity * 255 + 0.5f);
+        return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * opacity * 255));
     };
     vertices.push_back({toScreen(point), uv, {byte(color.r), byte(color.g), byte(color.b), byte(1)}, field});
     return NextIndex() - 1;

@@ -26,9 +26,10 @@ void Collect(CanvasRect& rect, Placed placed, const Affine& worldToScreen, std::
     placed.toScreen = worldToScreen * Flat(object.transform.Matrix());
     for (const auto& component : object.Components()) {
         if (component.get() == &rect || !component->Enabled()) continue;
-        if (typeid(*component) == typeid(CanvasGroup)) {
+        const Component& kind = *component;
+        if (typeid(kind) == typeid(CanvasGroup)) {
             Inherit(static_cast<const CanvasGroup&>(*component), placed);
-        } else if (typeid(*component) == typeid(Mask)) {
+        } else if (typeid(kind) == typeid(Mask)) {
             placed.clip = placed.Shown();
         } else if (const auto* control = dynamic_cast<const Pressable*>(component.get())) {
             if (!control->interactable) placed.alpha *= control->disabledAlpha;

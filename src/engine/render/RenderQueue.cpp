@@ -1,5 +1,6 @@
 #include "engine/render/RenderQueue.h"
 
+#include <cmath>
 #include <tuple>
 
 namespace fivelane {
@@ -21,7 +22,7 @@ auto BatchKey(const Material& material) {
                       material.depthTest, material.backdrop, material.texture.get());
 }
 
-std::uint8_t Byte(float unit) { return static_cast<std::uint8_t>(Clamp01(unit) * 255 + 0.5f); }
+std::uint8_t Byte(float unit) { return static_cast<std::uint8_t>(std::lround(Clamp01(unit) * 255)); }
 
 /// Folds a material's numbers into vertices, which is what lets different materials share a draw call.
 class Dresser {

@@ -1,5 +1,7 @@
 #include "run/car/Judging.h"
 
+#include <algorithm>
+
 #include "core/tables/ItemCodes.h"
 #include "run/road/SongTiming.h"
 

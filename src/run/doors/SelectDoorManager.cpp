@@ -71,6 +71,7 @@ int SelectDoorManager::GetEndPos() {
     const auto& segments = GameEndDataManager::Instance().EndData();
     if (segments.empty()) return 0;
     std::vector<int> thresholds;
+    thresholds.reserve(segments.size());
     for (const GameEndData* segment : segments) thresholds.push_back(segment->Charm);
 
     const int reached = ThresholdsReached(MileInGame, thresholds);

@@ -1,5 +1,7 @@
 #include "run/level/ChartCount.h"
 
+#include <algorithm>
+
 #include "core/tables/ItemCodes.h"
 
 namespace fivelane {

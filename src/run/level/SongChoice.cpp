@@ -1,5 +1,7 @@
 #include "run/level/SongChoice.h"
 
+#include <algorithm>
+
 namespace fivelane {
 namespace {
 

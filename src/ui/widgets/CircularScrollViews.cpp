@@ -24,6 +24,7 @@ void UICircularScrollViewPlus::Init(Callback callBack, Callback onClickCallBack)
 void UICircularScrollViewPlus::ShowList(int num, const std::vector<int>& prefabIndexList) {
     if (num != Count()) StopScroll();
     std::vector<Item> shown;
+    shown.reserve(std::max(num, 0));
     for (int i = 0; i < num; ++i) {
         shown.push_back({.kind = i < std::ssize(prefabIndexList) ? prefabIndexList[i] : 0,
                          .gapBefore = GetExtraGroupSize(i) - GetExtraGroupSize(i - 1)});
