@@ -1,3 +1,5 @@
+#include <deque>
+
 #include "core/save/DataManager.h"
 #include "core/util/ItemConstData.h"
 #include "services/ServicesTest.h"
@@ -35,6 +37,66 @@ protected:
     static void Earn(double dollars) {
         AdRevenue::Account(platform::AdFormat::Interstitial, {dollars, "test"});
     }
+
+    /// The product events "ads_request_fail" that the interstitial's next failures bring, with the seconds
+    /// before each.
+    std::vector<long> FailureWaits(std::size_t failures) {
+        std::vector<long> waits;
+        for (double last = Time::Now(); waits.size() < failures; last = Time::Now()) {
+            long told = 0;
+            const bool came = WaitUntil(
+                [&] { return (told = std::ranges::count(NewEvents("product"), "ads_request_fail")) > 0; },
+                40);
+            EXPECT_TRUE(came);
+            EXPECT_EQ(told, 1);
+            if (!came) break;
+            waits.push_back(std::lround(Time::Now() - last));
+        }
+        return waits;
+    }
+};
+
+/// Tells each piece of news twice, and first some of an ad that is not the game's.
+class Echoing final : public platform::AdService {
+public:
+    explicit Echoing(std::unique_ptr<AdService> service) : service(std::move(service)) {
+        using enum platform::AdReport::Kind;
+        const platform::AdUnit stranger{platform::AdFormat::Interstitial, "ffffffffffffffff"};
+        for (const auto kind : {Loaded, LoadFailed, Displayed, Hidden, RevenuePaid})
+            echoes.push_back({kind, stranger, "", {1, "elsewhere"}});
+    }
+
+    void Initialize(std::string_view key) override { service->Initialize(key); }
+    void Load(const platform::AdUnit& unit) override { service->Load(unit); }
+    bool IsReady(const platform::AdUnit& unit) const override { return service->IsReady(unit); }
+    void Show(const platform::AdUnit& unit) override { service->Show(unit); }
+    std::optional<platform::AdInfo> Info(const platform::AdUnit& unit) const override {
+        return service->Info(unit);
+    }
+    void CreateBanner(const platform::AdUnit& unit, const Properties& parameters) override {
+        service->CreateBanner(unit, parameters);
+    }
+    void SetBannerVisible(bool visible) override { service->SetBannerVisible(visible); }
+    void ShowDebugView() override { service->ShowDebugView(); }
+    bool NeedsConsentFlow() const override { return service->NeedsConsentFlow(); }
+    void ShowConsentFlow() override { service->ShowConsentFlow(); }
+    Page ShownPage() const override { return service->ShownPage(); }
+    void ClosePage() override { service->ClosePage(); }
+
+    std::optional<platform::AdReport> TakeReport() override {
+        if (!echoes.empty()) {
+            platform::AdReport echo = echoes.front();
+            echoes.pop_front();
+            return echo;
+        }
+        auto report = service->TakeReport();
+        if (report) echoes.push_back(*report);
+        return report;
+    }
+
+private:
+    std::unique_ptr<AdService> service;
+    std::deque<platform::AdReport> echoes;
 };
 
 TEST_F(AdsTest, AnImpressionGoesFromItsLoadToItsRevenue) {
@@ -79,6 +141,30 @@ TEST_F(AdsTest, FailedLoadsBackOffAndLeaveGameTimeAlone) {
     EXPECT_THAT(NewLines("product"), Contains(HasSubstr("No Ads To Show")));
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_EQ(CurrentPlatform().http.NetworkRequestCount(), 0);
+}
+
+TEST_F(AdsTest, NewsToldTwiceOrOfAnotherAdChangesNothing) {
+    beforeServices = [] {
+        OutsideServices().ads = std::make_unique<Echoing>(std::move(OutsideServices().ads));
+    };
+    LaunchWithInventory();
+    EXPECT_THAT(NewEvents("product"), Contains("ads_load_succes").Times(3));
+    SkipJournals();
+    AdsManager::Instance().AnnounceRequest("result", AdSituation::NextSong, AdKind::Interstitial);
+    GlobalFunc::RealNowShowShowIntersAd(AdType::InterGameover);
+    EXPECT_TRUE(CloseAd());
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(DataManager::ADISuccessNum.Get(), 1);
+    EXPECT_THAT(NewEvents("product"),
+                ElementsAre("ads_request", "ads_show_success", "ads_show", "ad_revenue",
+                            "Total_Ads_Revenue_001", "ad_revenue01", "ads_load", "ads_load_succes"));
+
+    RelaunchWithSettings(R"({"adInventory": false})");
+    EXPECT_THAT(FailureWaits(8), ElementsAre(1, 2, 4, 8, 16, 32, 0, 2));
+    // Loads asked for while a reload waits fail too, but start no further round of reloads.
+    for (int load = 0; load < 3; ++load) AdsManager::Instance().LoadInterstitial();
+    ASSERT_TRUE(WaitUntil([&] { return std::ranges::count(NewEvents("product"), "ads_request_fail") == 3; }));
+    EXPECT_THAT(FailureWaits(2), ElementsAre(4, 8));
 }
 
 TEST_F(AdsTest, SumsAreReportedAtTheirThresholdsAndMilestonesOnce) {

@@ -32,11 +32,6 @@ EventProperty AdsType(AdFormat format) {
 
 EventProperty AdPosition() { return {"ad_position", NameOf(GameStatus::Instance().CurrentBoard())}; }
 
-void Load(const AdUnit& unit) {
-    if (InFunnel(unit.format)) Track(Event_DataType::ads_load, {AdsType(unit.format)});
-    Sdk().Load(unit);
-}
-
 }  // namespace
 
 float BackOff::NextDelay() {
@@ -57,6 +52,7 @@ void AdMediation::init() {
         Log::Error("[AdsManager] The ad service is already initialized");
     } else {
         Sdk().Initialize(CurrentPlatform().settings.Text("adKey"));
+        ++asked[AdFormat::Banner].loads;
         Sdk().CreateBanner(units.Banner_Android, {{"adaptive_banner", "true"}, {"background", "#000000FF"}});
     }
     StartRoutine(AdRevenue::LoadCountryTable());
@@ -73,7 +69,7 @@ bool AdMediation::isInterstitialVideoAvailable() const { return Sdk().IsReady(un
 void AdMediation::cacheInterstitialVideo() { Load(units.Interstitial_android); }
 
 void AdMediation::showInterstitialVideo() {
-    Sdk().Show(units.Interstitial_android);
+    Show(units.Interstitial_android);
     interstitialUp = pausedGame = true;
     AdsManager::ToggleGameActivities(false);
 }
@@ -86,7 +82,7 @@ void AdMediation::ShowAdIfReady() {
     if (OpenAdManager::Instance().isShowingAd) return;
     if (!isOpenAdReady()) return cacheOpenAD();
     OpenAdManager::Instance().isShowingAd = true;
-    Sdk().Show(units.AppOpenAdUnitId);
+    Show(units.AppOpenAdUnitId);
 }
 
 void AdMediation::showBanner() { Sdk().SetBannerVisible(true); }
@@ -97,8 +93,49 @@ void AdMediation::OnFrame() {
     while (const auto report = Sdk().TakeReport()) Handle(*report);
 }
 
+bool AdMediation::IsOurs(const AdUnit& unit) const {
+    return unit == units.Reward_Android || unit == units.Interstitial_android ||
+           unit == units.Banner_Android || unit == units.Reward_Revive_Android ||
+           unit == units.AppOpenAdUnitId;
+}
+
+void AdMediation::Load(const AdUnit& unit) {
+    if (InFunnel(unit.format)) Track(Event_DataType::ads_load, {AdsType(unit.format)});
+    ++asked[unit.format].loads;
+    Sdk().Load(unit);
+}
+
+void AdMediation::Show(const AdUnit& unit) {
+    Asked& placement = asked[unit.format];
+    placement.display = placement.revenue = true;
+    Sdk().Show(unit);
+}
+
+bool AdMediation::Expected(const AdReport& report) {
+    using enum AdReport::Kind;
+    if (report.kind == Initialized) return true;
+    if (!IsOurs(report.unit)) {
+        Log::Warning("[AdsManager] News of an ad that is not the game's");
+        return false;
+    }
+    Asked& placement = asked[report.unit.format];
+    switch (report.kind) {
+        case Loaded:
+        case LoadFailed:
+            if (placement.loads == 0) return false;
+            --placement.loads;
+            return true;
+        case Displayed: return std::exchange(placement.display, false);
+        case RevenuePaid: return std::exchange(placement.revenue, false);
+        case DisplayFailed:
+        case Hidden: placement.display = false; return true;
+        default: return true;
+    }
+}
+
 void AdMediation::Handle(const AdReport& report) {
     using enum AdReport::Kind;
+    if (!Expected(report)) return;
     const bool interstitial = report.unit.format == AdFormat::Interstitial;
     const bool appOpen = report.unit.format == AdFormat::AppOpen;
     switch (report.kind) {
@@ -132,7 +169,8 @@ void AdMediation::OnInitialized() {
 void AdMediation::OnLoaded(const AdUnit& unit) {
     if (unit.format == AdFormat::Banner) Log::Info("[AdsManager] On Banner Ad Load Event ");
     if (InFunnel(unit.format)) Track(Event_DataType::ads_load_succes, {AdsType(unit.format)});
-    retries[unit.format].Reset();
+    asked[unit.format].backOff.Reset();
+    if (unit.format == AdFormat::Interstitial) AdsManager::Instance().InterstitialAdReadyEvent();
 }
 
 void AdMediation::OnLoadFailed(const AdReport& report) {
@@ -147,7 +185,14 @@ void AdMediation::OnLoadFailed(const AdReport& report) {
         Track(Event_DataType::ads_request_fail,
               AdsManager::Instance().adAnalticData.GetPostData(report.unit.id));
     }
-    After(retries[format].NextDelay(), [this, format] { Reload(format); });
+    // One reload at a time, however many loads have failed meanwhile.
+    Asked& placement = asked[format];
+    if (!std::exchange(placement.reloadWaiting, true)) {
+        After(placement.backOff.NextDelay(), [this, format] {
+            asked[format].reloadWaiting = false;
+            Reload(format);
+        });
+    }
     ResumeGame();
 }
 
@@ -198,7 +243,7 @@ void AdMediation::OnInterstitialEnded(bool wasSeen) {
 }
 
 void AdMediation::OnOpenAdEnded() {
-    OpenAdManager::Instance().isShowingAd = false;
+    if (!std::exchange(OpenAdManager::Instance().isShowingAd, false)) return;
     cacheOpenAD();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "platform/outside/AdService.h"
 #include "services/ads/AdNetwork.h"
@@ -48,7 +49,19 @@ private:
 
     void OnFrame() override;
 
+    /// What has been asked of the service about one format, so that news that nobody asked for, or a second
+    /// copy of it, changes nothing.
+    struct Asked {
+        int loads = 0;               // not yet answered
+        bool reloadWaiting = false;  // out its back-off
+        bool display = false;        // shown, and its display not yet told
+        bool revenue = false;        // shown, and its revenue not yet told
+        BackOff backOff;
+    };
+
     void Handle(const platform::AdReport& report);
+    /// Takes the news that answers what was asked; false for any other.
+    bool Expected(const platform::AdReport& report);
     void OnInitialized();
     void OnLoaded(const platform::AdUnit& unit);
     void OnLoadFailed(const platform::AdReport& report);
@@ -57,12 +70,15 @@ private:
     void OnInterstitialEnded(bool wasSeen);
     void OnOpenAdEnded();
 
+    bool IsOurs(const platform::AdUnit& unit) const;
     const platform::AdUnit& RewardedUnit() const;
+    void Load(const platform::AdUnit& unit);
+    void Show(const platform::AdUnit& unit);
     void Reload(platform::AdFormat format);
     void ResumeGame();
 
     AdUnitIds units;
-    std::map<platform::AdFormat, BackOff> retries;
+    std::map<platform::AdFormat, Asked> asked;
     bool interstitialUp = false;
     bool pausedGame = false;
 };

@@ -127,4 +127,21 @@ void AdsManager::InterstitialAdClosedEvent() {
 
 void AdsManager::InterstitialAdClickedEvent() { Log::Info("[AdManager] InterstitialAdClickedEvent"); }
 
+void AdsManager::InterstitialAdLoadFailedEvent() {
+    After(retryInterAttempt.NextDelay(), [this] { LoadInterstitial(); });
+}
+
+void AdsManager::RewardedVideoAdFailedEvent() {
+    After(retryRewardAttempt.NextDelay(), [this] { LoadRewardedAd(); });
+}
+
+void AdsManager::OnRewardedVideoExpiredEvent() { ReloadRewarded("OnRewardedVideoExpiredEvent"); }
+void AdsManager::RewardedVideoAdSkipped() { ReloadRewarded("RewardedVideoAdSkipped"); }
+void AdsManager::RewardedVideoAdEndedEvent() { ReloadRewarded("RewardedVideoAdEndedEvent"); }
+
+void AdsManager::ReloadRewarded(std::string_view news) {
+    Log::Info("[AdManager] {}", news);
+    LoadRewardedAd();
+}
+
 }  // namespace fivelane

@@ -7,7 +7,7 @@
 #include "engine/Event.h"
 #include "engine/Time.h"
 #include "services/ads/AdAnalticData.h"
-#include "services/ads/AdNetwork.h"
+#include "services/ads/AdMediation.h"
 #include "services/ads/IAdRewarded.h"
 
 namespace fivelane {
@@ -64,6 +64,15 @@ public:
     static void ToggleGameActivities(bool isActive);
     void InterstitialAdClosedEvent();
     static void InterstitialAdClickedEvent();
+    void InterstitialAdReadyEvent() { retryInterAttempt.Reset(); }
+
+    // How a network that has no news of its own would tell the facade: each failure loads again later.
+    void InterstitialAdLoadFailedEvent();
+    void RewardedVideoAdFailedEvent();
+    void RewardedVideoAdLoadedEvent() { retryRewardAttempt.Reset(); }
+    void OnRewardedVideoExpiredEvent();
+    void RewardedVideoAdSkipped();
+    void RewardedVideoAdEndedEvent();
 
     // The developer test buttons.
     void OnClickRequestReward() { LoadRewardedAd(); }
@@ -78,9 +87,11 @@ private:
     void OnPause(bool paused) override;
 
     Routine PrepareVideo(float delay, bool isFirstLoad);
+    void ReloadRewarded(std::string_view news);
     bool BannerAllowed() const { return !isNoAds && allowBanner; }
 
     Ref<AdNetwork> adn;
+    BackOff retryRewardAttempt, retryInterAttempt;
     bool gameIsFocus = true;
     double adsTime = 0;  // game time
     UtcTime mLastIntersEndTime;
