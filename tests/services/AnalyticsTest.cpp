@@ -5,6 +5,7 @@
 #include "services/ads/AdsEventExecutor.h"
 #include "services/analytics/ATTManager.h"
 #include "services/analytics/DeviceTypeChecker.h"
+#include "services/analytics/VisitCounter.h"
 #include "services/remoteconfig/RemoteData.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackServer.h"
@@ -27,6 +28,18 @@ TEST_F(ServicesTest, AppEventsCarryTheUserTypeAndKeepOnlyWideNumbersAsNumbers) {
     Relaunch();
     AnalyticHelper::FireEvent(Event_Type::show_main);
     EXPECT_THAT(NewLines("app"), ElementsAre(HasSubstr(R"({"u":"1"})")));
+}
+
+TEST_F(ServicesTest, AVisitEndsWithHalfAnHourAway) {
+    const auto visits = [] { return Store::Read("session_id", 0); };
+    BeAway(29 * 60);
+    EXPECT_EQ(visits(), 0);
+    BeAway(31 * 60);
+    EXPECT_EQ(visits(), 1);
+    Relaunch();
+    VisitCounter::Instance().GameStart();
+    BeAway(31 * 60);
+    EXPECT_EQ(visits(), 2);
 }
 
 TEST_F(ServicesTest, FirstTimeEventsAreSentOnceAndLeftOutCountriesSendNone) {

@@ -14,6 +14,8 @@ constexpr Stored<float> SessionPlay{"session_play"};
 
 void VisitCounter::Init() { startActiveTime = lastActiveTime = Time::Utc(); }
 
+void VisitCounter::GameStart() { sessionID = SessionId.Get(); }
+
 void VisitCounter::OnPause(bool paused) {
     const UtcTime now = Time::Utc();
     if (paused) {

@@ -7,6 +7,10 @@ namespace fivelane {
 
 /// Counts visits: times in the foreground with a long pause between them. The count is only stored.
 class VisitCounter : public MonoSingleton<VisitCounter> {
+public:
+    /// Goes on from the count of earlier launches, in place of starting again at 0.
+    void GameStart();
+
 private:
     void Init() override;
     void OnPause(bool paused) override;
