@@ -157,6 +157,23 @@ TEST_F(ServicesTest, ConsentIsAskedForOnceADay) {
     EXPECT_THAT(NewEvents("app"), ElementsAre("idfa_show", "btn_allow_failed"));
 }
 
+TEST_F(ServicesTest, OnlyThePromptsFirstAnswerCounts) {
+    struct Stuttering : platform::TrackingConsent {
+        bool IsNeeded() const override { return true; }
+        Status Current() const override { return Status::NotDetermined; }
+        void Request(std::function<void(const std::string&)> answer) override {
+            answer("3");
+            answer("2");
+        }
+    };
+    beforeServices = [] { OutsideServices().trackingConsent = std::make_unique<Stuttering>(); };
+    Relaunch();
+    SkipJournals();
+    ATTManager::ShowPopMessage();
+    EXPECT_THAT(NewEvents("app"), ElementsAre("idfa_show", "btn_allow_success"));
+    EXPECT_EQ(DataManager::ATTResult.Get(), 1);
+}
+
 TEST_F(ServicesTest, PostedActionsRunInOrderOnTheMainThread) {
     const auto executor = AdsEventExecutor::Initialize();
     std::string ran;

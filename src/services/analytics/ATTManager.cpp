@@ -1,6 +1,7 @@
 #include "services/analytics/ATTManager.h"
 
 #include <array>
+#include <memory>
 
 #include "core/save/DataManager.h"
 #include "platform/Log.h"
@@ -52,7 +53,11 @@ void RecordRequestAtt() {
 
 void RequestAuthorizationTracking() {
     Log::Info("Tracking status at start: {}", StatusName());
-    OutsideServices().trackingConsent->Request(OnReceiveCallback);
+    // A prompt has one answer: any that follows is not the player's.
+    OutsideServices().trackingConsent->Request(
+        [answered = std::make_shared<bool>()](const std::string& status) {
+            if (!std::exchange(*answered, true)) OnReceiveCallback(status);
+        });
 }
 
 void OnReceiveCallback(const std::string& status) {
