@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <set>
 
 #include "platform/outside/AdService.h"
 #include "services/ads/AdNetwork.h"
