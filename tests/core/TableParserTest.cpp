@@ -61,6 +61,8 @@ TEST(TableParser, SaysWhyATableIsRefused) {
     EXPECT_FALSE(TableParser::ParseValue<Row>("titles\nName\tId\na\t1\n\nb\t7.5"));
     EXPECT_THAT(log.Text(),
                 HasSubstr("ParseError: Row=4 Column=2 Name=Id Want=Int32 Get=7.5\n表格文件行数错误："));
+    EXPECT_FALSE(TableParser::ParseValue<Row>("titles\nAd\nshield"));
+    EXPECT_THAT(log.Text(), HasSubstr("Name=Ad Want=AdType Get=shield"));
     EXPECT_FALSE(TableParser::ParseValue<Row>("titles\nId\n"));
     EXPECT_THAT(log.Text(), HasSubstr("【3-...】值：titles"));
     EXPECT_FALSE(TableParser::ParseValue<Row>(""));

@@ -7,9 +7,10 @@
 
 /// Declares `enum class Name { ... }` such that `NameOf` and `ParseEnum` know its members.
 /// A member's value, where one is given, must be a plain decimal number.
-#define FIVELANE_NAMED_ENUM(Name, ...) \
-    enum class Name { __VA_ARGS__ };   \
-    constexpr std::string_view EnumMembers(Name) { return #__VA_ARGS__; }
+#define FIVELANE_NAMED_ENUM(Name, ...)                                    \
+    enum class Name { __VA_ARGS__ };                                      \
+    constexpr std::string_view EnumMembers(Name) { return #__VA_ARGS__; } \
+    constexpr std::string_view EnumTypeName(Name) { return #Name; }
 
 namespace fivelane {
 

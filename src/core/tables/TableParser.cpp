@@ -46,6 +46,7 @@ bool ParseObject(std::string_view row, std::size_t rowIndex, std::span<const Bin
     const auto cells = Split(row, "\t");
     for (std::size_t i = 0; i < std::min(cells.size(), bound.size()); ++i) {
         if (!bound[i] || cells[i].empty() || bound[i]->read(cells[i], record)) continue;
+        Log::Error("'{}' is not a {}", cells[i], bound[i]->typeName);
         Log::Error("ParseError: Row={} Column={} Name={} Want={} Get={}", rowIndex + 1, i + 1, bound[i]->name,
                    bound[i]->typeName, cells[i]);
         return false;
@@ -78,10 +79,6 @@ bool ParsePropertyValue(std::string_view cell, std::string& field) {
 
 bool ReadRecords(std::string_view text, std::string_view label, std::span<const Binding> columns,
                  const std::function<void*()>& addRecord) {
-    if (text.empty()) {
-        Log::Error("数据为空");
-        return false;
-    }
     const auto rows = SplitLines(text);
     if (rows.size() <= HeaderRows) {
         Log::Error("表格文件行数错误，【1】属性名称【2】变量名称【3-...】值：{}", label);
@@ -97,6 +94,7 @@ bool ReadRecords(std::string_view text, std::string_view label, std::span<const 
 }
 
 std::optional<std::string> TextOf(std::string_view name) { return TableSource::Instance().Text(name); }
+void LogEmptyText() { Log::Error("数据为空"); }
 
 }  // namespace TableParser
 

@@ -43,13 +43,18 @@ struct Binding {
     std::function<bool(std::string_view cell, void* record)> read;
 };
 
+/// The name of a field's type in the log line of a cell that does not convert.
 template <class Field>
 constexpr std::string_view TypeName() {
-    if (std::is_same_v<Field, int>) return "Int32";
-    if (std::is_same_v<Field, std::uint8_t>) return "Byte";
-    if (std::is_same_v<Field, float>) return "Single";
-    if (std::is_same_v<Field, double>) return "Double";
-    return std::is_enum_v<Field> ? "Enum" : "String";
+    if constexpr (NamedEnum<Field>) {
+        return EnumTypeName(Field{});
+    } else {
+        if (std::is_same_v<Field, int>) return "Int32";
+        if (std::is_same_v<Field, std::uint8_t>) return "Byte";
+        if (std::is_same_v<Field, float>) return "Single";
+        if (std::is_same_v<Field, double>) return "Double";
+        return "String";
+    }
 }
 
 /// Fills one record from `addRecord` for each value row. Logs a failure under `label` and answers false.
@@ -74,6 +79,7 @@ namespace TableParser {
 
 /// The text loaded under `name`, from the installed `TableSource`.
 std::optional<std::string> TextOf(std::string_view name);
+void LogEmptyText();
 
 template <class T>
 std::optional<std::vector<T>> ParseText(std::string_view text, std::string_view label) {
@@ -87,6 +93,10 @@ std::optional<std::vector<T>> ParseText(std::string_view text, std::string_view 
 /// The records of a text, in its order. Empty, with the reason logged, when the text is no such table.
 template <class T>
 std::optional<std::vector<T>> ParseValue(std::string_view text) {
+    if (text.empty()) {
+        LogEmptyText();
+        return std::nullopt;
+    }
     return ParseText<T>(text, text);
 }
 
