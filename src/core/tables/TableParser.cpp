@@ -46,7 +46,7 @@ bool ParseObject(std::string_view row, std::size_t rowIndex, std::span<const Bin
     const auto cells = Split(row, "\t");
     for (std::size_t i = 0; i < std::min(cells.size(), bound.size()); ++i) {
         if (!bound[i] || cells[i].empty() || bound[i]->read(cells[i], record)) continue;
-        Log::Error("'{}' is not a {}", cells[i], bound[i]->typeName);
+        Log::Error("'{}' does not read as {}", cells[i], bound[i]->typeName);
         Log::Error("ParseError: Row={} Column={} Name={} Want={} Get={}", rowIndex + 1, i + 1, bound[i]->name,
                    bound[i]->typeName, cells[i]);
         return false;
