@@ -54,7 +54,7 @@ struct CarData {
     void SetUnlockNum(int videos) const;
 };
 
-class CarDataManager : public TableManager<CarData, CarDataManager> {
+class CarDataManager final : public TableManager<CarData, CarDataManager> {
 public:
     CarDataManager();
 

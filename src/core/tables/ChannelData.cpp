@@ -33,7 +33,7 @@ Columns<ChannelData> ChannelData::TableColumns() {
 ChannelDataManager::ChannelDataManager() { Reload(); }
 
 std::string ChannelDataManager::GetChannel() {
-    const std::string stored = Bucket.Get();
+    std::string stored = Bucket.Get();
     // Without a table there is nothing to draw from, and the player must not lose their bucket over it.
     if (GetAllItem().empty() || (!stored.empty() && !CheckChangeChannel())) return stored;
 

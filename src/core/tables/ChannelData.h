@@ -17,7 +17,7 @@ struct ChannelData {
     int Key() const { return Id; }
 };
 
-class ChannelDataManager : public TableManager<ChannelData, ChannelDataManager> {
+class ChannelDataManager final : public TableManager<ChannelData, ChannelDataManager> {
 public:
     ChannelDataManager();
 

@@ -16,7 +16,7 @@ struct MileData {
     int Key() const { return LevelMile; }
 };
 
-class MileDataManager : public TableManager<MileData, MileDataManager> {
+class MileDataManager final : public TableManager<MileData, MileDataManager> {
 public:
     MileDataManager();
 
@@ -44,7 +44,7 @@ struct MileRewardData {
     void SetIsUnLock(bool unlocked) const;
 };
 
-class MileRewardDataManager : public TableManager<MileRewardData, MileRewardDataManager> {
+class MileRewardDataManager final : public TableManager<MileRewardData, MileRewardDataManager> {
 public:
     MileRewardDataManager();
 
@@ -66,7 +66,7 @@ struct GameEndData {
     int Key() const { return Id; }
 };
 
-class GameEndDataManager : public TableManager<GameEndData, GameEndDataManager> {
+class GameEndDataManager final : public TableManager<GameEndData, GameEndDataManager> {
 public:
     GameEndDataManager();
 

@@ -27,7 +27,7 @@ struct NoteData {
 
 /// `Load("Notes/" + name)` parses a shipped chart once its text has been fetched. DIY charts are files
 /// in the data folder, kept here as text.
-class NoteDataManager : public TableListManager<NoteData, NoteDataManager> {
+class NoteDataManager final : public TableListManager<NoteData, NoteDataManager> {
 public:
     NoteDataManager();
 

@@ -84,7 +84,7 @@ struct SongTableRegion {
 /// The table's name within "Tables/".
 std::string ChooseSongTable(const SongTableRegion& region);
 
-class SongDataManager : public TableManager<SongLevelData, SongDataManager> {
+class SongDataManager final : public TableManager<SongLevelData, SongDataManager> {
 public:
     SongDataManager();
 

@@ -82,7 +82,7 @@ struct SongConfig {
 
 /// The manager of a table that needs nothing but its name.
 template <class T>
-class PlainTableManager : public TableManager<T, PlainTableManager<T>> {
+class PlainTableManager final : public TableManager<T, PlainTableManager<T>> {
 public:
     PlainTableManager() { this->Reload(); }
     std::string TableName() const override { return T::Table; }
@@ -94,7 +94,7 @@ using SceneDataManager = PlainTableManager<SceneData>;
 using TaskDataManager = PlainTableManager<TaskData>;
 using MileTimesManager = PlainTableManager<MileTimes>;
 
-class SongConfigManager : public TableManager<SongConfig, SongConfigManager> {
+class SongConfigManager final : public TableManager<SongConfig, SongConfigManager> {
 public:
     SongConfigManager() { Reload(); }
     std::string TableName() const override { return "Tables/SongConfig"; }

@@ -1,5 +1,7 @@
 #include "devtools/gm/BloomTuning.h"
 
+#include <fmt/format.h>
+
 #include "core/save/Stored.h"
 #include "engine/canvas/Text.h"
 #include "engine/render/Camera.h"
