@@ -6,9 +6,14 @@
 
 namespace fivelane {
 
+void CoinFoloow::OnStart() {
+    const auto player = PlayerController::Instance();
+    isCanMove = player && player->car && GetObject().ChildCount() > 0;
+}
+
 void CoinFoloow::OnFrame() {
     const auto player = PlayerController::Instance();
-    if (!player || !player->isGo || !player->car) return;
+    if (!isCanMove || !player || !player->isGo || !player->car) return;
 
     Transform& body = GetObject().Child(0).transform;
     const Vec3 way = player->car->transform.Position() - body.Position();
