@@ -12,8 +12,14 @@ namespace fivelane {
 
 void DataManager1::OnStart() { Time::SetScale(1); }
 
+const AudioSource* DataManager1::GetCurrentAudioClip() const {
+    if (!soundAudioSource) Log::Warning("检查播放的音乐文件");
+    return soundAudioSource.Get();
+}
+
 void DataManager1::SetSoundEffect(AudioClipPtr clip) const {
-    if (soundEffectAudioSource->Clip() != clip) soundEffectAudioSource->SetClip(std::move(clip));
+    if (soundEffectAudioSource && soundEffectAudioSource->Clip() != clip)
+        soundEffectAudioSource->SetClip(std::move(clip));
 }
 
 void DataManager1::PlayHitSound(std::string_view name) const {

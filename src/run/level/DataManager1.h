@@ -17,14 +17,27 @@ public:
     /// Clips that `SetGameBGSound` can choose among.
     std::map<std::string, AudioClipPtr> soundClipDic;
 
-    void CopyBGSound(AudioClipPtr clip) const { soundAudioSource->SetClip(std::move(clip)); }
+    // A scene without one of the sources stays silent.
+    void CopyBGSound(AudioClipPtr clip) const {
+        if (soundAudioSource) soundAudioSource->SetClip(std::move(clip));
+    }
     void SetGameBGSound(const std::string& name) const { CopyBGSound(soundClipDic.at(name)); }
-    void PlayGameBGSound() const { soundAudioSource->Play(); }
-    void PauseGameBGSound() const { soundAudioSource->Pause(); }
-    void ContinueGameBGSound() const { soundAudioSource->UnPause(); }
+    void PlayGameBGSound() const {
+        if (soundAudioSource) soundAudioSource->Play();
+    }
+    void PauseGameBGSound() const {
+        if (soundAudioSource) soundAudioSource->Pause();
+    }
+    void ContinueGameBGSound() const {
+        if (soundAudioSource) soundAudioSource->UnPause();
+    }
+    /// The song's source; null, with a diagnostic, in a scene that has none.
+    const AudioSource* GetCurrentAudioClip() const;
 
     void SetSoundEffect(AudioClipPtr clip) const;
-    void PlaySound() const { soundEffectAudioSource->Play(); }
+    void PlaySound() const {
+        if (soundEffectAudioSource) soundEffectAudioSource->Play();
+    }
     /// Plays the sound effect of that name as the hit sound, when hit sounds are on.
     void PlayHitSound(std::string_view name) const;
 
