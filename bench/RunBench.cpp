@@ -2,47 +2,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/Game.h"
-#include "core/framework/Seams.h"
-#include "core/tables/SongData.h"
+#include "PreparedRun.h"
 #include "engine/gpu/State.h"
 #include "pilot/Pilot.h"
 #include "run/car/PlayerController.h"
-#include "run/level/GameManager.h"
-#include "run/level/LevelScenes.h"
 #include "run/road/SpawSpline.h"
-#include "session/TempFolder.h"
 
 namespace fivelane {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-/// The game on the prepare screen of the densest song.
-struct PreparedRun : Session {
-    explicit PreparedRun(const LevelScene& scene) {
-        options.data = folder.Path();
-        onLaunch = StartGame;
-        Launch();
-        Await(WndName::gameplay);  // a first launch goes straight into the guide song
-        Launch();
-        Await(WndName::level);
-        SongLevelData* song = std::ranges::max(SongDataManager::Instance().GetAllItem(), {},
-                                               [](auto* each) { return each->NoteNum / each->SongTime; });
-        song->Scene = scene.sceneID;
-        GameManager::Instance().EnterGame(song, Event_Type::btn_main_play);
-        Await(WndName::gameplay);
-    }
-    ~PreparedRun() { Quit(); }
-
-    void Await(WndName board) {
-        if (!WaitUntil([&] { return GameStatus::Instance().CurrentBoard() == board; }, 30))
-            throw std::runtime_error("the game never showed the board " + std::string(NameOf(board)));
-        Wait(1);
-    }
-
-    TempFolder folder;
-};
 
 /// With drawing, the median should be 8 ms or less and 99 % under 16 ms; without, a frame under 1 ms.
 void PlayDensestSong(benchmark::State& state, App::Drawing drawing) {

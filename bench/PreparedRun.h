@@ -1,0 +1,41 @@
+#pragma once
+
+#include <stdexcept>
+
+#include "app/Game.h"
+#include "core/framework/Seams.h"
+#include "core/tables/SongData.h"
+#include "run/level/GameManager.h"
+#include "run/level/LevelScenes.h"
+#include "session/Session.h"
+#include "session/TempFolder.h"
+
+namespace fivelane {
+
+/// The game on the prepare screen of its densest song, played in `scene`.
+struct PreparedRun : Session {
+    explicit PreparedRun(const LevelScene& scene) {
+        options.data = folder.Path();
+        onLaunch = StartGame;
+        Launch();
+        Await(WndName::gameplay);  // a first launch goes straight into the guide song
+        Launch();
+        Await(WndName::level);
+        SongLevelData* song = std::ranges::max(SongDataManager::Instance().GetAllItem(), {},
+                                               [](auto* each) { return each->NoteNum / each->SongTime; });
+        song->Scene = scene.sceneID;
+        GameManager::Instance().EnterGame(song, Event_Type::btn_main_play);
+        Await(WndName::gameplay);
+    }
+    ~PreparedRun() { Quit(); }
+
+    void Await(WndName board) {
+        if (!WaitUntil([&] { return GameStatus::Instance().CurrentBoard() == board; }, 30))
+            throw std::runtime_error("the game never showed the board " + std::string(NameOf(board)));
+        Wait(1);
+    }
+
+    TempFolder folder;
+};
+
+}  // namespace fivelane
