@@ -5,6 +5,7 @@
 #include "run/car/Car1.h"
 #include "run/car/Steering.h"
 #include "run/doors/SelectDoorManager.h"
+#include "run/effects/ShowFireworks.h"
 #include "run/road/GameobjectPool.h"
 #include "run/road/SpawSpline.h"
 
@@ -197,6 +198,23 @@ TEST_F(Items, AWonCrownsTrailArrivesAndGoldPacksFlyIntoTheCar) {
     EXPECT_EQ(Player().GoldNumber, 3);
     DriveTo(3);
     EXPECT_EQ(arrivals, 2);
+}
+
+TEST_F(Items, TheFinishArchBurstsUpBothPostsAsTheCarComesUpToIt) {
+    LoadAndStart(Compose({{500, {0, 0, 1101}}}, 2000));
+    const ShowFlog& arch = OnRoad("Flag").at(0)->Require<ShowFlog>();
+    const auto bursting = [&](const std::vector<Ref<ParticleSystem>>& side) {
+        return std::ranges::count_if(side, [](const Ref<ParticleSystem>& burst) {
+            const auto systems = burst->GetObject().GetAllInTree<ParticleSystem>();
+            return std::ranges::any_of(systems, [](const ParticleSystem* each) { return each->IsPlaying(); });
+        });
+    };
+    ASSERT_EQ(arch.left.size(), arch.right.size());
+    DriveTo(1.4);
+    EXPECT_EQ(bursting(arch.left) + bursting(arch.right), 0);
+    DriveTo(1.9);
+    EXPECT_EQ(bursting(arch.left), std::ssize(arch.left));
+    EXPECT_EQ(bursting(arch.right), std::ssize(arch.right));
 }
 
 TEST_F(Items, AnOddChartStillPlaysToItsEnd) {

@@ -1,10 +1,13 @@
 #include "run/effects/RunTemplates.h"
 
 #include "core/tables/ItemCodes.h"
+#include "engine/contact/Trigger.h"
 #include "run/effects/CoinFoloow.h"
+#include "run/effects/ShowFireworks.h"
 #include "run/effects/TrackMover.h"
 #include "run/looks/EffectLook.h"
 #include "run/looks/ItemLook.h"
+#include "run/looks/ItemShapes.h"
 #include "run/road/GameobjectPool.h"
 #include "run/road/NoteItem.h"
 
@@ -14,6 +17,9 @@ namespace {
 void Register(std::string_view name, Builder builder) {
     Templates::Register(std::string(GameobjectPool::Folder).append(name), std::move(builder));
 }
+
+/// Across the road, a little before the finish arch, so that its bursts are seen as the car comes up.
+constexpr Vec3 FlagGate{itemShapes::RoadSpan, 1, 0.2f}, FlagGateCentre{0, 0, -6};
 
 ItemLook& AddBody(Object& object) { return BuildItemLook(object.AddChild("Body"), object.name); }
 
@@ -33,7 +39,14 @@ void RegisterRunTemplates() {
             if (code == item::GoldPack) object.Add<CoinFoloow>();
         });
     }
-    for (const std::string_view marker : {pooled::Flag, pooled::SongStart}) Register(marker, AddBody);
+    Register(pooled::SongStart, AddBody);
+    Register(pooled::Flag, [](Object& flag) {
+        auto [left, right] = itemShapes::AddArchBursts(AddBody(flag).GetObject());
+        auto& bursts = flag.Add<ShowFlog>();
+        bursts.left = std::move(left);
+        bursts.right = std::move(right);
+        flag.Add<Trigger>(FlagGate, FlagGateCentre);
+    });
     for (const std::string_view scenery : {pooled::Mountain, pooled::Circle}) {
         Register(scenery, [](Object& object) {
             AddBody(object);

@@ -14,6 +14,10 @@ void ShowFireworks::yanhua1() const {
     Effzd->Require<Animator>().Play("EffZd");
 }
 
+void ShowFlog::OnTriggerEnter(Object& other) {
+    if (other.tag == "Car") StartRoutine(playFireworks(pairInterval));
+}
+
 Routine ShowFlog::playFireworks(float time) {
     for (std::size_t i = 0; i < left.size(); ++i) {
         left[i]->Play();

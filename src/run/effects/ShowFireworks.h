@@ -28,15 +28,21 @@ private:
     Ref<EffectLook> fireworks;
 };
 
-/// Bursts down both sides of a flag, one pair after another.
+/// Bursts down both sides of a flag, one pair after another. A flag with a trigger lets them off when the
+/// car comes up to it.
 class ShowFlog : public Component {
 public:
     std::vector<Ref<ParticleSystem>> left, right;
     Ref<Object> Effzd;
+    /// Seconds from one pair to the next, when the car sets them off.
+    float pairInterval = 0.06f;
 
     /// `time` is the wait between pairs.
     Routine playFireworks(float time);
     void playFireworks() const { Effzd->SetActive(true); }
+
+private:
+    void OnTriggerEnter(Object& other) override;
 };
 
 }  // namespace fivelane

@@ -145,10 +145,12 @@ void AddBand(Object& parent, Color color) {
         .SetLocalAngles({0, 90, 0});
 }
 
+constexpr float ArchWidth = RoadSpan + 0.3f, ArchBanner = 1.55f;
+
 void AddFinishArch(Object& parent) {
     const auto draw = [](MeshBuilder& mesh) {
         constexpr int Columns = 12, Rows = 2;
-        constexpr float Width = RoadSpan + 0.3f, Square = Width / Columns, Banner = 1.55f;
+        constexpr float Width = ArchWidth, Square = Width / Columns, Banner = ArchBanner;
         for (int i = 0; i < Columns * Rows; ++i) {
             const int column = i % Columns, row = i / Columns;
             const Vec2 at = (Vec2(column, row) + 0.5f) * Square - Vec2(Width / 2, 0);
@@ -162,6 +164,23 @@ void AddFinishArch(Object& parent) {
             mesh.Box({side * (Width + 0.04f), Banner / 2, 0}, {0.06f, Banner, 0.06f});
     };
     AddMesh(parent, "Arch", SharedMesh("finish", draw), Surfaces().neon);
+}
+
+ArchBursts AddArchBursts(Object& parent) {
+    constexpr int PerPost = 4;
+    const std::vector palette{stock::Reward, stock::Take, stock::Pink, colors::White};
+    ArchBursts bursts;
+    for (int i = 0; i < PerPost; ++i) {
+        const float height = ArchBanner * (static_cast<float>(i) + 0.5f) / PerPost;
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vec3 post{side * (ArchWidth + 0.04f) / 2, height, 0};
+            ParticleSystem& burst = stock::AddEffect(
+                parent, "Burst", {stock::Sparks(12, 0.5f, stock::Reward), stock::Shards(18, 0.6f, palette)},
+                post);
+            (side < 0 ? bursts.left : bursts.right).emplace_back(burst);
+        }
+    }
+    return bursts;
 }
 
 MeshRenderer& AddMountain(Object& parent) {

@@ -2,6 +2,7 @@
 
 // The things that stand on the road, each added under `parent` about its origin, in road units.
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 
 namespace fivelane::itemShapes {
@@ -26,6 +27,12 @@ void AddGate(Object& parent, Vec2 size, float foot, Color color);
 /// A line of light across the road.
 void AddBand(Object& parent, Color color);
 void AddFinishArch(Object& parent);
+
+/// Bursts of confetti up the finish arch's posts, from the foot up, one list for each side.
+struct ArchBursts {
+    std::vector<Ref<ParticleSystem>> left, right;
+};
+ArchBursts AddArchBursts(Object& parent);
 
 // Scenery. Tint the results.
 MeshRenderer& AddMountain(Object& parent);
