@@ -2,6 +2,8 @@
 
 #include "core/tables/CarData.h"
 #include "core/tables/ItemCodes.h"
+#include "engine/render/MeshBuilder.h"
+#include "run/effects/Fades.h"
 #include "run/looks/CarLook.h"
 #include "run/looks/CarModel.h"
 #include "run/looks/CarShapes.h"
@@ -67,6 +69,35 @@ TEST_F(LooksTest, EveryItemHasALookThatAnswersEveryCall) {
     }
     Wait(2);
     Screenshot("items");
+}
+
+TEST_F(LooksTest, AGhostCopiesTheSolidMeshesWhereTheyStandRidesWithTheParentAndFadesAway) {
+    Object& rider = NewObject();
+    Object& car = rider.AddChild("Car");
+    car.transform.SetLocalPosition({1, 0, 0}).SetLocalAngles({0, 90, 0});
+    const MeshPtr cube = MeshBuilder().Box({}, Vec3(1)).Build();
+    AddMesh(car, "Paint", cube, materials::Lit(), {0, 0, 2});
+    AddMesh(car, "Glow", cube, materials::Additive());
+
+    Ref<Object> ghost = car.Add<GhostShadow>().ShowGhost();
+    ASSERT_TRUE(ghost);
+    EXPECT_EQ(ghost->Parent(), &rider);
+    EXPECT_FALSE(car.Require<GhostShadow>().ShowGhost());
+    const MeshRenderer& copy = ghost->Require<MeshRenderer>();
+    EXPECT_EQ(copy.mesh->Vertices().size(), cube->Vertices().size());
+    Vec3 middle{};
+    for (const MeshVertex& vertex : copy.mesh->Vertices()) middle += vertex.position;
+    middle /= static_cast<float>(copy.mesh->Vertices().size());
+    EXPECT_NEAR(glm::distance(middle, Vec3(3, 0, 0)), 0, 1e-4);
+
+    ghost->Add<GhostItem>(0.5f);
+    rider.transform.SetLocalPosition({0, 0, 10});
+    Wait(0.25);
+    ASSERT_TRUE(ghost);
+    EXPECT_NEAR(glm::distance(ghost->transform.ToWorld(middle), Vec3(3, 0, 10)), 0, 1e-4);
+    EXPECT_LT(ghost->Require<MeshRenderer>().tint.a, 0.5f);
+    Wait(0.3);
+    EXPECT_FALSE(ghost);
 }
 
 }  // namespace

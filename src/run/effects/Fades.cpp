@@ -27,23 +27,29 @@ void GhostItem::OnFrame() {
 }
 
 void GhostShadow::OnCreate() {
+    // In the parent's space, so that the copy goes where the parent goes.
+    const Object* parent = GetObject().Parent();
+    const Mat4 toParent = parent ? glm::inverse(parent->transform.Matrix()) : Mat4(1);
     MeshBuilder combined;
     for (const MeshRenderer* part : GetObject().GetAllInTree<MeshRenderer>(Object::Search::ActiveOnly)) {
-        if (!part->mesh) continue;
-        const Transform& place = part->GetTransform();
-        const Mat4& toWorld = place.Matrix();
-        const Vec3 scale{glm::length(toWorld[0]), glm::length(toWorld[1]), glm::length(toWorld[2])};
-        combined.At(place.Position(), place.Rotation(), scale).Append(*part->mesh);
+        // Glows and decals have no shape of their own to copy.
+        if (!part->mesh || !part->material || part->material->blending != Material::Blending::Opaque)
+            continue;
+        const Mat4 place = toParent * part->GetTransform().Matrix();
+        const Vec3 scale{glm::length(place[0]), glm::length(place[1]), glm::length(place[2])};
+        const Quat rotation = glm::quat_cast(
+            glm::mat3(Vec3(place[0]) / scale.x, Vec3(place[1]) / scale.y, Vec3(place[2]) / scale.z));
+        combined.At(Vec3(place[3]), rotation, scale).Append(*part->mesh);
     }
     copyMesh = combined.Build();
 }
 
-void GhostShadow::ShowGhost() {
-    if (!copyMesh) return;
+Ref<Object> GhostShadow::ShowGhost() {
+    if (!copyMesh || !GetObject().Parent()) return {};
     const MaterialPtr material = materials::Additive(shadowColor.WithAlpha(1));
     ghostObj =
         AddMesh(*GetObject().Parent(), "Ghost", std::exchange(copyMesh, nullptr), material).GetObject();
-    ghostObj->transform.SetPosition({}).SetRotation(NoRotation);  // the mesh is in world space
+    return ghostObj;
 }
 
 FadeModel::FadeModel(Object& model, float fadeTime) : model(model), fadeTime(fadeTime) {

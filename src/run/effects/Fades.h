@@ -31,14 +31,15 @@ private:
     double deleteTime = 0;
 };
 
-/// Leaves beside its object a see-through copy of every mesh under it, as they stand at its creation.
+/// Leaves beside its object a see-through copy of every solid mesh under it, as they stand at its creation.
+/// The copy hangs from the object's parent, and goes where the parent goes.
 class GhostShadow : public Component {
 public:
     Color shadowColor = Color::Bytes(253, 255, 71);
     Ref<Object> ghostObj;
 
-    /// Only the first call does anything.
-    void ShowGhost();
+    /// Gives the copy. Only the first call does anything; the others give an empty reference.
+    Ref<Object> ShowGhost();
 
 private:
     void OnCreate() override;

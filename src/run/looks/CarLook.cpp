@@ -2,6 +2,7 @@
 
 #include "engine/Time.h"
 #include "engine/render/WorldText.h"
+#include "run/effects/Fades.h"
 #include "run/looks/CarEffects.h"
 #include "run/looks/CarModel.h"
 #include "run/looks/CarShapes.h"
@@ -53,6 +54,10 @@ void CarLook::PlayCoins() { coins->Play(); }
 void CarLook::PlayDoorChoice() { doorFlash->Play(); }
 
 void CarLook::HideBehindDoorChoice() {
+    // A glowing copy of the car stays for a moment where the car was, as the next one takes its place.
+    constexpr float GhostSeconds = 0.6f;
+    if (const Ref<Object> ghost = GetObject().Add<GhostShadow>().ShowGhost())
+        ghost->Add<GhostItem>(GhostSeconds);
     for (Object* child : GetObject().Children()) child->SetActive(child == &doorFlash->GetObject());
 }
 
