@@ -1,5 +1,7 @@
 #include "run/road/GameobjectPool.h"
 
+#include "core/util/GameLog.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 
@@ -54,6 +56,11 @@ void GameobjectPool::Preload(std::string_view name, int number) {
 }
 
 void CubepsRecyle::OnEnable() { GameobjectPool::Instance()->PutObject(GetObject(), seconds); }
+
+void ParticleRecyle::OnCreate() {
+    GetObject().Require<ParticleSystem>().stopped.Subscribe(
+        *this, [this] { GameLog::Debug("{} has stopped", GetObject().name); });
+}
 
 void PoolManager::CreatePool(const std::string& templateName, int count) {
     const auto [entry, isNew] = pool.try_emplace(templateName);

@@ -46,6 +46,12 @@ private:
     float seconds;
 };
 
+/// Notes in the log when the particle system on its object has stopped.
+class ParticleRecyle : public Component {
+private:
+    void OnCreate() override;
+};
+
 /// Copies of scenery tiles that are used in turn, and hidden once they are well behind the camera along z.
 class PoolManager : public LevelComponent<PoolManager> {
 public:
