@@ -9,12 +9,18 @@ namespace fivelane {
 
 void FadeObject::OnEnable() {
     time = 0;
-    GetObject().Require<MeshRenderer>().tint.a = 1;
+    Mesh().tint.a = 1;
+}
+
+MeshRenderer& FadeObject::Mesh() const {
+    MeshRenderer* mesh = GetObject().GetInTree<MeshRenderer>();
+    if (!mesh) throw std::logic_error("a fading object without a mesh: " + GetObject().name);
+    return *mesh;
 }
 
 void FadeObject::OnFrame() {
     time += Time::Delta();
-    GetObject().Require<MeshRenderer>().tint.a = 1 - InverseLerp(delayTime, delayTime + fadeTime, time);
+    Mesh().tint.a = 1 - InverseLerp(delayTime, delayTime + fadeTime, time);
     if (time >= delayTime + fadeTime) GameobjectPool::Instance()->RecycleObject(GetObject());
 }
 

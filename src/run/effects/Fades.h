@@ -6,7 +6,8 @@
 
 namespace fivelane {
 
-/// Fades its pooled object's mesh out after `delayTime`, and then returns the object to the pool.
+/// Fades its pooled object's mesh (its own, or the first below it) out after `delayTime`, and then returns
+/// the object to the pool.
 class FadeObject : public Component {
 public:
     float fadeTime = 1, delayTime = 1;
@@ -14,6 +15,7 @@ public:
 private:
     void OnEnable() override;
     void OnFrame() override;
+    MeshRenderer& Mesh() const;
 
     float time = 0;
 };

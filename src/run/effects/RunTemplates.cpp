@@ -3,6 +3,7 @@
 #include "core/tables/ItemCodes.h"
 #include "engine/contact/Trigger.h"
 #include "run/effects/CoinFoloow.h"
+#include "run/effects/Fades.h"
 #include "run/effects/ShowFireworks.h"
 #include "run/effects/TrackMover.h"
 #include "run/looks/EffectLook.h"
@@ -57,7 +58,13 @@ void RegisterRunTemplates() {
     RegisterEffect(pooled::HitBurst, EffectKind::HitBurst);
     RegisterEffect(pooled::ShieldBurst, EffectKind::ShieldBurst);
     RegisterEffect(pooled::SideFlare, EffectKind::SideFlare);
-    RegisterEffect(pooled::RoadStreak, EffectKind::RoadStreak);
+    // The streak fades out as it runs ahead.
+    Register(pooled::RoadStreak, [](Object& streak) {
+        BuildEffectLook(streak, EffectKind::RoadStreak);
+        auto& fade = streak.Add<FadeObject>();
+        fade.delayTime = 2;
+        fade.fadeTime = 1;
+    });
     Register(pooled::CrownTrail,
              [](Object& trail) { trail.Add<TrackMover>(BuildEffectLook(trail, EffectKind::CrownTrail)); });
 }
