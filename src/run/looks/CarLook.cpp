@@ -55,7 +55,7 @@ void CarLook::PlayDoorChoice() { doorFlash->Play(); }
 
 void CarLook::HideBehindDoorChoice() {
     // A glowing copy of the car stays for a moment where the car was, as the next one takes its place.
-    constexpr float GhostSeconds = 0.6f;
+    constexpr float GhostSeconds = 1.5f;  // it fades faster and faster, and is faint after half a second
     if (const Ref<Object> ghost = GetObject().Add<GhostShadow>().ShowGhost())
         ghost->Add<GhostItem>(GhostSeconds);
     for (Object* child : GetObject().Children()) child->SetActive(child == &doorFlash->GetObject());
