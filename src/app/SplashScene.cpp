@@ -102,8 +102,12 @@ void ChooseQuality() {
 void EnterSong(int songId) {
     SongLevelData* song = SongDataManager::Instance().GetItem(songId);
     if (!song) song = SongDataManager::Instance().GetFirstItem();
+    if (!song) return Log::Error("There is no song to start with");
     SelectDoorManager::Instance().GetCarDate();
-    GameManager::Instance().EnterGame(song, Event_Type::btn_main_play);
+    Log::Info("Starting with song {}", song->SongId);
+    GameManager& game = GameManager::Instance();
+    game.currentSongId = song->SongId;
+    game.EnterGame(song, Event_Type::btn_main_play);
 }
 
 }  // namespace

@@ -9,6 +9,9 @@ namespace {
 
 constexpr int beatTrackInterval = 20;
 constexpr int SyncNudge = 2;
+// Beat lengths, in quarter frames, below which the count does not run or adds no beats.
+constexpr int LeastCountedLength = 6;
+constexpr int LeastBeatLength = 21;
 
 constexpr int TempoIntervals = 11;
 constexpr int FullTempoBin = 21;
@@ -40,8 +43,8 @@ void BeatTracker::TrackBeat(float flux) {
 
 void BeatTracker::Count() {
     const int length = search.currentBeatLength;
-    if (length <= 1) return;
-    if (sync > length) {
+    if (length < LeastCountedLength) return;
+    if (length >= LeastBeatLength && sync > length) {
         sync -= length;
         AddBeat(index - BeatSearch::SignalFrames + BeatSearch::Margin,
                 static_cast<float>(length) / BeatSearch::StepsPerFrame);

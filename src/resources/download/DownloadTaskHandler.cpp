@@ -62,7 +62,6 @@ void DownloadTaskHandler::SampleSpeed() {
     bytesPerSecond = static_cast<double>(curFileSize - sampledSize) / elapsed;
     sampledAt = Time::RealNow();
     sampledSize = curFileSize;
-    StartDownloadEvent.Raise();
 }
 
 bool DownloadTaskHandler::TempMatches(const std::string& hash) const {
