@@ -132,7 +132,8 @@ Routine SplashScene::Start() {
     resources.LoadAllConfig(*this, report);
     co_await WaitForResources();
 
-    Log::Info("Language in use: {}", LanguageManager::usedLanguage());
+    Log::Info("System language {}, language in use {}", CurrentPlatform().device.language,
+              LanguageManager::usedLanguage());
     loadingText->SetText(LanguageManager::GetString("loading..."));
     StartServiceLayers();
     PrintRecordStartupTime("Splash Start");

@@ -7,7 +7,9 @@
 #include "engine/canvas/Probe.h"
 #include "engine/render/Camera.h"
 #include "run/level/MenuMusic.h"
+#include "services/analytics/AnalyticHelper.h"
 #include "support/BakedContent.h"
+#include "support/LogCapture.h"
 #include "support/LoopbackServer.h"
 
 namespace fivelane {
@@ -36,6 +38,29 @@ TEST_F(StartupRules, ANewDayTurnsTheColdStartOnAndClearsTheAdCounters) {
     KeepDates(true);
     EXPECT_TRUE(ItemConstData::State().m_OpenColdStart);
     EXPECT_EQ(DataManager::ADVSuccessNum.Get(), 0);
+}
+
+TEST_F(StartupRules, TheDayAfterTheFirstPlayIsReportedOnceAndColdStartsStay) {
+    AnalyticHelper::Initialize();
+    const LogCapture log;
+    const auto reports = [&log] {
+        const std::string text = log.Text();
+        int count = 0;
+        for (auto at = text.find("get_open_2nd"); at != std::string::npos;
+             at = text.find("get_open_2nd", at + 1))
+            ++count;
+        return count;
+    };
+    KeepDates(false);
+    const std::pair<int, const char*> launches[]{
+        {1, "the next day"}, {0, "again that day"}, {1, "the day after"}, {364, "a year on"}};
+    for (const auto& [daysLater, when] : launches) {
+        CurrentPlatform().clock.Skip(daysLater * 24.0 * 3600);
+        Step();
+        KeepDates(true);
+        EXPECT_TRUE(ItemConstData::State().m_OpenColdStart) << when;
+        EXPECT_EQ(reports(), 1) << when;
+    }
 }
 
 TEST_F(StartupRules, AColdStartPlaysTheOpenSongWithMostLeftToWin) {
