@@ -83,8 +83,9 @@ Repetitions RepetitionScores(std::span<const float> signal) {
 Gaps GapScores(const Repetitions& repetition) {
     Gaps scores{};
     for (int gap = ShortestBeat; gap <= LongestGap; ++gap) {
+        const int terms = (Lags - 1) / gap;
         for (int lag = gap; lag < Lags; lag += gap) scores[gap] += repetition[lag];
-        scores[gap] /= static_cast<float>((Lags - 1) / gap);
+        scores[gap] /= static_cast<float>(terms);
     }
     return scores;
 }
@@ -112,8 +113,9 @@ int GuessFromGaps(const Gaps& gaps) {
 int FindPhase(std::span<const float> signal, int beatLength) {
     std::array<float, Phases> scores{};
     for (int offset = 0; offset < Phases; ++offset) {
+        const int terms = (Steps - offset) / beatLength;
         for (int i = offset; i < Steps; i += beatLength) scores[offset] += signal[i];
-        scores[offset] /= static_cast<float>((Steps - offset) / beatLength);
+        scores[offset] /= static_cast<float>(terms);
     }
     int best = 0;
     for (int offset = 1; offset < Phases - 1; ++offset) {

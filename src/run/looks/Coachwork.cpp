@@ -47,6 +47,7 @@ Coachwork& Coachwork::Sides(Finish finish, float x, Draw draw) {
 
 Coachwork& Coachwork::Hull(const std::vector<HullCut>& cuts) {
     std::vector<LoftSection> sections;
+    sections.reserve(cuts.size());
     for (const auto& [z, halfWidth, floor, shoulder, deck] : cuts) {
         sections.push_back(Mirrored({{halfWidth * 0.9f, floor, z},
                                      {halfWidth * 0.97f, Mix(floor, shoulder, 0.25f), z},

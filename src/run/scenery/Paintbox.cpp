@@ -89,6 +89,7 @@ void Paintbox::PaintMaterials() const {
     for (const auto& [material, role] : tinted) material->color = (shown.*role).WithAlpha(material->color.a);
 
     std::vector<Vec4> parameters;
+    parameters.reserve(std::size(Palette::Roles) + 2);
     for (const auto role : Palette::Roles) parameters.push_back(AsVector(shown.*role));
     parameters.emplace_back(std::fmod(Time::Now(), TimeWrap), fever, flash * flash, SkyZoom());
     parameters.emplace_back(sunward.x, sunward.z, sight, 0);

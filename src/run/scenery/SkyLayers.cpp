@@ -133,7 +133,8 @@ void Stars(Sky& sky, int count, float lowest) {
     RandomSource random(7);
     MeshBuilder mesh;
     for (int i = 0; i < count; ++i) {
-        const float azimuth = (static_cast<float>(i * Sectors / count) + random.Value()) * 360 / Sectors;
+        const int sector = i * Sectors / count;
+        const float azimuth = (static_cast<float>(sector) + random.Value()) * 360 / Sectors;
         const float crowding = random.Value(), brightness = random.Value();
         const float elevation =
             lowest < 0 ? Mix(lowest, Highest, crowding) : Mix(lowest, Highest, crowding * crowding);
