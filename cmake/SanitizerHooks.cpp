@@ -20,12 +20,12 @@ const char* __lsan_default_options() { return "print_suppressions=0"; }
 
 const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 
-/// These are not instrumented, and synchronise in ways that the sanitizer cannot see. The bake's synthesisers
-/// share the sound font's sample cache, which the library locks with its own futex-based mutex.
+/// These are not instrumented, and synchronise in ways that the sanitizer cannot see. The bake's synthesiser
+/// reads its sound font on the threads of an OpenMP runtime.
 const char* __tsan_default_suppressions() {
     return "race:_dri.so\n"
            "mutex:_dri.so\n"
            "race:libopenal.so\n"
-           "race:libfluidsynth.so\n";
+           "race:libgomp.so\n";
 }
 }

@@ -39,6 +39,7 @@ void RequireLength(const Song& song, int shortest, int longest) {
 template <class Items, class Value>
 std::string CommaList(const Items& items, Value value) {
     std::vector<int> values;
+    values.reserve(std::size(items));
     for (const auto& item : items) values.push_back(std::invoke(value, item));
     return fmt::to_string(fmt::join(values, ","));
 }

@@ -1,6 +1,7 @@
 #include "bake/Cover.h"
 
 #include <algorithm>
+#include <span>
 
 namespace fivelane::bake {
 namespace {

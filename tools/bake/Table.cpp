@@ -1,5 +1,7 @@
 #include "bake/Table.h"
 
+#include <algorithm>
+
 namespace fivelane::bake {
 
 Table::Table(const std::vector<std::string>& columns) : width(columns.size()) {

@@ -18,7 +18,7 @@ TempFolder::~TempFolder() {
 }
 
 fs::path TempFolder::Write(const fs::path& name, std::string_view bytes) const {
-    const fs::path file = path / name;
+    fs::path file = path / name;
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << bytes;
     return file;

@@ -1,5 +1,6 @@
 // The mesh builder's shapes that are skins over cross-sections.
 
+#include <algorithm>
 #include <numeric>
 
 #include "engine/render/MeshBuilder.h"
@@ -123,7 +124,7 @@ void MeshBuilder::Cap(LoftSection outline, Vec3 outward) {
             outline.erase(outline.begin() + 1);
             misses = 0;
         } else {
-            std::ranges::rotate(outline, outline.begin() + 1);
+            std::rotate(outline.begin(), outline.begin() + 1, outline.end());
             ++misses;
         }
     }
@@ -131,6 +132,7 @@ void MeshBuilder::Cap(LoftSection outline, Vec3 outward) {
 
 MeshBuilder& MeshBuilder::Lathe(const std::vector<Vec2>& profile, int segments) {
     std::vector<LoftSection> rings;
+    rings.reserve(profile.size());
     for (const Vec2 point : profile)
         rings.push_back(Circle({0, point.y, 0}, Euler({90, 0, 0}), point.x, segments));
     return Loft(rings, {.capped = false});

@@ -1,6 +1,7 @@
 #include "screens/cars/DisplayCarManager.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "audio/playback/SoundEffectManager.h"
 #include "core/save/Stored.h"
@@ -60,7 +61,7 @@ Object& AddShowCar(Object& stand, const CarData& car, Wheels wheels) {
 
 std::vector<CarData*> sortArray(std::vector<CarData*> rows) {
     std::ranges::stable_sort(rows, {}, &CarData::SortId);
-    std::ranges::stable_partition(rows, &CarData::IsUnLock);
+    std::stable_partition(rows.begin(), rows.end(), std::mem_fn(&CarData::IsUnLock));
     return rows;
 }
 

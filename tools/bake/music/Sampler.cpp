@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
+#include <tuple>
 
 namespace fivelane::bake {
 namespace {
@@ -30,8 +32,6 @@ struct Event {
     size_t frame;
     int velocity;  ///< 0 releases the key.
     int key;
-
-    auto operator<=>(const Event&) const = default;
 };
 
 /// The first frame that reaches `share` of the sound's peak.
@@ -44,6 +44,14 @@ size_t FirstFrameAt(const Audio& audio, float share) {
            audio.begin();
 }
 
+/// Every synthesiser shares the library's cache of sound-font samples, which its own lock does not make safe
+/// for threads. They take turns at filling and emptying it; all samples are loaded at once, so that choosing
+/// a program never reaches the cache.
+std::mutex& SampleCacheTurn() {
+    static std::mutex turn;
+    return turn;
+}
+
 }  // namespace
 
 struct Sampler::Synth {
@@ -53,6 +61,11 @@ struct Sampler::Synth {
     Owner<fluid_settings_t> settings{new_fluid_settings(), delete_fluid_settings};
     Owner<fluid_synth_t> fluid{nullptr, delete_fluid_synth};
     int font = 0;
+
+    ~Synth() {
+        const std::scoped_lock turn(SampleCacheTurn());
+        fluid.reset();
+    }
 
     void Select(int bank, int program, std::span<const Voice> voices, double reverb) {
         fluid_synth_system_reset(fluid.get());
@@ -104,13 +117,14 @@ Sampler::Sampler() : synth(std::make_unique<Synth>()) {
 
     fluid_settings_t* settings = synth->settings.get();
     fluid_settings_setnum(settings, "synth.sample-rate", SampleRate);
-    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 0);
     fluid_settings_setint(settings, "synth.lock-memory", 0);
     fluid_settings_setint(settings, "synth.chorus.active", 0);
     fluid_settings_setnum(settings, "synth.reverb.room-size", 0.72);
     fluid_settings_setnum(settings, "synth.reverb.damp", 0.35);
     fluid_settings_setnum(settings, "synth.reverb.width", 1);
     fluid_settings_setnum(settings, "synth.reverb.level", 0.8);
+    const std::scoped_lock turn(SampleCacheTurn());
     synth->fluid.reset(new_fluid_synth(settings));
     synth->font = synth->fluid ? fluid_synth_sfload(synth->fluid.get(), *place, 0) : FLUID_FAILED;
     if (synth->font == FLUID_FAILED) throw BakeError("cannot load {}", *place);
@@ -131,7 +145,8 @@ Audio Sampler::Play(Instrument instrument, std::span<const Note> notes, double s
         events.push_back(
             {FrameAt(note.End()) - std::min(lags[key], early + FrameAt(note.length / 2)), 0, key});
     }
-    std::ranges::sort(events);
+    std::ranges::sort(events, {},
+                      [](const Event& event) { return std::tie(event.frame, event.velocity, event.key); });
 
     const auto voices = instrument.wide ? std::span<const Voice>(Spread) : Centred;
     synth->Select(0, instrument.program, voices, reverb);

@@ -1,5 +1,7 @@
 #include "bake/music/Style.h"
 
+#include <span>
+
 #include "bake/music/Notation.h"
 
 namespace fivelane::bake {
