@@ -33,8 +33,13 @@ public:
     /// A face's file is mapped into memory when the face is first asked for.
     hb_font_t* Shaper(std::uint16_t face);
     const std::filesystem::path& File(std::uint16_t face) const { return faces[face].file; }
+    /// Which face of a font collection `File` holds it; 0 for a file of one face.
+    unsigned IndexInFile(std::uint16_t face);
+    /// As the font names it, such as "Noto Sans CJK SC".
+    std::string Family(std::uint16_t face);
 
-    /// A BCP 47 tag such as "ja". It picks the regional forms of Han characters in later layouts.
+    /// A BCP 47 tag such as "ja". It picks the face, and so the regional forms, of Han characters in later
+    /// layouts.
     std::string language = "en";
 
     void Tolerate(std::u32string_view text) { tolerated.insert(text.begin(), text.end()); }
@@ -44,10 +49,14 @@ public:
 private:
     struct Face {
         std::filesystem::path file;
+        std::string familyEnd;  ///< picks a face of a collection; empty for the first
+        unsigned indexInFile = 0;
         std::shared_ptr<hb_font_t> shaper;
     };
 
-    std::uint16_t FaceNamed(std::string_view fileName);
+    std::uint16_t FaceNamed(std::string_view fileName, std::string_view familyEnd = {});
+    /// The face of `language` that takes the place of a face of Han characters.
+    std::uint16_t InLanguage(std::uint16_t face) const;
     bool Draws(std::uint16_t face, char32_t codePoint);
 
     std::vector<Face> faces;

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/Faults.h"
 #include "engine/text/Bidi.h"
+#include "engine/text/Fonts.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/Utf8.h"
@@ -36,6 +39,24 @@ TEST_F(Text, EveryScriptFindsAFaceAndIsShaped) {
     EXPECT_THAT(Glyphs("ببب"), Each(Ne(Glyphs("ب").front()))) << "joined letters have forms of their own";
     EXPECT_EQ(Glyphs("कि").back(), Glyphs("क").front()) << "the vowel sign goes before its consonant";
     EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
+TEST_F(Text, HanCharactersTakeTheFaceOfTheLanguageInUse) {
+    const std::pair<const char*, const char*> languages[]{{"zh-Hans", "Noto Sans CJK SC"},
+                                                          {"zh-Hant", "Noto Sans CJK TC"},
+                                                          {"ja", "Noto Sans CJK JP"},
+                                                          {"ko", "Noto Sans CJK KR"},
+                                                          {"en", "Noto Sans CJK JP"}};
+    Fonts& fonts = Fonts::Instance();
+    std::set<int> shapes;
+    for (const auto& [tag, family] : languages) {
+        fonts.language = tag;
+        const auto layout = LayOutText("直", {.font = FontStyle::Bold});
+        ASSERT_EQ(layout.glyphs.size(), 1U);
+        EXPECT_EQ(fonts.Family(layout.glyphs[0].id.face), family) << tag;
+        shapes.insert(Glyphs("直", {.font = FontStyle::Bold}).at(0));
+    }
+    EXPECT_EQ(shapes.size(), 4U) << "each language draws it from a face of its own";
 }
 
 TEST_F(Text, MixedDirectionsAreShownInReadingOrder) {
