@@ -65,7 +65,7 @@ TEST_F(DiySongs, APickedSongWithAnOddNameIsDrivenAndKept) {
     Play({"tap freePlayBtn", "until board diyMusic", "wait 1"});
     Choose(name);
     Play({"shot diy-loading.png"});
-    PlayAgainFromCardAfterRelaunch(shown);
+    PlayAgainFromCardAfterRelaunch(shown + "…");
     EXPECT_THAT(DIYSoundDataManager::Instance().GetSavedDIYSong(), ElementsAre(name));
 }
 

@@ -69,7 +69,11 @@ void UISongSavedDIY::OnInit() {
 void UISongSavedDIY::OnUpdate() {
     const auto* record = std::get_if<DIYData>(&Data());
     cupList->SetNum(record ? record->cup : 0);
-    if (record) ShowFileName(*songName, std::string(Utf8::FirstGraphemes(record->songName, LongestName)));
+    if (!record) return;
+    // Cut as every other board cuts a name, with a mark that there is more.
+    std::string shown(Utf8::FirstGraphemes(record->songName, LongestName));
+    if (shown.size() < record->songName.size()) shown += "…";
+    ShowFileName(*songName, shown);
 }
 
 }  // namespace fivelane
