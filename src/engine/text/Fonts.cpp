@@ -54,6 +54,10 @@ unsigned FaceIndexIn(hb_blob_t* blob, std::string_view familyEnd) {
 constexpr std::array SymbolFiles{"NotoSansSymbols-Bold.ttf", "NotoSansSymbols2-Regular.ttf",
                                  "NotoSansMath-Regular.ttf"};
 
+/// Its glyphs are pictures in their own colours, drawn by `ColourGlyphs`. It comes last, so that a symbol
+/// that the fonts above have keeps the colour of its text.
+constexpr char EmojiFile[] = "NotoColorEmoji.ttf";
+
 constexpr std::array OtherScripts{"Hebrew",  "Armenian",  "Georgian", "Bengali", "Gujarati", "Gurmukhi",
                                   "Kannada", "Malayalam", "Oriya",    "Tamil",   "Telugu",   "Sinhala",
                                   "Khmer",   "Lao",       "Myanmar",  "Ethiopic"};
@@ -81,6 +85,8 @@ Fonts::Fonts() {
         for (const char* script : OtherScripts)
             order.push_back(FaceNamed(fmt::format("NotoSans{}-Bold.ttf", script)));
         for (const char* file : SymbolFiles) order.push_back(FaceNamed(file));
+        order.push_back(FaceNamed(EmojiFile));
+        faces[order.back()].colour = true;
     }
 }
 
@@ -143,7 +149,7 @@ std::u32string Fonts::Lacking(std::string_view text, FontStyle style) {
 }
 
 void Fonts::ReportMissing(char32_t codePoint) {
-    if (IsLetterOfSomeScript(codePoint) || !tolerated.insert(codePoint).second) return;
+    if (IsLetterOfSomeScript(codePoint) || !reported.insert(codePoint).second) return;
     Faults::Report(fmt::format("Missing glyph U+{:04X}", static_cast<std::uint32_t>(codePoint)));
 }
 

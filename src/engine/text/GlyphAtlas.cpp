@@ -122,6 +122,7 @@ struct GlyphAtlas::State {
         std::vector<GlyphQuad> quads;
         quads.reserve(layout.glyphs.size());
         for (const PlacedGlyph& glyph : layout.glyphs) {
+            if (Fonts::Instance().IsColour(glyph.id.face)) continue;  // `ColourGlyphs` draws those
             const Cell cell = CellOf(glyph.id);
             if (cell.size.x > 0) quads.push_back(QuadOf(cell, glyph.pen, layout.fontSize, reach));
         }

@@ -73,7 +73,7 @@ void UISongSavedDIY::OnUpdate() {
     // Cut as every other board cuts a name, with a mark that there is more.
     std::string shown(Utf8::FirstGraphemes(record->songName, LongestName));
     if (shown.size() < record->songName.size()) shown += "…";
-    ShowFileName(*songName, shown);
+    songName->SetText(shown);
 }
 
 }  // namespace fivelane
