@@ -5,6 +5,7 @@ extern "C" {
 }
 
 #include <mutex>
+#include <type_traits>
 #include <vector>
 
 #include "engine/sound/AudioCodec.h"
@@ -39,25 +40,40 @@ struct Deleter {
 template <typename T>
 using Owned = std::unique_ptr<T, Deleter>;
 
-/// One sample of a decoded frame, whatever its layout.
-float SampleOf(const AVFrame& frame, int channel, int index, int channels) {
+template <typename Sample>
+float ToFloat(Sample value) {
+    if constexpr (std::is_same_v<Sample, std::uint8_t>) return (value - 128) / 128.0f;
+    if constexpr (std::is_same_v<Sample, std::int16_t>) return value / 32768.0f;
+    if constexpr (std::is_same_v<Sample, std::int32_t>) return static_cast<float>(value / 0x1p31);
+    if constexpr (std::is_same_v<Sample, std::int64_t>)
+        return static_cast<float>(static_cast<double>(value) / 0x1p63);
+    if constexpr (std::is_floating_point_v<Sample>) return static_cast<float>(value);
+}
+
+/// Writes `channels` of the frame, interleaved, into `out`, which has room for `stride` a sample.
+template <typename Sample>
+void Interleave(const AVFrame& frame, bool planar, int channels, int stride, float* out) {
+    const int have = frame.ch_layout.nb_channels;
+    for (int channel = 0; channel < channels; ++channel) {
+        const auto* in = reinterpret_cast<const Sample*>(frame.extended_data[planar ? channel : 0]);
+        const int step = planar ? 1 : have, first = planar ? 0 : channel;
+        for (int index = 0; index < frame.nb_samples; ++index)
+            out[static_cast<ptrdiff_t>(index) * stride + channel] = ToFloat(in[first + index * step]);
+    }
+}
+
+/// Leaves silence for a layout that no decoder gives.
+void Interleave(const AVFrame& frame, int channels, int stride, float* out) {
     const auto format = static_cast<AVSampleFormat>(frame.format);
     const bool planar = av_sample_fmt_is_planar(format) != 0;
-    const int size = av_get_bytes_per_sample(format);
-    const std::uint8_t* at =
-        planar ? frame.extended_data[channel] + static_cast<ptrdiff_t>(index) * size
-               : frame.extended_data[0] + (static_cast<ptrdiff_t>(index) * channels + channel) * size;
     switch (av_get_packed_sample_fmt(format)) {
-        case AV_SAMPLE_FMT_U8: return (*at - 128) / 128.0f;
-        case AV_SAMPLE_FMT_S16: return *reinterpret_cast<const std::int16_t*>(at) / 32768.0f;
-        case AV_SAMPLE_FMT_S32:
-            return static_cast<float>(*reinterpret_cast<const std::int32_t*>(at) / 2147483648.0);
-        case AV_SAMPLE_FMT_S64:
-            return static_cast<float>(static_cast<double>(*reinterpret_cast<const std::int64_t*>(at)) /
-                                      0x1p63);
-        case AV_SAMPLE_FMT_FLT: return *reinterpret_cast<const float*>(at);
-        case AV_SAMPLE_FMT_DBL: return static_cast<float>(*reinterpret_cast<const double*>(at));
-        default: return 0;
+        case AV_SAMPLE_FMT_U8: return Interleave<std::uint8_t>(frame, planar, channels, stride, out);
+        case AV_SAMPLE_FMT_S16: return Interleave<std::int16_t>(frame, planar, channels, stride, out);
+        case AV_SAMPLE_FMT_S32: return Interleave<std::int32_t>(frame, planar, channels, stride, out);
+        case AV_SAMPLE_FMT_S64: return Interleave<std::int64_t>(frame, planar, channels, stride, out);
+        case AV_SAMPLE_FMT_FLT: return Interleave<float>(frame, planar, channels, stride, out);
+        case AV_SAMPLE_FMT_DBL: return Interleave<double>(frame, planar, channels, stride, out);
+        default: return;
     }
 }
 
@@ -268,13 +284,9 @@ private:
     /// Frames of another channel count, later in the file, take the shape of the first.
     void TakeFrame() {
         waiting = false;
-        const int have = frame->ch_layout.nb_channels;
         pending.assign(static_cast<size_t>(frame->nb_samples) * channels, 0.0f);
         pendingAt = 0;
-        for (int index = 0; index < frame->nb_samples; ++index)
-            for (int channel = 0; channel < std::min(channels, have); ++channel)
-                pending[static_cast<size_t>(index) * channels + channel] =
-                    SampleOf(*frame, channel, index, have);
+        Interleave(*frame, std::min(channels, frame->ch_layout.nb_channels), channels, pending.data());
         position += frame->nb_samples;
     }
 
