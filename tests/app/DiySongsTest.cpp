@@ -1,4 +1,5 @@
 #include "GameTest.h"
+#include "audio/diy/BasicController.h"
 #include "audio/diy/DIYSoundDataManager.h"
 #include "core/framework/Seams.h"
 #include "core/tables/NoteData.h"
@@ -9,6 +10,7 @@
 #include "run/level/LevelManager.h"
 #include "screens/diy/DiyCards.h"
 #include "screens/diy/DiySongLoad.h"
+#include "screens/songlist/LevelWnd.h"
 #include "support/Sounds.h"
 #include "ui/widgets/Visibility.h"
 
@@ -59,14 +61,58 @@ protected:
 };
 
 TEST_F(DiySongs, APickedSongWithAnOddNameIsDrivenAndKept) {
-    const std::string shown = "50% #1 | 夜のドライブ 🚗 Ze\u0301", name = shown + "phyr مرحبا.v2";
+    // Written as a Mac writes it, shown composed, and kept under the name it always had.
+    const std::string name = "50% #1 | 夜のドライブ 🚗 Ze\u0301phyr مرحبا.v2";
+    const std::string listed = "50% #1 | 夜のドライブ 🚗 Z\u00E9phyr مرحبا.v2";
+    const std::string shown = "50% #1 | 夜のドライブ 🚗 Z\u00E9";
     Put("my albums/" + name + ".wav", Beats(40));
     game.Launch();
     Play({"tap freePlayBtn", "until board diyMusic", "wait 1"});
-    Choose(name);
+    Choose(listed);
     Play({"shot diy-loading.png"});
     PlayAgainFromCardAfterRelaunch(shown);
     EXPECT_THAT(DIYSoundDataManager::Instance().GetSavedDIYSong(), ElementsAre(name));
+}
+
+TEST_F(DiySongs, TrackOneOfThreeAlbumsIsThreeSongsEachOnItsBeatsWithItsOwnCrowns) {
+    // A click every 600 ms, in the forms that phones and music shops hand over.
+    const std::string clicks = TestSound::Clicks(100, 40).Encode();
+    Put("Rock/Track 01.m4a", Transcode(clicks, "-c:a aac", ".m4a"));
+    Put("Jazz/Track 01.mp3", Transcode(clicks, "-c:a libmp3lame", ".mp3"));
+    Put("Pop/Track 01.m4a", Transcode(clicks, "-c:a alac", ".m4a"));
+    const std::vector<std::string> songs{"Track 01 (Rock)", "Track 01 (Jazz)", "Track 01 (Pop)"};
+    game.Launch();
+    for (const std::string& song : songs) {
+        SCOPED_TRACE(song);
+        Play({"tap freePlayBtn", "until board diyMusic", "wait 1"});
+        EXPECT_EQ(Listed(songs), songs);
+        Choose(song);
+        Play({"until board gameplay"});
+        const BasicController& chart = LevelWnd::Instance()->GetDIYController();
+        ASSERT_GT(chart.timePointConfigList.size(), 30u);
+        for (const NoteData& row : chart.timePointConfigList)
+            EXPECT_EQ(row.StartTime % 600, 33);  // a frame late
+        if (song == songs.front()) {
+            Play({"start", "play", "expect crowns 3", "relaunch"});
+        } else {
+            LevelManager::Instance().BackToHomeScene();
+            Play({"until board level"});
+        }
+    }
+
+    Play({"tap Favourite", "wait 1"});
+    for (const std::string& song : songs) {
+        Object* card = Scenes::FindWhere([&](Object& each) {
+            const auto* shown = each.Get<UISongSavedDIY>();
+            return shown && shown->songName->GetText() == song;
+        });
+        ASSERT_TRUE(card) << song;
+        const auto& crowns = card->Get<UISongSavedDIY>()->cupList->crownObjects;
+        EXPECT_EQ(std::ranges::count_if(crowns, [](auto& crown) { return crown->Active(); }),
+                  song == songs.front() ? 3 : 0)
+            << song;
+    }
+    EXPECT_THAT(DIYSoundDataManager::Instance().GetSavedDIYSong(), testing::UnorderedElementsAreArray(songs));
 }
 
 TEST_F(DiySongs, OnIosThePickedSongIsConfirmedFirst) {
@@ -116,7 +162,7 @@ TEST_F(DiySongs, ALoadThatThePlayerLeavesStartsNoRun) {
     game.Launch();
     for (int frames = 0; frames < 12; frames += 2) {
         Play({"until controls freePlayBtn"});
-        PlayDiySong(platform::FileUrl(song), WndName::level);
+        PlayDiySong(platform::FileUrl(song), "song", WndName::level);
         game.Step(frames);
         LevelManager::Instance().BackToHomeScene();
         Play({"wait 1", "expect board level", "expect toast \"\""});
@@ -124,8 +170,10 @@ TEST_F(DiySongs, ALoadThatThePlayerLeavesStartsNoRun) {
 }
 
 TEST_F(DiySongs, TheFilterIsAPatternInAnyCaseOverTheFilesThatRemain) {
-    const std::vector<std::string> all{"Éclair", "Moon river", "Blue moon", "Gone"};
+    const std::vector<std::string> all{"Éclair", "Moon river", "Blue moon", "Gone", "Caf\u00E9 noir"};
     for (const std::string& name : all) Put(name + ".ogg", "");
+    std::filesystem::rename(game.options.music / "Caf\u00E9 noir.ogg",
+                            game.options.music / "Cafe\u0301 noir.ogg");
     game.Launch();
     Play({"tap freePlayBtn", "wait 1"});
     EXPECT_EQ(Listed(all), all);
@@ -134,6 +182,8 @@ TEST_F(DiySongs, TheFilterIsAPatternInAnyCaseOverTheFilesThatRemain) {
     const std::pair<std::string, std::vector<std::string>> filters[]{{"MOON", {"Moon river", "Blue moon"}},
                                                                      {"^moon", {"Moon river"}},
                                                                      {"éc", {"Éclair"}},
+                                                                     {"CAFÉ", {"Caf\u00E9 noir"}},
+                                                                     {"cafe", {}},
                                                                      {"gon", {}},
                                                                      {"[", {}}};
     for (const auto& [pattern, names] : filters) {
@@ -142,7 +192,13 @@ TEST_F(DiySongs, TheFilterIsAPatternInAnyCaseOverTheFilesThatRemain) {
         EXPECT_EQ(std::ranges::count(Probe::VisibleTexts(), "PLAY") > 0, !names.empty()) << pattern;
         Play({"tap clearInput"});
     }
-    EXPECT_THAT(Listed(all), ElementsAre("Éclair", "Moon river", "Blue moon"));
+    EXPECT_THAT(Listed(all), ElementsAre("Éclair", "Moon river", "Blue moon", "Caf\u00E9 noir"));
+
+    // The chosen file is not played while the filter hides it.
+    Play({"tap \"Blue moon\"", "expect controls geneRateBtn", "tap inputField", "type river", "wait 0.1",
+          "expect controls != geneRateBtn"});
+    Play({"key backspace", "key backspace", "key backspace", "key backspace", "key backspace", "type moon",
+          "wait 0.1", "expect controls geneRateBtn"});
     Play({"tap closeBtn", "expect board level"});
 }
 
@@ -157,6 +213,24 @@ TEST_F(DiySongs, TheRowIsMarkedAsNewUntilTheOfferBehindTheAdHasBeenTaken) {
     EXPECT_TRUE(marked());
     DIYSoundDataManager::Instance().SetCanPlayDIY(false);
     Play({"tap addPlayBtn", "until board diyMusic", "tap closeBtn", "relaunch"});
+    EXPECT_FALSE(marked());
+}
+
+TEST_F(DiySongs, TheRowIsNewNoMoreOnceThePlayerHasPlayedASongOfTheirOwn) {
+    Put("song.wav", Beats(31));
+    const auto marked = [this] {
+        Play({"until controls freePlayBtn"});
+        return Ref(Scenes::Find<UISongDIY>())->flag->Active();
+    };
+    game.Launch();
+    Play({"tap freePlayBtn", "until board diyMusic", "tap closeBtn"});
+    EXPECT_TRUE(marked());
+    Play({"tap freePlayBtn", "until board diyMusic", "wait 1"});
+    Choose("song");
+    Play({"until board gameplay"});
+    LevelManager::Instance().BackToHomeScene();
+    EXPECT_FALSE(marked());
+    Play({"relaunch"});
     EXPECT_FALSE(marked());
 }
 

@@ -62,14 +62,16 @@ void UISongDIY::OnAdRewarded(bool rewarded) {
 void UISongSavedDIY::OnInit() {
     playBtn->onClick.Subscribe(*this, [this] {
         if (const auto* record = std::get_if<DIYData>(&Data()))
-            PlayDiySong(record->audioPath, WndName::level);
+            PlayDiySong(record->audioPath, record->songName, WndName::level);
     });
 }
 
 void UISongSavedDIY::OnUpdate() {
     const auto* record = std::get_if<DIYData>(&Data());
     cupList->SetNum(record ? record->cup : 0);
-    if (record) ShowFileName(*songName, std::string(Utf8::FirstGraphemes(record->songName, LongestName)));
+    if (record)
+        ShowFileName(*songName,
+                     std::string(Utf8::FirstGraphemes(Utf8::Composed(record->songName), LongestName)));
 }
 
 }  // namespace fivelane
