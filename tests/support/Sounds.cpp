@@ -64,8 +64,8 @@ std::string Transcode(std::string_view bytes, const std::string& options, const 
     const TempFolder folder;
     const std::filesystem::path from = folder / "from", to = folder / ("to" + extension);
     platform::ReplaceFile(from, bytes);
-    const std::string command =
-        fmt::format("ffmpeg -nostdin -v error -y -i '{}' {} '{}'", from.string(), options, to.string());
+    const std::string command = fmt::format("timeout 120 ffmpeg -nostdin -v error -y -i '{}' {} '{}'",
+                                            from.string(), options, to.string());
     if (Process(command).Wait() != 0) throw std::runtime_error(command);
     return platform::ReadFile(to).value();
 }
