@@ -68,6 +68,23 @@ TEST(AudioClip, ThePhonesFormatsReadOnTime) {
     }
 }
 
+TEST(AudioClip, AnAmrVoiceRecordingReads) {
+    // No encoder is at hand, so its frames hold noise: a header byte of the slowest mode and 12 bytes each.
+    std::string amr = "#!AMR\n";
+    RandomSource random;
+    for (int frame = 0; frame < 250; ++frame) {
+        amr += '\x04';
+        for (int byte = 0; byte < 12; ++byte) amr += static_cast<char>(random.Range(0, 256));
+    }
+    for (const std::string& bytes : {amr, Transcode(amr, "-c:a copy", ".3gp")}) {
+        const AudioClipPtr clip = AudioClip::FromBytes("memo", bytes);
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(clip->Frequency(), 8000);
+        EXPECT_NEAR(clip->Length(), 5, 0.03);
+        EXPECT_THAT(clip->ReadAll(), testing::Each(testing::AllOf(testing::Ge(-1.01f), testing::Le(1.01f))));
+    }
+}
+
 TEST(AudioClip, AnMp3HasItsTrueLengthWhateverItsHeaderSaysAndPrintsNothing) {
     // Its silent start takes far fewer bytes a second than the rest, which misleads any guess.
     TestSound sound = TestSound::Silence(2);

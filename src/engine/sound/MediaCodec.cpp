@@ -21,6 +21,8 @@ constexpr int IoBlock = 1 << 15;
 // What the libraries may read of a file, at most, between two seeks: enough for any demuxer's look-ahead, and
 // a bound on a damaged file that sends one round in circles.
 constexpr std::int64_t ReadsPerByte = 16, SpareReads = 1 << 22;
+// Seconds: the most silence made up where packets are missing.
+constexpr std::int64_t LongestGap = 10;
 
 void Silence() {
     static std::once_flag once;
@@ -108,8 +110,8 @@ public:
     }
 
     /// From the first sample to be heard to the end of the last packet that is there, whatever the header
-    /// says, going by the packets' timestamps. Where they are missing, or run backwards, the file is decoded
-    /// to count it.
+    /// says, going by the packets' timestamps. Where they are missing, run backwards or leap further than a
+    /// hole in the file explains, the file is decoded to count it.
     std::int64_t CountSamples() override {
         if (!Restart()) return 0;
         std::int64_t first = AV_NOPTS_VALUE, end = AV_NOPTS_VALUE, lengths = 0;
@@ -124,8 +126,9 @@ public:
         }
         Restart();
         if (first == AV_NOPTS_VALUE || end <= first) return 0;
-        const std::int64_t samples = Samples(end - first);
-        return samples < Samples(lengths) - frequency ? CountByDecoding() : samples;
+        const std::int64_t samples = Samples(end - first), packed = Samples(lengths);
+        const bool believable = samples >= packed - frequency && samples <= packed + LongestGap * frequency;
+        return believable ? samples : CountByDecoding();
     }
 
     bool Seek(std::int64_t sample) override {
@@ -266,7 +269,10 @@ private:
             if (pts != AV_NOPTS_VALUE && origin != AV_NOPTS_VALUE) {
                 // Timestamps may be rounded, so only what is clearly missing is made up.
                 const std::int64_t missing = Samples(pts - origin) - position;
-                if (missing > std::max<std::int64_t>(frequency / 100, Samples(2))) gap = missing;
+                // A longer leap is damage to the timestamps rather than to the sound.
+                if (missing > std::max<std::int64_t>(frequency / 100, Samples(2)) &&
+                    missing <= LongestGap * frequency)
+                    gap = missing;
             }
             waiting = true;
         }
@@ -333,15 +339,21 @@ std::unique_ptr<AudioCodec> OpenMedia(std::string_view bytes) {
 
 bool ProbesAsMp3(std::string_view bytes) {
     Silence();
-    // Enough for a few frames, or for a stream of any other kind to be told apart from them.
-    constexpr size_t Probed = 1 << 16;
-    const size_t size = std::min(bytes.size(), Probed);
-    std::vector<std::uint8_t> padded(size + AVPROBE_PADDING_SIZE);
-    std::copy_n(bytes.begin(), size, padded.begin());
-    AVProbeData probe{
-        .filename = "", .buf = padded.data(), .buf_size = static_cast<int>(size), .mime_type = ""};
-    const AVInputFormat* found = av_probe_input_format(&probe, 1);
-    return found && std::string_view(found->name) == "mp3";
+    // A little is enough for most files, and a clear answer stops the search; a stream that starts with junk
+    // may need more before its frames stand out.
+    for (const size_t probed : {size_t{1} << 12, size_t{1} << 14, size_t{1} << 16}) {
+        const size_t size = std::min(bytes.size(), probed);
+        std::vector<std::uint8_t> padded(size + AVPROBE_PADDING_SIZE);
+        std::copy_n(bytes.begin(), size, padded.begin());
+        AVProbeData probe{
+            .filename = "", .buf = padded.data(), .buf_size = static_cast<int>(size), .mime_type = ""};
+        const bool last = size == bytes.size() || probed == size_t{1} << 16;
+        int score = last ? 0 : AVPROBE_SCORE_RETRY;
+        if (const AVInputFormat* found = av_probe_input_format2(&probe, 1, &score))
+            return std::string_view(found->name) == "mp3";
+        if (last) return false;
+    }
+    return false;
 }
 
 }  // namespace fivelane
