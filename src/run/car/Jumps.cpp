@@ -88,16 +88,20 @@ void Jumps::SmalllJump(float seconds) {
 // By the run's timer, like a flight, so a hop holds still whenever the run stands.
 Routine Jumps::Hop(double from, float seconds) {
     const PlayerController& player = Player();
+    std::optional<double> shown;
     while (true) {
-        const double done = seconds > 0 ? (player.timer - from) / seconds : 1;
-        const auto t = static_cast<float>(std::min(done, 1.0));
-        // It moves whichever car is driven: a door may swap it in mid-air.
-        Transform& car = player.car->transform;
-        const float rise = Eased(Ease::OutQuad, 1 - std::abs(2 * t - 1));
-        const float pitch = t < 0.5f ? -rise : Mix(-1.0f, 1.0f, Eased(Ease::OutQuad, 2 * t - 1));
-        car.SetLocalPosition({car.LocalPosition().x, HopHeight * rise, 0})
-            .SetLocalAngles({HopPitch * pitch, 0, 0});
-        if (t >= 1) break;
+        if (shown != player.timer) {  // while the run stands, so does the car
+            shown = player.timer;
+            const auto t =
+                static_cast<float>(seconds > 0 ? std::min((player.timer - from) / seconds, 1.0) : 1);
+            // It moves whichever car is driven: a door may swap it in mid-air.
+            Transform& car = player.car->transform;
+            const float rise = Eased(Ease::OutQuad, 1 - std::abs(2 * t - 1));
+            const float pitch = t < 0.5f ? -rise : Mix(-1.0f, 1.0f, Eased(Ease::OutQuad, 2 * t - 1));
+            car.SetLocalPosition({car.LocalPosition().x, HopHeight * rise, 0})
+                .SetLocalAngles({HopPitch * pitch, 0, 0});
+            if (t >= 1) break;
+        }
         co_await NextFrame();
     }
     LandSmallJump();
