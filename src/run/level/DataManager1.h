@@ -25,6 +25,7 @@ public:
     /// From `seconds` into the song.
     void PlayGameBGSound(double seconds = 0) const {
         if (!soundAudioSource) return;
+        soundAudioSource->Stop();
         soundAudioSource->SetTime(seconds);
         soundAudioSource->Play();
     }
