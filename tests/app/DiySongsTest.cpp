@@ -73,7 +73,7 @@ TEST_F(DiySongs, APickedSongWithAnOddNameIsDrivenAndKept) {
     Play({"tap freePlayBtn", "until board diyMusic", "wait 1"});
     Choose(listed);
     Play({"shot diy-loading.png"});
-    PlayAgainFromCardAfterRelaunch(shown);
+    PlayAgainFromCardAfterRelaunch(shown + "…");
     EXPECT_THAT(DIYSoundDataManager::Instance().GetSavedDIYSong(), ElementsAre(name));
 }
 

@@ -7,6 +7,7 @@ GAME_PACKAGES=(
     libfreetype-dev libharfbuzz-dev libfribidi-dev libutf8proc-dev
     libcurl4-openssl-dev libssl-dev libsqlite3-dev nlohmann-json3-dev libfmt-dev libre2-dev libcli11-dev
     libfluidsynth-dev fluid-soundfont-gm librsvg2-bin fonts-inter fonts-noto-core fonts-noto-cjk
+    fonts-noto-color-emoji
 )
 TEST_PACKAGES=(
     clang-format-14 libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev

@@ -23,6 +23,7 @@
 #include "services/ads/OpenAdManager.h"
 #include "services/analytics/AnalyticDataHelper.h"
 #include "services/remoteconfig/RemoteData.h"
+#include "ui/localization/LanguageManager.h"
 #include "ui/windows/WindowManager.h"
 
 namespace fivelane {
@@ -109,6 +110,8 @@ void GameOverWnd::ShowNumbers(const SongLevelData& song, const Earnings& earned)
     LevelName->SetText(coinLevel ? Notices::Instance().Text("coin_level") : song.Name);
     ThisScore->CountTo(run.score);
     BestScore->SetText(std::to_string(song.ScoreNum()));
+    // The label comes first as the line is read, from the right in a right-to-left language.
+    BestScore->GetObject().SetSiblingIndex(LanguageManager::rightToLeft() ? 0 : 1);
     bestImage->SetActive(earned.newBest);
     BestScore->GetObject().Parent()->SetActive(!earned.newBest);
     Completion->SetText(fmt::format("{}%", static_cast<int>(Progress(run, song) * 100)));
