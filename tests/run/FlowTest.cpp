@@ -119,6 +119,22 @@ TEST_F(Flow, AHopThatLandsInAResumeCountdownPutsItsFlamesOut) {
     EXPECT_FALSE(SelectDoorManager::Instance().IsOnFever);
 }
 
+TEST_F(Flow, TheDevelopersKeysGiveFeverAndSlideThePictureOnlyInADevelopersBuild) {
+    for (const bool developers : {false, true}) {
+        SCOPED_TRACE(developers);
+        if (developers) RelaunchWithSettings(R"({"devTools": {"build": "debug"}})");
+        LoadAndStart(ShortSong());
+        for (const Key key : {Key::F, Key::Right})
+            Inject({.type = platform::InputEvent::Type::KeyDown, .key = key});
+        Step(10);
+        EXPECT_EQ(Player().isFever, developers);
+        EXPECT_EQ(Player().sf->offset.x > 0, developers);
+        for (const Key key : {Key::F, Key::Right})
+            Inject({.type = platform::InputEvent::Type::KeyUp, .key = key});
+        ASSERT_TRUE(Reaches(gameOver, 20));
+    }
+}
+
 TEST_F(Flow, EveryWayOutOfAPauseRestoresTheTimeScale) {
     const std::function<void()> waysOut[] = {
         [] { Game().SetPause(false); },

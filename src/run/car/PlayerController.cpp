@@ -2,6 +2,7 @@
 
 #include "run/car/PlayerController.h"
 
+#include "core/framework/DeveloperBuild.h"
 #include "core/save/DataManager.h"
 #include "core/tables/CarData.h"
 #include "core/util/ItemConstData.h"
@@ -35,6 +36,7 @@ void PlayerController::OnStart() {
     game.PrepareEnterGame = false;
     ItemConstData::State().canShowIntersAd = true;
     moneyChannel = GameManager::IsMoneyChannel();
+    developerKeys = CurrentDeveloperBuild() != DeveloperBuild::Release;
     changeTime = static_cast<float>(DataManager::ChangeTime.Get()) / 1000;
     steering->MoveRate = RunSettings::CalcGameSentivity(RunSettings::GameSentivity());
 
@@ -137,6 +139,7 @@ void PlayerController::AwardByTime() {
 }
 
 void PlayerController::DeveloperKeys() {
+    if (!developerKeys) return;
     const float step = 3 * Time::Delta();
     if (Input::KeyHeld(Key::Right)) sf->offset = {std::min(sf->offset.x + step, Steering::maxBoundary), 0};
     if (Input::KeyHeld(Key::Left)) sf->offset = {std::max(sf->offset.x - step, -Steering::maxBoundary), 0};
