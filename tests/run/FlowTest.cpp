@@ -14,6 +14,7 @@
 #include "run/car/Jumps.h"
 #include "run/car/Steering.h"
 #include "run/doors/SelectDoorManager.h"
+#include "run/level/DataManager1.h"
 #include "run/level/LevelManager.h"
 #include "run/level/SongChoice.h"
 #include "run/road/SpawSpline.h"
@@ -133,6 +134,14 @@ TEST_F(Flow, TheDevelopersKeysGiveFeverAndSlideThePictureOnlyInADevelopersBuild)
             Inject({.type = platform::InputEvent::Type::KeyUp, .key = key});
         ASSERT_TRUE(Reaches(gameOver, 20));
     }
+}
+
+TEST_F(Flow, ALevelSceneWithoutItsSongSourceStillPlaysToTheEnd) {
+    LoadAndStart(ShortSong());
+    DataManager1::Instance()->soundAudioSource = {};
+    DriveTo(3);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(Reaches(gameOver, 20));
 }
 
 TEST_F(Flow, EveryWayOutOfAPauseRestoresTheTimeScale) {

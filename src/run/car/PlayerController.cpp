@@ -97,10 +97,11 @@ void PlayerController::OnFrame() {
 
 void PlayerController::SpeedUp() const {
     if (timer < LeadIn) return;
-    const AudioSource& song = *DataManager1::Instance()->soundAudioSource;
+    const AudioSource* song = DataManager1::Instance()->GetCurrentAudioClip();
     // A song that has played out, or could not be played, sets no pace.
-    const bool silent = playMusic && !song.IsPlaying();
-    Time::SetScale(silent ? 1 : SyncTimeScale(static_cast<float>(timer - LeadIn - changeTime - song.Time())));
+    const bool silent = !song || (playMusic && !song->IsPlaying());
+    Time::SetScale(silent ? 1
+                          : SyncTimeScale(static_cast<float>(timer - LeadIn - changeTime - song->Time())));
 }
 
 bool PlayerController::HasHeard(int milliseconds) const {
