@@ -14,6 +14,7 @@
 #include "screens/cars/DisplayCarManager.h"
 #include "screens/popups/DailyBonusWnd.h"
 #include "screens/popups/PopWnd.h"
+#include "screens/results/Rewards.h"
 #include "services/Services.h"
 #include "services/ads/OpenAdManager.h"
 #include "support/LoopbackServer.h"
@@ -116,6 +117,23 @@ TEST_F(Popups, TheFreeColourAndTheFreeCarAreEachGivenOnce) {
     PopWnd::Instance()->GameOverPanelPopList = {PopWnd::PopPriorityType::freeCar};
     PopWnd::Instance()->PopPanelFunc(PopWnd::PopPosition::gameover);
     PlayScript("wait 1\n expect controls != NewBgUseBtn");
+}
+
+TEST_F(Popups, LeavingTheResultsBeforeTheCrownsAreDoneStillMakesTheirOffersOnce) {
+    LaunchOnChannel("", R"({"FreeColorNumber": "1", "FreeCarNumber": "2"})");
+    PlayScript("song 1001\n start\n play\n until board gameOver");
+    const double shown = Time::Now();
+    PlayScript("tap homeBtn");
+    ASSERT_LT(Time::Now() - shown, 1.1) << "the crowns are still being lit";
+    PlayScript("wait 3\n expect board level\n expect controls UnlockFreeColorReceiveBtn");
+    EXPECT_TRUE(CarColorTable::IsUnlocked(Pixie, 0));
+    PlayScript("tap UnlockFreeColorReceiveBtn\n wait 1\n expect controls != UnlockFreeColorReceiveBtn");
+
+    LaunchOnChannel(ItemConstData::FreeSong, R"({"FreeSongs_PlayCount": "5"})");
+    PlayScript("song 1002\n start\n play\n until board gameOver\n tap replayBtn\n wait 3");
+    ASSERT_TRUE(PopWnd::Instance()->songleveldata);
+    EXPECT_TRUE(PopWnd::Instance()->songleveldata->IsUnLock());
+    EXPECT_EQ(FreeSongNumber.Get(), 1);
 }
 
 TEST_F(Popups, APassShowsOnePageAtMostAndDropsTheRestOfEveryQueue) {
