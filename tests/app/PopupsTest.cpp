@@ -34,13 +34,24 @@ protected:
         PlayScript("until controls mBtnEnter");
     }
 
-    /// With a channel table of one bucket, and these remote values.
+    /// With these remote values, drawn into that bucket of the shipped table as a new player is, which the
+    /// GM panel's channel command then shows.
     void LaunchOnChannel(const std::string& channel, const std::string& remoteValues) {
         server.Serve("/remote", {remoteValues});
         Launch(fmt::format(R"({{"remoteConfigUrl": "{}"}})", server.Url("/remote")));
-        ChannelDataManager::Instance().GetFirstItem()->Name = channel;
-        ChannelDataManager::Instance().DistributeChannel(0);
+        ChannelDataManager& channels = ChannelDataManager::Instance();
+        float before = 0;  // the shares of the buckets ahead of it
+        for (const ChannelData* row : channels.GetAllItem()) {
+            if (row->Name == channel) break;
+            before += row->Percent;
+        }
+        ASSERT_EQ(channels.DistributeChannel(before + 0.01f), channel);
+        for (int tap = 0; tap < 8; ++tap) PlayScript("tap UITrophy");
+        PlayScript("wait 1\n tap gmInput\n type bx\n tap commandButton");
+        PlayScript(fmt::format("expect texts {}\n tap closeGm\n wait 0.5", channel));
     }
+
+    static std::string RewardChannel() { return GameManager::GetChannel("Reward"); }
 
     void FinishRun() { PlayScript("start\n play\n until board gameOver\n wait 3"); }
 
@@ -92,7 +103,7 @@ TEST_F(Popups, TheCoinRewardPaysOnceOrThreeTimesWithItsAd) {
 
 TEST_F(Popups, TheFreeColourAndTheFreeCarAreEachGivenOnce) {
     const std::string remoteValues = R"({"FreeColorNumber": "1", "FreeCarNumber": "2"})";
-    LaunchOnChannel("", remoteValues);
+    LaunchOnChannel(RewardChannel(), remoteValues);
     const CarData& gift = *CarDataManager::Instance().GetItem(Pixie);
     PlayScript("song 1001");
     FinishRun();
@@ -109,7 +120,7 @@ TEST_F(Popups, TheFreeColourAndTheFreeCarAreEachGivenOnce) {
     PlayScript("shot popup-car.png\n tap NewBgUseBtn\n until board gameplay\n until car 3002");
 
     // The count of songs starts again with each launch.
-    LaunchOnChannel("", remoteValues);
+    LaunchOnChannel(RewardChannel(), remoteValues);
     PlayScript("song 1001");
     FinishRun();
     PlayScript("expect controls != UnlockFreeColorReceiveBtn");
@@ -120,7 +131,7 @@ TEST_F(Popups, TheFreeColourAndTheFreeCarAreEachGivenOnce) {
 }
 
 TEST_F(Popups, LeavingTheResultsBeforeTheCrownsAreDoneStillMakesTheirOffersOnce) {
-    LaunchOnChannel("", R"({"FreeColorNumber": "1", "FreeCarNumber": "2"})");
+    LaunchOnChannel(RewardChannel(), R"({"FreeColorNumber": "1", "FreeCarNumber": "2"})");
     PlayScript("song 1001\n start\n play\n until board gameOver");
     const double shown = Time::Now();
     PlayScript("tap homeBtn");
