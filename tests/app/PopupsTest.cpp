@@ -2,6 +2,7 @@
 
 #include "GameTest.h"
 #include "core/save/DiamondsManager.h"
+#include "core/save/GameDataManager.h"
 #include "core/tables/CarData.h"
 #include "core/tables/ChannelData.h"
 #include "core/tables/SongData.h"
@@ -17,6 +18,7 @@
 #include "screens/results/Rewards.h"
 #include "services/Services.h"
 #include "services/ads/OpenAdManager.h"
+#include "support/LogCapture.h"
 #include "support/LoopbackServer.h"
 #include "ui/windows/WindowManager.h"
 
@@ -99,6 +101,30 @@ TEST_F(Popups, TheCoinRewardPaysOnceOrThreeTimesWithItsAd) {
     PlayScript("tap NewBgPopGetCoinAdBtn\n expect controls != NewBgPopGetCoinAdBtn");
     PlayScript("tap Car\n tap Songs\n wait 1\n expect controls != ReceiveTextBtn");
     EXPECT_EQ(DiamondsManager::Instance().Diamonds(), balance + 3 * GameManager::Instance().GetCoinNumber);
+}
+
+TEST_F(Popups, ACoinLevelCutShortIsDueAgainAndLeavesTheSongListPlayingTheLastSong) {
+    Launch();
+    PlayScript("song 1002\n start\n play\n until board gameOver");
+    DataManager::CoinLevelPlayedNumber.Set(3);
+    PlayScript(
+        "tap replayBtn\n until board gameplay\n play 3\n relaunch\n until controls mBtnEnter\n wait 1");
+    EXPECT_EQ(GameDataManager::Instance().PlaySongId, 1002) << "the music of the song list";
+
+    PlayScript(R"(
+        song 1001
+        start
+        play
+        until board gameOver
+        wait 1
+        tap "COIN LEVEL"
+        until board gameplay
+    )");
+    const LogCapture log;
+    PlayScript("play\n until controls ReceiveTextBtn\n tap ReceiveTextBtn\n wait 1");
+    EXPECT_EQ(DataManager::CoinLevelPlayedNumber.Get(), 0);
+    EXPECT_EQ(GameDataManager::Instance().PlaySongId, 1001);
+    EXPECT_THAT(log.Text(), testing::Not(testing::HasSubstr("Play Back Music Data Is Null")));
 }
 
 TEST_F(Popups, TheFreeColourAndTheFreeCarAreEachGivenOnce) {

@@ -198,7 +198,7 @@ TEST_F(Flow, AReplayAfterThreeSongsIsTheCoinLevelWhichEndsAtHome) {
     Play();
     EXPECT_EQ(screens.board, level);
     EXPECT_EQ(screens.coinPopups, 1);
-    EXPECT_EQ(DataManager::CoinLevelPlayedNumber.Get(), 0);
+    EXPECT_EQ(DataManager::CoinLevelPlayedNumber.Get(), 3) << "until its reward is credited";
 }
 
 TEST_F(Flow, ANewSpeedLaysTheRoadAgainAndHighMileageReachesTheLastPlatform) {
