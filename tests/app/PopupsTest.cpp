@@ -8,6 +8,7 @@
 #include "core/tables/SongData.h"
 #include "core/util/GlobalFunc.h"
 #include "core/util/ItemConstData.h"
+#include "engine/App.h"
 #include "engine/CurrentPlatform.h"
 #include "run/Seams.h"
 #include "run/level/GameManager.h"
@@ -258,6 +259,20 @@ TEST_F(Popups, AnAppOpenAdCoversTheGameUntilItIsClosed) {
     )");
     OutsideServices().ads->ShowDebugView();
     PlayScript("tap AdCloseBtn\n until controls mBtnEnter 1");
+}
+
+TEST_F(Popups, AnAppOpenAdCoversTheConfettiOfTheResults) {
+    Launch(R"({"adInventory": true})");
+    OpenAdManager::SetIsFirstInGame(false);
+    PlayScript("song 1001\n start\n play\n until board gameOver\n expect crowns 3\n wait 1.2");
+    PlayScript(
+        "background\n wait 60\n foreground\n until controls AdCloseBtn 2\n shot popup-ad-on-results.png");
+    // The confetti flies on under the page, which shows nothing that moves.
+    const platform::Picture first = App::Current().Screenshot();
+    game.Step(6);
+    const platform::Picture later = App::Current().Screenshot();
+    ASSERT_EQ(first.rgba.size(), later.rgba.size());
+    EXPECT_EQ(std::ranges::mismatch(first.rgba, later.rgba).in1, first.rgba.end());
 }
 
 TEST_F(Popups, AnAppOpenAdCostsNeitherTheRunNorItsRevive) {
