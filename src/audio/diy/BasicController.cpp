@@ -14,6 +14,8 @@ namespace {
 constexpr float ShortestSongSeconds = 30;
 constexpr float LongestSongSeconds = 300;
 constexpr float ToastSeconds = 2;
+// A chart with fewer notes than one in this many seconds has found no beat to play to.
+constexpr float MostSecondsPerNote = 5;
 constexpr char GenerateRoutine[] = "Generate";
 
 }  // namespace
@@ -50,7 +52,7 @@ void BasicController::OnReadyToPlay() {
 }
 
 Routine BasicController::Generate() {
-    const ChartRules::ClipSize size{audioClip->Samples(), audioClip->Length()};
+    const ChartRules::ClipSize size{AnalysisSamples(*audioClip), audioClip->Length()};
     ChartRows& rows = timePointConfigList;
     rows.clear();
     cupTime.clear();
@@ -63,7 +65,10 @@ Routine BasicController::Generate() {
 
     const int noteRank = DIYChartSettings::Instance().diyNoteRank;
     rows = ChartRules::PlaceNotes(songAnalyzer->all(), size, noteRank, Random::Source());
-    if (rows.empty()) co_return Finish(ChartOutcome::NoNotes);
+    if (rows.empty() || static_cast<float>(rows.size()) < size.seconds / MostSecondsPerNote) {
+        Log::Info("Only {} notes in {} s", rows.size(), size.seconds);
+        co_return Finish(ChartOutcome::NoNotes);
+    }
     co_await NextFrame();
 
     ChartRules::PlaceDoors(rows, size.seconds, Random::Source());
