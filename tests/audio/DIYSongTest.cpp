@@ -1,3 +1,5 @@
+#include <soxr.h>
+
 #include <limits>
 
 #include "audio/diy/BasicController.h"
@@ -7,6 +9,7 @@
 #include "audio/diy/SongImport.h"
 #include "core/framework/Seams.h"
 #include "core/tables/SongData.h"
+#include "platform/Assets.h"
 #include "support/LaunchTest.h"
 #include "support/Sounds.h"
 
@@ -69,6 +72,48 @@ TEST_F(DIYSongTest, UnusualFilesStillChart) {
         {"truncated", mp3.substr(0, mp3.size() / 2)}};
     for (const auto& [name, bytes] : files) {
         EXPECT_EQ(Chart(AudioClip::FromBytes(name, bytes)), ChartOutcome::Written) << name;
+    }
+}
+
+/// `music` at `rate`, its loudest sample at `peakDb` below full scale.
+AudioClipPtr AtRateAndLevel(const TestSound& music, int rate, double peakDb) {
+    TestSound sound{std::vector<float>(music.samples.size() * rate / music.rate + 1), rate};
+    const soxr_quality_spec_t quality = soxr_quality_spec(SOXR_VHQ, 0);
+    size_t made = 0;
+    soxr_oneshot(music.rate, rate, 1, music.samples.data(), music.samples.size(), nullptr,
+                 sound.samples.data(), sound.samples.size(), &made, nullptr, &quality, nullptr);
+    sound.samples.resize(made);
+    const float peak = std::ranges::max(sound.samples, {}, [](float value) { return std::abs(value); });
+    const auto gain = static_cast<float>(std::pow(10, peakDb / 20) / std::abs(peak));
+    for (float& sample : sound.samples) sample *= gain;
+    return sound.Clip();
+}
+
+TEST_F(DIYSongTest, TheSameMusicChartsAlikeAtEveryRateAndLevel) {
+    TestSound song;
+    const std::vector<float> stereo =
+        AudioClip::FromFile(platform::AssetFolder() / "resources/Songs/1007.mp3")->ReadAll();
+    for (size_t i = 0; i < stereo.size(); i += 2) song.samples.push_back((stereo[i] + stereo[i + 1]) / 2);
+
+    for (const auto& [name, music] : {std::pair{"drums", TestSound::Drums(123, 60, 96000)}, {"song", song}}) {
+        std::vector<int> reference;
+        for (const int rate : {44100, 8000, 22050, 48000, 96000}) {
+            for (const double level : {0.0, -20.0}) {
+                SCOPED_TRACE(fmt::format("{} at {} Hz and {} dB", name, rate, level));
+                ASSERT_EQ(Chart(AtRateAndLevel(music, rate, level)), ChartOutcome::Written);
+                std::vector<int> times;
+                for (const noteStruct& row : control->timePointConfigList) times.push_back(row.StartTime);
+                if (reference.empty()) reference = times;
+
+                // Within a frame of one in the chart of the mastered 44.1 kHz file.
+                const auto onBeat = std::ranges::count_if(times, [&](int time) {
+                    return std::ranges::any_of(reference,
+                                               [&](int other) { return std::abs(other - time) <= 34; });
+                });
+                EXPECT_NEAR(times.size(), reference.size(), reference.size() / 4.0);
+                EXPECT_GE(onBeat, times.size() * 3 / 4);
+            }
+        }
     }
 }
 

@@ -14,7 +14,7 @@ namespace {
 constexpr float ShortestSongSeconds = 30;
 constexpr float LongestSongSeconds = 300;
 constexpr float ToastSeconds = 2;
-// A chart with fewer notes than one in this many seconds has found no beat to play to.
+// A chart with fewer notes and cups than one in this many seconds has found no beat to play to.
 constexpr float MostSecondsPerNote = 5;
 constexpr char GenerateRoutine[] = "Generate";
 
@@ -65,10 +65,7 @@ Routine BasicController::Generate() {
 
     const int noteRank = DIYChartSettings::Instance().diyNoteRank;
     rows = ChartRules::PlaceNotes(songAnalyzer->all(), size, noteRank, Random::Source());
-    if (rows.empty() || static_cast<float>(rows.size()) < size.seconds / MostSecondsPerNote) {
-        Log::Info("Only {} notes in {} s", rows.size(), size.seconds);
-        co_return Finish(ChartOutcome::NoNotes);
-    }
+    if (rows.empty()) co_return Finish(ChartOutcome::NoNotes);
     co_await NextFrame();
 
     ChartRules::PlaceDoors(rows, size.seconds, Random::Source());
@@ -77,6 +74,9 @@ Routine BasicController::Generate() {
     cupTime = ChartRules::PlaceCups(rows, size.seconds);
     noteCount = static_cast<int>(rows.size() - cupTime.size());
     Log::Info("Charted {} notes and {} cups", noteCount, cupTime.size());
+    const auto takes = std::ranges::count_if(rows, [](const noteStruct& row) { return !row.IsDoor(); });
+    if (static_cast<float>(takes) < size.seconds / MostSecondsPerNote)
+        co_return Finish(ChartOutcome::NoNotes);
     co_await NextFrame();
 
     if (!DIYNotesWriter::write(audioClip->name + ".txt", rows, NoteDataManager::Instance().DIYNotePath)) {
