@@ -1,7 +1,9 @@
 #include <soxr.h>
 
 #include <limits>
+#include <numeric>
 
+#include "audio/analysis/Frames.h"
 #include "audio/diy/BasicController.h"
 #include "audio/diy/DIYNotesWriter.h"
 #include "audio/diy/DIYSoundAsset.h"
@@ -10,6 +12,7 @@
 #include "core/framework/Seams.h"
 #include "core/tables/SongData.h"
 #include "platform/Assets.h"
+#include "platform/Files.h"
 #include "support/LaunchTest.h"
 #include "support/Sounds.h"
 
@@ -54,7 +57,7 @@ TEST_F(DIYSongTest, AChartIsWrittenOnTheBeatAndReadsBack) {
         const NoteData& made = control->timePointConfigList[i];
         EXPECT_EQ(std::tuple(rows[i].StartTime, rows[i].Lines(), rows[i].Left, rows[i].Right),
                   std::tuple(made.StartTime, made.Lines(), made.Left, made.Right));
-        EXPECT_EQ(rows[i].StartTime % 600, 33);  // a frame after its click
+        EXPECT_EQ(rows[i].StartTime % 600, 33 - AnalysisLatencyMs);  // the first frame after its click
     }
 }
 
@@ -114,6 +117,50 @@ TEST_F(DIYSongTest, TheSameMusicChartsAlikeAtEveryRateAndLevel) {
                 EXPECT_GE(onBeat, times.size() * 3 / 4);
             }
         }
+    }
+}
+
+TEST_F(DIYSongTest, NotesComeWhenTheirSoundsAreHeard) {
+    struct Case {
+        std::string name;
+        AudioClipPtr clip;
+        std::vector<double> onsets;  // seconds
+    };
+    std::vector<Case> cases;
+    for (const int rate : {44100, 48000}) {
+        for (const double bpm : {97.0, 123.0}) {
+            cases.push_back({fmt::format("drums at {} bpm, {} Hz", bpm, rate),
+                             TestSound::Drums(bpm, 60, rate).Clip(), TestSound::HitTimes(bpm, 60)});
+        }
+        Case clicks{fmt::format("clicks at {} Hz", rate), TestSound::Clicks(131, 60, rate).Clip()};
+        for (double time = 60 / 131.0; time < 60; time += 60 / 131.0) {
+            clicks.onsets.push_back(static_cast<double>(std::llround(time * rate)) / rate);
+        }
+        cases.push_back(std::move(clicks));
+    }
+    // The shipped songs' own charts mark where their notes begin.
+    for (const std::string song : {"1001", "1004", "1010", "1017", "1023"}) {
+        const auto folder = platform::AssetFolder() / "resources";
+        Case recording{song, AudioClip::FromFile(folder / "Songs" / (song + ".mp3"))};
+        const std::string chart = platform::ReadFile(folder / "Notes" / (song + ".txt")).value();
+        for (const NoteData& row : TableParser::ParseValue<NoteData>(chart).value()) {
+            recording.onsets.push_back(row.StartTime / 1000.0);
+        }
+        cases.push_back(std::move(recording));
+    }
+
+    for (Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        ASSERT_EQ(Chart(std::move(each.clip)), ChartOutcome::Written);
+        std::vector<double> lateness;  // ms, of each note near a sound
+        for (const noteStruct& row : control->timePointConfigList) {
+            const double time = row.StartTime / 1000.0;
+            const double onset =
+                std::ranges::min(each.onsets, {}, [&](double at) { return std::abs(at - time); });
+            if (std::abs(onset - time) < 0.08) lateness.push_back((time - onset) * 1000);
+        }
+        EXPECT_GT(lateness.size(), control->timePointConfigList.size() / 2);
+        EXPECT_NEAR(std::accumulate(lateness.begin(), lateness.end(), 0.0) / std::ssize(lateness), 0, 10);
     }
 }
 

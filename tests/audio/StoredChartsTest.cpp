@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "audio/analysis/Frames.h"
 #include "audio/diy/BasicController.h"
 #include "platform/Assets.h"
 #include "platform/Files.h"
@@ -54,8 +55,9 @@ protected:
         EXPECT_TRUE(WaitUntil([&] { return !control.IsWorking(); }));
         std::string text;
         for (const noteStruct& row : control.timePointConfigList) {
-            text +=
-                fmt::format("{} {} {} {}\n", row.StartTime, fmt::join(row.Lines(), " "), row.Left, row.Right);
+            // Every row moved by the same latency, and by nothing else.
+            text += fmt::format("{} {} {} {}\n", row.StartTime + AnalysisLatencyMs,
+                                fmt::join(row.Lines(), " "), row.Left, row.Right);
         }
         control.GetObject().Destroy();
         return fmt::format("{}\t{}\t{:016x}\n", name, control.timePointConfigList.size(), Hash(text));

@@ -14,14 +14,12 @@
 #include <stop_token>
 #include <vector>
 
+#include "audio/analysis/Frames.h"
 #include "engine/sound/AudioClip.h"
 
 struct soxr;
 
 namespace fivelane {
-
-/// Every clip is analysed at this rate, at which the frames and the thresholds were made.
-inline constexpr int AnalysisRate = 44100;
 
 /// Samples per channel once the clip is at `AnalysisRate`.
 std::int64_t AnalysisSamples(const AudioClip& clip);

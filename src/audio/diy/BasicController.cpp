@@ -75,8 +75,12 @@ Routine BasicController::Generate() {
     noteCount = static_cast<int>(rows.size() - cupTime.size());
     Log::Info("Charted {} notes and {} cups", noteCount, cupTime.size());
     const auto takes = std::ranges::count_if(rows, [](const noteStruct& row) { return !row.IsDoor(); });
-    if (static_cast<float>(takes) < size.seconds / MostSecondsPerNote)
+    if (static_cast<float>(takes) < size.seconds / MostSecondsPerNote) {
         co_return Finish(ChartOutcome::NoNotes);
+    }
+    // Each row goes where its sound is heard, not where the analysis noticed it.
+    for (noteStruct& row : rows) row.StartTime -= AnalysisLatencyMs;
+    for (int& cup : cupTime) cup -= AnalysisLatencyMs;
     co_await NextFrame();
 
     if (!DIYNotesWriter::write(audioClip->name + ".txt", rows, NoteDataManager::Instance().DIYNotePath)) {
