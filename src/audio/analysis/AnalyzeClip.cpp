@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 #include "audio/analysis/DIYUtil.h"
 
@@ -166,11 +167,12 @@ std::optional<DIYSongData> AnalyzeClip(const AudioClip& clip, const AnalysisPlan
 
 std::optional<DIYSongData> AnalyzeClip(const AudioClip& clip, SignalPipe& pipe, const AnalysisPlan& plan,
                                        const std::stop_token& stop) {
-    std::optional<DIYSongData> song = Analyze(
+    // However this ends, the decoding must not wait for it.
+    const std::unique_ptr<SignalPipe, void (*)(SignalPipe*)> closing(&pipe,
+                                                                     [](SignalPipe* open) { open->Close(); });
+    return Analyze(
         clip, plan, stop, [&](std::vector<float>& block) { return pipe.Pop(block, stop); },
         [&] { return pipe.Peak(); });
-    pipe.Close();
-    return song;
 }
 
 }  // namespace fivelane
