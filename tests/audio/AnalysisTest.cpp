@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "audio/analysis/AnalyzeClip.h"
+#include "audio/analysis/DIYUtil.h"
 #include "audio/analysis/RealFFT.h"
 #include "engine/Random.h"
 #include "platform/Files.h"
@@ -48,6 +49,11 @@ TEST(RealFFT, MatchesItsDefinition) {
             EXPECT_NEAR(packed[2 * bin + 1], sum.imag(), 1e-5);
         }
     }
+    std::vector<float> magnitudes(n / 2 - 1);
+    DIYUtil::SpectrumMagnitude(packed, magnitudes);
+    std::vector<float> direct(magnitudes.size());
+    RealFFT(n).Magnitudes(signal, 1, direct);
+    EXPECT_EQ(direct, magnitudes);  // to the last bit, for the charts' sake
     EXPECT_THROW(RealFFT(12), std::invalid_argument);
 }
 

@@ -34,7 +34,6 @@ public:
 
 private:
     RealFFT fft;
-    std::vector<float> mono;
     std::vector<float> magnitude;
 };
 

@@ -60,4 +60,17 @@ void RealFFT::Forward(std::span<float> data) {
     }
 }
 
+void RealFFT::Magnitudes(std::span<const float> values, float gain, std::span<float> magnitudes) {
+    for (size_t k = 0; k < values.size(); ++k) plan->values[k] = values[k] * gain;
+    fftwf_execute(plan->plan);
+
+    const fftwf_complex* bins = plan->bins;
+    const float scale = 1 / std::sqrt(static_cast<float>(values.size()));
+    for (size_t m = 0; m < magnitudes.size(); ++m) {
+        const float real = bins[m + 1][0] * scale;
+        const float imaginary = bins[m + 1][1] * scale;
+        magnitudes[m] = std::sqrt(real * real + imaginary * imaginary);
+    }
+}
+
 }  // namespace fivelane

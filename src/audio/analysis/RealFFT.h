@@ -18,6 +18,10 @@ public:
     /// real and imaginary parts of bins 1 to n/2 - 1.
     void Forward(std::span<float> data);
 
+    /// The magnitudes of bins 1 to n/2 - 1 of the transform of `values` times `gain`, without writing the
+    /// transform out: the same as `Forward` followed by `DIYUtil::SpectrumMagnitude`, to the last bit.
+    void Magnitudes(std::span<const float> values, float gain, std::span<float> magnitudes);
+
 private:
     struct Plan;
     std::unique_ptr<Plan> plan;
