@@ -44,6 +44,42 @@ TestSound TestSound::Clicks(double bpm, double seconds, int rate) {
     return sound;
 }
 
+std::vector<double> TestSound::HitTimes(double bpm, double seconds) {
+    std::vector<double> times;
+    for (int eighth = 2; eighth * 30 / bpm + 0.5 < seconds; ++eighth) times.push_back(eighth * 30 / bpm);
+    return times;
+}
+
+TestSound TestSound::Drums(double bpm, double seconds, int rate) {
+    TestSound sound = Silence(seconds, rate);
+    RandomSource random(11);
+    const std::vector<double> hits = HitTimes(bpm, seconds);
+    for (size_t hit = 0; hit < hits.size(); ++hit) {
+        // Kick on the beats that start a half bar, snare on the others, hi-hat on every eighth.
+        const bool onBeat = hit % 2 == 0;
+        const bool kick = onBeat && hit % 4 == 0;
+        const bool snare = onBeat && !kick;
+        const double accent = random.Range(0.7f, 1.0f);
+        const auto first = static_cast<size_t>(std::llround(hits[hit] * rate));
+        const size_t length = std::min<size_t>(rate / 4, sound.samples.size() - first);
+        double phase = 0;
+        float lastNoise = 0;
+        for (size_t i = 0; i < length; ++i) {
+            const double time = static_cast<double>(i) / rate;
+            const float noise = random.Range(-1.0f, 1.0f);
+            double value = 0.15 * (noise - lastNoise) * std::exp(-time / 0.03);
+            lastNoise = noise;
+            if (kick) {
+                phase += Turn * (50 + 100 * std::exp(-time / 0.03)) / rate;
+                value += 0.6 * std::sin(phase) * std::exp(-time / 0.15);
+            }
+            if (snare) value += (0.3 * noise + 0.2 * std::sin(Turn * 200 * time)) * std::exp(-time / 0.08);
+            sound.samples[first + i] += static_cast<float>(accent * value);
+        }
+    }
+    return sound;
+}
+
 std::string TestSound::Encode(int format, int channels) const {
     std::vector<float> interleaved(samples.size() * channels);
     float* out = interleaved.data();

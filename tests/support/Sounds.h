@@ -22,6 +22,11 @@ struct TestSound {
     static TestSound Tone(double hertz, double seconds, int rate = 44100);
     /// Bursts of noise of uneven loudness, the first at one beat in. The same every time.
     static TestSound Clicks(double bpm, double seconds, int rate = 44100);
+    /// A groove of kick, snare and hi-hat on every eighth note from one beat in, its hits at `HitTimes`. The
+    /// same music, and the same every time, at any rate.
+    static TestSound Drums(double bpm, double seconds, int rate = 44100);
+    /// Where `Drums` hits, in seconds.
+    static std::vector<double> HitTimes(double bpm, double seconds);
 
     static constexpr float ToneLevel = 0.4f;
     static constexpr int Wav = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
