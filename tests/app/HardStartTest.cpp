@@ -34,6 +34,12 @@ protected:
             .Wait();
     }
 
+    /// The server's list of the resources group, as it would be whole.
+    static std::string PublishedResources() {
+        return ReplaceAll(platform::ReadFile(platform::AssetFolder() / "resources.ver.txt").value(), "Ver:1",
+                          "Ver:2");
+    }
+
     ThinInstall thin;
 };
 
@@ -99,6 +105,51 @@ TEST_F(HardStart, AServerThatNeverAnswersKeepsNobodyFromTheSongsTheyHave) {
     game.Launch();
     Play({"until controls mBtnEnter 20", "song 1002", "until board loading", "tap BackBtn", "song 1001",
           "start", "play notes"});
+}
+
+TEST_F(HardStart, BehindALoginPageNoSongIsLostOnceTheNetworkIsBack) {
+    UseServer();
+    // The list that has the new songs' hashes is cut at a line's end, with nothing to show it...
+    const std::string published = PublishedResources();
+    const auto lines = Split(published, "\n");
+    thin.server.Serve("/resources.ver.txt", {fmt::format("{}\n{}\n{}\n", lines[0], lines[1], lines[2])});
+    // ...and a song is answered by the page that asks the player to log in.
+    const std::string song = "/resources/Songs/1002.mp3";
+    thin.server.Serve(song, {"<!DOCTYPE html><html><body>Log in to use this network</body></html>"});
+    game.Launch();
+    Play({"until controls mBtnEnter", "song 1002", "until toast \"Network connection failed\" 30",
+          "until board level"});
+    game.Quit();
+
+    thin.server.Serve("/resources.ver.txt", {PublishedResources()});
+    thin.server.Serve(song, {thin.assets.Read("resources/Songs/1002.mp3")});
+    game.Launch();
+    Play({"until controls mBtnEnter", "song 1002", "start", "play notes", "expect songId 1002"});
+}
+
+TEST_F(HardStart, ABuiltInSongThatACachedListCallsMissingStillPlaysOffline) {
+    LaunchAndPlay(1001, "");
+    const fs::path cached = game.options.data / "vercache/resources.ver.txt";
+    const std::string text = platform::ReadFile(cached).value();
+    std::string list;
+    for (const std::string_view line : Split(text, "\n", EmptyPieces::Drop)) {
+        const bool isSong = line.starts_with("Songs/1001.");
+        (list += isSong ? line.substr(0, line.rfind('|')) : line) += isSong ? "|19\n" : "\n";
+    }
+    platform::ReplaceFile(cached, list);
+    game.options.settingsJson = fmt::format(R"({{"resourceUrl": "{}/{{0}}"}})", LoopbackServer::DeadUrl());
+    LaunchAndPlay(1001);
+}
+
+TEST_F(HardStart, AListOfAMillionLinesIsRefusedAndTheOneBeforeItKept) {
+    UseServer();
+    std::string huge = "Ver:2|FileCount:1000000\n";
+    for (int line = 0; line < 1'000'000; ++line)
+        huge += fmt::format("Songs/{}.mp3|abcdefgh|{}\n", line, line);
+    thin.server.Serve("/resources.ver.txt", {huge});
+    LaunchAndPlay(1001);
+    EXPECT_LT(fs::file_size(game.options.data / "vercache/resources.ver.txt"), 100'000);
+    LaunchAndPlay(1001);
 }
 
 TEST(Program, WithNoAssetsItSaysSoInOneLine) {
