@@ -1,8 +1,12 @@
 // Starting on a machine, or with files, in a bad way. WindowTest.cpp has the starts with no display.
 
+#include <thread>
+
 #include "GameTest.h"
 #include "Trials.h"
+#include "engine/CurrentPlatform.h"
 #include "engine/Random.h"
+#include "support/FullDisk.h"
 #include "support/Process.h"
 
 namespace fivelane {
@@ -150,6 +154,67 @@ TEST_F(HardStart, AListOfAMillionLinesIsRefusedAndTheOneBeforeItKept) {
     LaunchAndPlay(1001);
     EXPECT_LT(fs::file_size(game.options.data / "vercache/resources.ver.txt"), 100'000);
     LaunchAndPlay(1001);
+}
+
+TEST_F(HardStart, AServerThatAnswersAtATrickleHoldsNobodyAtTheSplash) {
+    UseServer();
+    const std::string lists = platform::ReadFile(platform::AssetFolder() / ThinInstall::ListOfLists).value();
+    thin.server.Serve(std::string("/") + ThinInstall::ListOfLists,
+                      {.body = ReplaceAll(lists, "Ver:1", "Ver:2"), .bytesPerSecond = 2});
+    game.Launch();
+    Play({"until controls mBtnEnter 20", "song 1001", "start", "play notes"});
+}
+
+TEST_F(HardStart, OnAFullDiskThePlayerIsToldAndTheRewardsShownAreSavedOnceThereIsRoom) {
+    game.Launch();
+    Play({"until controls mBtnEnter"});
+    std::optional<FullDisk> full(std::in_place, 0);
+    Play({"song 1001", "start", "play",
+          R"(until toast "Your progress could not be saved. Check your storage space" 10)", "wait 3",
+          "tap homeBtn", "tap Settings", "tap Quit", "wait 1",
+          R"(expect texts "Your latest progress is not saved yet.")", "tap stayBtn"});
+    const auto shown = std::get<double>(game.state.Read("diamonds"));
+
+    full.reset();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (CurrentPlatform().preferences.IsFailing() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    Play({"tap Settings", "tap Quit", "wait 1", R"(expect texts "Your progress is saved.")", "tap stayBtn"});
+    game.Launch();
+    Play({"until controls mBtnEnter", fmt::format("expect diamonds {}", shown)});
+}
+
+TEST_F(HardStart, ADownloadThatDoesNotFitSaysSoAndLeavesNothingBehind) {
+    UseServer();
+    game.Launch();
+    Play({"until controls mBtnEnter"});
+    {
+        const FullDisk full(100'000);
+        Play({"song 1002", R"(until toast "Not enough storage space to download the song" 30)"});
+    }
+    EXPECT_FALSE(exists(game.options.data / "vercache/resources/Songs/1002.mp3.temp"));
+    Play({"until board level", "song 1002", "start", "play notes"});
+}
+
+TEST_F(HardStart, ADamagedStoreKeepsWhatCanStillBeReadAndSaysWhenSomethingCannot) {
+    game.Launch();
+    Play({"until controls mBtnEnter", "song 1001", "start", "play"});
+    const auto earned = std::get<double>(game.state.Read("diamonds"));
+    game.Quit();
+    const fs::path store = game.options.data / "preferences.db";
+    // A wrong count of free pages fails the check of the file, though every row can still be read.
+    std::string bytes = platform::ReadFile(store).value();
+    bytes[39] = static_cast<char>(bytes[39] + 3);
+    platform::ReplaceFile(store, bytes);
+    game.Launch();
+    Play({"until controls mBtnEnter", fmt::format("expect diamonds {}", earned), "expect toast \"\""});
+    game.Quit();
+    EXPECT_TRUE(exists(game.options.data / "preferences.db.damaged-1"));
+
+    bytes = platform::ReadFile(store).value();
+    platform::ReplaceFile(store, bytes.replace(4096, 4096, 4096, '\x55'));
+    game.Launch();
+    Play({"until controls mBtnEnter", R"(until toast "Some of your saved progress could not be read" 5)"});
 }
 
 TEST(Program, WithNoAssetsItSaysSoInOneLine) {
