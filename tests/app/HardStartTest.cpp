@@ -93,10 +93,14 @@ TEST_F(HardStart, OnAReadOnlyDataFolderItPlaysWithWhatWasSavedAndSavesNothing) {
             .Wait();
     };
     chmod("a-w");
-    EXPECT_EQ(DriveWithoutPrivilege(empty, "start\nplay\nexpect trophies 3\nrelaunch\nexpect trophies 0"), 0);
+    const std::string told =
+        "until toast \"Your progress could not be saved. Check your storage space\" 10\n";
+    EXPECT_EQ(DriveWithoutPrivilege(
+                  empty, "start\nplay\nexpect trophies 3\n" + told + "relaunch\nexpect trophies 0"),
+              0);
     EXPECT_EQ(DriveWithoutPrivilege(game.options.data,
-                                    "song 1002\nexpect trophies 3\nstart\nplay\nexpect trophies 6\n"
-                                    "relaunch\nexpect trophies 3"),
+                                    "song 1002\nexpect trophies 3\nstart\nplay\nexpect trophies 6\n" + told +
+                                        "relaunch\nexpect trophies 3"),
               0);
     chmod("u+w");
 }
@@ -215,6 +219,39 @@ TEST_F(HardStart, ADamagedStoreKeepsWhatCanStillBeReadAndSaysWhenSomethingCannot
     platform::ReplaceFile(store, bytes.replace(4096, 4096, 4096, '\x55'));
     game.Launch();
     Play({"until controls mBtnEnter", R"(until toast "Some of your saved progress could not be read" 5)"});
+}
+
+TEST_F(HardStart, OnAFolderThatIsReallyFullNothingShownAsEarnedIsLostUntold) {
+    const fs::path small = thin.folder / "small";
+    fs::create_directory(small);
+    if (Process(fmt::format("mount -t tmpfs -o size=3m tmpfs '{}' 2>/dev/null", small.string())).Wait() != 0)
+        GTEST_SKIP() << "This machine cannot mount a small folder";
+    const std::shared_ptr<void> unmount(
+        nullptr, [&](void*) { Process(fmt::format("umount '{}'", small.string())).Wait(); });
+    UseServer();
+    game.options.data = small / "data";
+    game.Launch();
+    Play({"until controls mBtnEnter"});
+    const auto fill = [&](std::uintmax_t leave) {
+        const std::uintmax_t free = fs::space(small).available;
+        platform::ReplaceFile(small / "filler", std::string(free > leave ? free - leave : 0, 'x'));
+    };
+    fill(500'000);
+    Play({"song 1002", R"(until toast "Not enough storage space to download the song" 30)",
+          "until board level"});
+    EXPECT_FALSE(exists(game.options.data / "vercache/resources/Songs/1002.mp3.temp"));
+
+    // What is then earned fits where the store already has room, or the player is told that it did not.
+    fill(0);
+    bool told = false;
+    game.Watch([&](double) {
+        told = told || std::get<std::string>(game.state.Read("toast")).starts_with("Your progress could not");
+    });
+    Play({"song 1001", "start", "play", "wait 3"});
+    const auto shown = std::get<double>(game.state.Read("diamonds"));
+    game.Quit();
+    game.Launch();
+    if (!told) Play({"until controls mBtnEnter", fmt::format("expect diamonds {}", shown)});
 }
 
 TEST(Program, WithNoAssetsItSaysSoInOneLine) {
