@@ -9,6 +9,7 @@
 #include "core/util/Strings.h"
 #include "engine/gpu/Bitmap.h"
 #include "engine/sound/AudioClip.h"
+#include "platform/Files.h"
 #include "platform/Http.h"
 #include "platform/Log.h"
 #include "resources/versions/ListFetch.h"
@@ -180,6 +181,12 @@ void ResourceEngine::Record(const ResId& file, std::string_view bytes) {
     if (!group) return;
     group->Put({file.name, HashOf(bytes), static_cast<int>(bytes.size()), ResState_UseDownloaded});
     verLocal.SaveGroup(file.group);
+}
+
+std::optional<std::string> ResourceEngine::ReadBuiltInCopy(const ResId& file) {
+    const ResInfo* const info = verLocal.GetResInfo(file);
+    if (!info || info->state != ResState_UseDownloaded) return std::nullopt;
+    return platform::ReadFile(assetFolder / FullPath(file));
 }
 
 std::optional<std::string> ResourceEngine::LoadFromCacheDirect(const std::string& path) const {

@@ -48,6 +48,9 @@ public:
     /// fetched again the next time it is asked for. True when there is a built-in copy.
     bool RefetchDamaged(const ResId& file);
 
+    /// The bytes that the game was shipped with, for a file that is read from the cache folder; else empty.
+    std::optional<std::string> ReadBuiltInCopy(const ResId& file);
+
     /// Paths are within the cache folder; one that leads out of it fails like a missing file.
     std::optional<std::string> LoadFromCacheDirect(const std::string& path) const;
     bool SaveToCache(const std::string& path, std::string_view bytes) const;

@@ -6,6 +6,7 @@
 #include "Trials.h"
 #include "engine/CurrentPlatform.h"
 #include "engine/Random.h"
+#include "resources/versions/VersionList.h"
 #include "support/FullDisk.h"
 #include "support/Process.h"
 
@@ -252,6 +253,34 @@ TEST_F(HardStart, OnAFolderThatIsReallyFullNothingShownAsEarnedIsLostUntold) {
     game.Quit();
     game.Launch();
     if (!told) Play({"until controls mBtnEnter", fmt::format("expect diamonds {}", shown)});
+}
+
+TEST_F(HardStart, AnUpdatedTableWithOneBadCellLeavesTheSongsAndCarsThatWereThere) {
+    UseServer();
+    // The update's song and car tables each have a cell that does not read as a number.
+    const std::string config = ReplaceAll(thin.assets.Read("config-210.ver.txt"), "Ver:1", "Ver:2");
+    std::string list;
+    for (const std::string_view line : Split(config, "\n", EmptyPieces::Drop)) {
+        const std::string name(line.substr(0, line.find('|')));
+        const bool isSongs = ToLowerAscii(name).starts_with("tables/sounddata");
+        if (!isSongs && !name.starts_with("Tables/CarData")) {
+            (list += line) += '\n';
+            continue;
+        }
+        const std::string table =
+            ReplaceAll(thin.assets.Read("config-210/" + name), isSongs ? "\n1002\t" : "\n3002\t",
+                       isSongs ? "\n1OO2\t" : "\n3OO2\t");
+        thin.server.Serve("/config-210/" + name, {table});
+        list += fmt::format("{}|{}|{}\n", name, HashOf(table), table.size());
+    }
+    thin.server.Serve("/config-210.ver.txt", {list});
+    game.Launch();
+    Play({"until controls mBtnEnter", "wait 5"});
+    game.Quit();
+    ASSERT_NE(platform::ReadFile(game.options.data / "vercache/config-210/Tables/CarData.txt"), std::nullopt);
+
+    game.Launch();
+    Play({"until controls mBtnEnter", "song 1001", "start", "play notes", "expect car 3001"});
 }
 
 TEST(Program, WithNoAssetsItSaysSoInOneLine) {
