@@ -110,13 +110,20 @@ TEST_F(Flow, APauseInMidAirHoldsTheCarThroughTheCountdown) {
     EXPECT_EQ(Time::Scale(), 1) << "the song waited too";
 }
 
-TEST_F(Flow, AHopThatLandsInAResumeCountdownPutsItsFlamesOut) {
+TEST_F(Flow, AHopHoldsInTheAirThroughAResumeCountdownAndPutsItsFlamesOutOnLanding) {
     LoadAndStart(Compose({{500, {0, 0, 1301}, 0, 0, 1000}}, 4000));
-    DriveTo(1);
+    DriveTo(0.8);
     ASSERT_TRUE(SelectDoorManager::Instance().IsOnFever);
+    const Transform& car = Player().car->transform;
+    const Vec3 up = car.LocalPosition();
+    ASSERT_GT(up.y, 0.3f);
     Game().OnClickSetPause();
     Resume();
+    EXPECT_EQ(car.LocalPosition(), up);
+    EXPECT_TRUE(SelectDoorManager::Instance().IsOnFever);
+    DriveTo(1.6);
     EXPECT_FALSE(SelectDoorManager::Instance().IsOnFever);
+    EXPECT_EQ(car.LocalPosition().y, 0);
 }
 
 TEST_F(Flow, EveryWayOutOfAPauseRestoresTheTimeScale) {

@@ -76,10 +76,22 @@ double Recording::LevelOf(double hertz, double time) const {
     return 2 * std::abs(sum) / count / TestSound::ToneLevel;
 }
 
-double Recording::FirstSound(double from) const {
+double Recording::FirstSound(double from, float threshold) const {
     size_t at = std::llround(from * rate);
-    while (at < samples.size() && std::abs(samples[at]) < 0.02f) ++at;
+    while (at < samples.size() && std::abs(samples[at]) < threshold) ++at;
     return static_cast<double>(at) / rate;
+}
+
+double Recording::FirstQuietSound(double from, float loudest) const {
+    constexpr float Silent = 0.005f, Audible = 0.02f;
+    const size_t quiet = rate / 1000;
+    size_t silentFor = 0;
+    for (size_t at = std::llround(from * rate); at < samples.size(); ++at) {
+        const float level = std::abs(samples[at]);
+        if (level >= Audible && level < loudest && silentFor >= quiet) return static_cast<double>(at) / rate;
+        silentFor = level < Silent ? silentFor + 1 : 0;
+    }
+    return Length();
 }
 
 }  // namespace fivelane

@@ -42,8 +42,12 @@ public:
     double Length() const;
     /// The amplitude of one pitch in the twentieth of a second around `time`, as a share of `ToneLevel`.
     double LevelOf(double hertz, double time) const;
-    /// When the first sound at or after `from` begins; `Length()` when there is none.
-    double FirstSound(double from = 0) const;
+    /// When the first sound at or after `from` that reaches `threshold` begins; `Length()` when there is
+    /// none.
+    double FirstSound(double from = 0, float threshold = 0.02f) const;
+    /// When the first sound after a millisecond of silence begins, at or after `from`, whose first sample is
+    /// quieter than `loudest`: a quiet blip among loud ones. `Length()` when there is none.
+    double FirstQuietSound(double from, float loudest) const;
 
 private:
     std::vector<float> samples;
