@@ -12,6 +12,8 @@ namespace fivelane {
 namespace {
 
 constexpr double Turn = 2 * std::numbers::pi;
+/// What a recording holds of silence, at most.
+constexpr float Quiet = 0.02f;
 
 }  // namespace
 
@@ -57,12 +59,12 @@ std::string TestSound::Encode(int format, int channels) const {
     return platform::ReadFile(folder / "sound").value();
 }
 
-Recording::Recording(const std::filesystem::path& file) {
+Recording::Recording(const std::filesystem::path& file, Channel channel) {
     const AudioClipPtr clip = AudioClip::FromFile(file);
     if (!clip) throw std::runtime_error("No recording at " + file.string());
     rate = clip->Frequency();
     const std::vector<float> stereo = clip->ReadAll();
-    for (size_t i = 0; i < stereo.size(); i += 2) samples.push_back(stereo[i]);
+    for (size_t i = channel == Channel::Left ? 0 : 1; i < stereo.size(); i += 2) samples.push_back(stereo[i]);
 }
 
 double Recording::Length() const { return static_cast<double>(samples.size()) / rate; }
@@ -78,8 +80,17 @@ double Recording::LevelOf(double hertz, double time) const {
 
 double Recording::FirstSound(double from) const {
     size_t at = std::llround(from * rate);
-    while (at < samples.size() && std::abs(samples[at]) < 0.02f) ++at;
+    while (at < samples.size() && std::abs(samples[at]) < Quiet) ++at;
     return static_cast<double>(at) / rate;
+}
+
+double Recording::FirstSilence(double from, double seconds) const {
+    const auto length = static_cast<size_t>(std::llround(seconds * rate));
+    size_t quietSince = std::llround(from * rate);
+    for (size_t at = quietSince; at < samples.size() && at - quietSince < length; ++at) {
+        if (std::abs(samples[at]) >= Quiet) quietSince = at + 1;
+    }
+    return static_cast<double>(std::min(quietSince, samples.size())) / rate;
 }
 
 }  // namespace fivelane

@@ -34,16 +34,20 @@ struct TestSound {
     }
 };
 
-/// The left channel of a WAV file, such as the one that `Options::record` names. Times are seconds.
+/// One channel of a WAV file, such as the one that `Options::record` names. Times are seconds.
 class Recording {
 public:
-    explicit Recording(const std::filesystem::path& file);
+    enum class Channel { Left, Right };
+
+    explicit Recording(const std::filesystem::path& file, Channel channel = Channel::Left);
 
     double Length() const;
     /// The amplitude of one pitch in the twentieth of a second around `time`, as a share of `ToneLevel`.
     double LevelOf(double hertz, double time) const;
     /// When the first sound at or after `from` begins; `Length()` when there is none.
     double FirstSound(double from = 0) const;
+    /// When the first silence at or after `from` that lasts `seconds` begins; `Length()` when there is none.
+    double FirstSilence(double from, double seconds) const;
 
 private:
     std::vector<float> samples;
