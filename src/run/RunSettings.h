@@ -19,6 +19,8 @@ inline constexpr std::array<const char*, ViewCount> ViewNameKeys{"camera_far", "
 float GameCarSpeed();
 /// Lays the waiting run's road again for the new speed. A run that has started keeps its own.
 void SetGameCarSpeed(float speed);
+/// The same for the waiting run alone; the stored speed stays.
+void UseCarSpeed(float speed);
 
 float GameSentivity();
 void SetGameSentivity(float sensitivity);

@@ -70,17 +70,14 @@ TEST_F(Results, TheBestScoreIsReadLabelFirstInEitherDirection) {
     }
 }
 
-TEST_F(Results, AFreeSongWaitsForItsChannelAndForAPlayerWhoStays) {
+TEST_F(Results, AFreeSongWaitsForItsChannelAndIsGivenAlsoToAPlayerWhoLeavesAtOnce) {
     EndRunWith(3);
     Play({"wait 3", "expect controls != PlaySongBtn", "tap replayBtn"});
+    EXPECT_TRUE(GameOverWnd::Instance()->isPopFreeSong);
 
     JoinChannel("freeSong1.2.4");
     EndRunWith(3);
-    Play({"tap replayBtn", "wait 3", "expect controls != PlaySongBtn"});
-    EXPECT_TRUE(GameOverWnd::Instance()->isPopFreeSong);
-
-    EndRunWith(0);
-    Play({"until controls PlaySongBtn 3"});
+    Play({"tap replayBtn", "until controls PlaySongBtn 3"});
     EXPECT_TRUE(PopWnd::Instance()->songleveldata->IsUnLock());
     EXPECT_EQ(FreeSongNumber.Get(), 1);
     EXPECT_EQ(DataManager::TempTrophyNumber.Get(), 0);

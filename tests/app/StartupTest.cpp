@@ -79,6 +79,8 @@ TEST_F(StartupRules, AColdStartPlaysTheOpenSongWithMostLeftToWin) {
     EXPECT_EQ(ColdStartSongId(songs), ItemConstData::DefaultSongId);
     LastPlaySongId.Set(3);
     EXPECT_EQ(ColdStartSongId(songs), 3);
+    LastPlaySongId.Set(SongLevelData::CoinLevelId);
+    EXPECT_EQ(ColdStartSongId(songs), ItemConstData::DefaultSongId);
 }
 
 class ReturningPlayer : public LaunchTest {

@@ -50,6 +50,7 @@ private:
     void OnGeneRateBtnClick();
 
     void ShowRows(std::vector<int> newRows);
+    bool SelectionShown() const;
     void FillRow(Object& cell, int row);
 
     std::shared_ptr<const std::vector<SoundFile>> files;  // shared with the filter's job

@@ -62,7 +62,7 @@ void UISongDIY::OnAdRewarded(bool rewarded) {
 void UISongSavedDIY::OnInit() {
     playBtn->onClick.Subscribe(*this, [this] {
         if (const auto* record = std::get_if<DIYData>(&Data()))
-            PlayDiySong(record->audioPath, WndName::level);
+            PlayDiySong(record->audioPath, record->songName, WndName::level);
     });
 }
 
@@ -71,8 +71,9 @@ void UISongSavedDIY::OnUpdate() {
     cupList->SetNum(record ? record->cup : 0);
     if (!record) return;
     // Cut as every other board cuts a name, with a mark that there is more.
-    std::string shown(Utf8::FirstGraphemes(record->songName, LongestName));
-    if (shown.size() < record->songName.size()) shown += "…";
+    const std::string name = Utf8::Composed(record->songName);
+    std::string shown(Utf8::FirstGraphemes(name, LongestName));
+    if (shown.size() < name.size()) shown += "…";
     songName->SetText(shown);
 }
 
