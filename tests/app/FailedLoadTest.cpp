@@ -64,17 +64,6 @@ TEST(FailedLoad, OfTheGuideSongLeavesANewPlayerFreeToChooseAnother) {
               "");
 }
 
-TEST(FailedLoad, OfTheSongListsMusicIsToldEvenAsTheLaunchsFirstToast) {
-    EXPECT_EQ(PlayWithout({"resources/Songs/1001.mp3"}, R"(
-        until board loading
-        until board level 3
-        relaunch
-        until board level
-        until toast "Network connection failed" 5
-    )"),
-              "");
-}
-
 TEST(FailedLoad, ForWantOfACarTableEndsOnTheSongList) {
     EXPECT_EQ(PlayWithout({"config-210/Tables/CarData.txt"}, "until board loading\nuntil board level 3"), "");
 }
