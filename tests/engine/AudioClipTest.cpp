@@ -62,6 +62,12 @@ TEST(AudioClip, ThePhonesFormatsReadOnTime) {
         ASSERT_TRUE(clip);
         EXPECT_EQ(clip->Frequency(), rate);
         EXPECT_NEAR(clip->Length(), 8, 0.035);
+        const std::vector<float> all = clip->ReadAll();
+        std::vector<float> sought(2000);
+        const std::int64_t from = rate * 33 / 10 + 7;
+        ASSERT_EQ(clip->OpenReader(from)->Read(sought), sought.size());
+        EXPECT_THAT(sought,
+                    testing::Pointwise(testing::FloatNear(0.001f), std::span(all).subspan(from * 2, 2000)));
         if (!lateness) continue;
         EXPECT_NEAR(FirstSoundIn(*clip), onset + *lateness, 0.002);
         EXPECT_NEAR(FirstSoundIn(*clip, 7.4), onset + 7 + *lateness, 0.002);
