@@ -73,7 +73,7 @@ TEST_F(DiySongs, APickedSongWithAnOddNameIsDrivenAndKept) {
     Play({"tap freePlayBtn", "until board diyMusic", "wait 1"});
     Choose(listed);
     Play({"shot diy-loading.png"});
-    PlayAgainFromCardAfterRelaunch(shown);
+    PlayAgainFromCardAfterRelaunch(shown + "…");
     EXPECT_THAT(DIYSoundDataManager::Instance().GetSavedDIYSong(), ElementsAre(name));
 }
 
@@ -233,6 +233,7 @@ TEST_F(DiySongs, EachRefusedFileSaysWhyAndLeadsBackToThePicker) {
     Put("thirty.wav", Beats(30, LowRate));
     Put("three hundred.wav", Beats(300, LowRate));
     Put("silent.wav", TestSound::Silence(40, LowRate).Encode(SmallWav, 1));
+    Put("sparse.wav", TestSound::Clicks(25, 40, LowRate).Encode(SmallWav, 1));  // six notes are no song
     Put("letter.mp3", "Dear diary");
     Put("good.wav", Beats(30.1));
     const auto deleted = Put("deleted.wav", Beats(1));
@@ -246,7 +247,8 @@ TEST_F(DiySongs, EachRefusedFileSaysWhyAndLeadsBackToThePicker) {
     const std::pair<const char*, const char*> refusals[]{
         {"thirty", "over_30_seconds_1"}, {"three hundred", "over_30_seconds_1"},
         {"deleted", "diy_delete"},       {"letter", "diy_delete"},
-        {"silent", "diy_no_beat"},       {"good", "diy_not_saved"}};
+        {"silent", "diy_no_beat"},       {"sparse", "diy_no_beat"},
+        {"good", "diy_not_saved"}};
     for (const auto& [name, toast] : refusals) {
         SCOPED_TRACE(name);
         Choose(name);

@@ -15,6 +15,8 @@ namespace fivelane {
 namespace {
 
 constexpr double Turn = 2 * std::numbers::pi;
+/// What a recording holds of silence, at most.
+constexpr float Quiet = 0.02f;
 
 }  // namespace
 
@@ -39,6 +41,42 @@ TestSound TestSound::Clicks(double bpm, double seconds, int rate) {
         const float loudness = random.Range(0.5f, 0.9f);
         for (int i = 0; i < clickLength; ++i) {
             click[i] = random.Range(-loudness, loudness) * (clickLength - i) / clickLength;
+        }
+    }
+    return sound;
+}
+
+std::vector<double> TestSound::HitTimes(double bpm, double seconds) {
+    std::vector<double> times;
+    for (int eighth = 2; eighth * 30 / bpm + 0.5 < seconds; ++eighth) times.push_back(eighth * 30 / bpm);
+    return times;
+}
+
+TestSound TestSound::Drums(double bpm, double seconds, int rate) {
+    TestSound sound = Silence(seconds, rate);
+    RandomSource random(11);
+    const std::vector<double> hits = HitTimes(bpm, seconds);
+    for (size_t hit = 0; hit < hits.size(); ++hit) {
+        // Kick on the beats that start a half bar, snare on the others, hi-hat on every eighth.
+        const bool onBeat = hit % 2 == 0;
+        const bool kick = onBeat && hit % 4 == 0;
+        const bool snare = onBeat && !kick;
+        const double accent = random.Range(0.7f, 1.0f);
+        const auto first = static_cast<size_t>(std::llround(hits[hit] * rate));
+        const size_t length = std::min<size_t>(rate / 4, sound.samples.size() - first);
+        double phase = 0;
+        float lastNoise = 0;
+        for (size_t i = 0; i < length; ++i) {
+            const double time = static_cast<double>(i) / rate;
+            const float noise = random.Range(-1.0f, 1.0f);
+            double value = 0.15 * (noise - lastNoise) * std::exp(-time / 0.03);
+            lastNoise = noise;
+            if (kick) {
+                phase += Turn * (50 + 100 * std::exp(-time / 0.03)) / rate;
+                value += 0.6 * std::sin(phase) * std::exp(-time / 0.15);
+            }
+            if (snare) value += (0.3 * noise + 0.2 * std::sin(Turn * 200 * time)) * std::exp(-time / 0.08);
+            sound.samples[first + i] += static_cast<float>(accent * value);
         }
     }
     return sound;
@@ -77,12 +115,12 @@ double FirstSoundIn(const AudioClip& clip, double from) {
     return static_cast<double>(at / 2) / clip.Frequency();
 }
 
-Recording::Recording(const std::filesystem::path& file) {
+Recording::Recording(const std::filesystem::path& file, Channel channel) {
     const AudioClipPtr clip = AudioClip::FromFile(file);
     if (!clip) throw std::runtime_error("No recording at " + file.string());
     rate = clip->Frequency();
     const std::vector<float> stereo = clip->ReadAll();
-    for (size_t i = 0; i < stereo.size(); i += 2) samples.push_back(stereo[i]);
+    for (size_t i = channel == Channel::Left ? 0 : 1; i < stereo.size(); i += 2) samples.push_back(stereo[i]);
 }
 
 double Recording::Length() const { return static_cast<double>(samples.size()) / rate; }
@@ -112,6 +150,15 @@ double Recording::FirstQuietSound(double from, float loudest) const {
         silentFor = level < Silent ? silentFor + 1 : 0;
     }
     return Length();
+}
+
+double Recording::FirstSilence(double from, double seconds) const {
+    const auto length = static_cast<size_t>(std::llround(seconds * rate));
+    size_t quietSince = std::llround(from * rate);
+    for (size_t at = quietSince; at < samples.size() && at - quietSince < length; ++at) {
+        if (std::abs(samples[at]) >= Quiet) quietSince = at + 1;
+    }
+    return static_cast<double>(std::min(quietSince, samples.size())) / rate;
 }
 
 }  // namespace fivelane

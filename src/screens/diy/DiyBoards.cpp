@@ -20,13 +20,8 @@ void CloseWnd() { WindowManager::Instance()->SwitchBoard(WndName::level); }
 
 }  // namespace
 
-void ShowFileName(Text& label, const std::string& name) {
-    TolerateMissingGlyphs(name);
-    label.SetText(name);
-}
-
 void UISelectDIYItem::Init(const SoundFile& file, std::function<void()> onClick) {
-    ShowFileName(*title, file.shownName);
+    title->SetText(file.shownName);
     itemBtn->onClick.Unsubscribe(*this);
     itemBtn->onClick.Subscribe(*this, std::move(onClick));
 }
@@ -51,7 +46,7 @@ void DIYMusicSelectWnd::OnPrepare() {
     files = std::make_shared<const std::vector<SoundFile>>(std::move(scanned));
     filtering = {};
     inputField->SetText("", Notify::No);
-    ShowFileName(*searchedFolder, CurrentPlatform().music.Folder().string());
+    searchedFolder->SetText(CurrentPlatform().music.Folder().string());
     ShowRows(std::move(all));
     OnItemClick(std::nullopt);
 }
@@ -125,8 +120,7 @@ bool IOSSoundConfirm::OnInit() {
 }
 
 void IOSSoundConfirm::OnPrepare() {
-    ShowFileName(
-        *title,
+    title->SetText(
         Utf8::Composed(std::filesystem::path(DIYSoundDataManager::Instance().iosDIYPath).stem().string()));
 }
 

@@ -69,9 +69,12 @@ void UISongSavedDIY::OnInit() {
 void UISongSavedDIY::OnUpdate() {
     const auto* record = std::get_if<DIYData>(&Data());
     cupList->SetNum(record ? record->cup : 0);
-    if (record)
-        ShowFileName(*songName,
-                     std::string(Utf8::FirstGraphemes(Utf8::Composed(record->songName), LongestName)));
+    if (!record) return;
+    // Cut as every other board cuts a name, with a mark that there is more.
+    const std::string name = Utf8::Composed(record->songName);
+    std::string shown(Utf8::FirstGraphemes(name, LongestName));
+    if (shown.size() < name.size()) shown += "…";
+    songName->SetText(shown);
 }
 
 }  // namespace fivelane
