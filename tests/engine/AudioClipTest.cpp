@@ -176,6 +176,10 @@ TEST(AudioClip, DamageReadsAsSilence) {
     EXPECT_EQ(cut->OpenReader(cut->Samples() - cut->Frequency() / 2)->Read(stereo), stereo.size());
     EXPECT_GT(std::ranges::max(stereo), 0.3);
 
+    // Its end trimmed to before its last packet, which the packets' lengths make into days of sound.
+    const std::string tiny = TestSound::Tone(441, 0.25, 8000).Encode(SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1);
+    EXPECT_NEAR(AudioClip::FromBytes("tiny", tiny)->Length(), 0.25, 0.01);
+
     std::string holed = whole;
     std::fill_n(holed.begin() + std::ssize(holed) / 2, holed.size() / 8, '\0');
     const AudioClipPtr damaged = AudioClip::FromBytes("holed", holed);

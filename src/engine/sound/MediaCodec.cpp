@@ -116,7 +116,10 @@ public:
         if (!Restart()) return 0;
         std::int64_t first = AV_NOPTS_VALUE, end = AV_NOPTS_VALUE, lengths = 0;
         for (Owned<AVPacket> packet(av_packet_alloc()); ReadPacket(*packet); av_packet_unref(packet.get())) {
-            if (packet->pts == AV_NOPTS_VALUE || packet->duration <= 0) return CountByDecoding();
+            // No packet holds seconds of sound: a longer one is damage, or an end trimmed below its start.
+            if (packet->pts == AV_NOPTS_VALUE || packet->duration <= 0 ||
+                Samples(packet->duration) > LongestGap * frequency)
+                return CountByDecoding();
             size_t size = 0;
             const std::uint8_t* skip = av_packet_get_side_data(packet.get(), AV_PKT_DATA_SKIP_SAMPLES, &size);
             const std::int64_t skipped = skip && size >= 4 ? Ticks(AV_RL32(skip)) : 0;
