@@ -90,8 +90,7 @@ public:
         const AVCodec* codec = nullptr;
         stream = av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
         if (stream < 0 || !codec) return false;
-        for (unsigned other = 0; other < format->nb_streams; ++other)
-            if (static_cast<int>(other) != stream) format->streams[other]->discard = AVDISCARD_ALL;
+        DiscardOtherStreams();
         timeBase = format->streams[stream]->time_base;
 
         decoder.reset(avcodec_alloc_context3(codec));
@@ -197,10 +196,14 @@ private:
         if (avformat_open_input(&opened, nullptr, nullptr, nullptr) < 0) return false;  // which frees it
         format.reset(opened);
         if (avformat_find_stream_info(format.get(), nullptr) < 0) return false;
-        for (unsigned other = 0; other < format->nb_streams; ++other)
-            if (static_cast<int>(other) != stream && stream >= 0)
-                format->streams[other]->discard = AVDISCARD_ALL;
+        if (stream >= 0) DiscardOtherStreams();
         return true;
+    }
+
+    /// Cover art and video are not even demuxed.
+    void DiscardOtherStreams() {
+        for (unsigned other = 0; other < format->nb_streams; ++other)
+            if (static_cast<int>(other) != stream) format->streams[other]->discard = AVDISCARD_ALL;
     }
 
     /// Back to the first sample, as when the file was opened.
