@@ -123,7 +123,8 @@ TEST(AnalyzeClip, MonoEqualsStereoAndTinyClipsAreSafe) {
     const auto mono = AnalyzeClip(*AudioClip::FromBytes("mono", clicks.Encode(TestSound::Wav, 1)));
     EXPECT_EQ(mono->GetAnalysis("mid")->flux, AnalyzeClip(*clicks.Clip())->GetAnalysis("mid")->flux);
 
-    for (const int frames : {0, 1, 2, 3, 11, 21}) {
+    EXPECT_EQ(AnalyzeClip(*AudioClip::FromSamples("empty", {}, 44100))->length, 0);
+    for (const int frames : {1, 2, 3, 11, 21}) {
         EXPECT_EQ(AnalyzeClip(*TestSound::Tone(440, frames / 30.0).Clip())->length, frames);
     }
 }

@@ -14,6 +14,7 @@
 #include "run/car/Jumps.h"
 #include "run/car/Steering.h"
 #include "run/doors/SelectDoorManager.h"
+#include "run/level/DataManager1.h"
 #include "run/level/LevelManager.h"
 #include "run/level/SongChoice.h"
 #include "run/road/SpawSpline.h"
@@ -126,6 +127,30 @@ TEST_F(Flow, AHopHoldsInTheAirThroughAResumeCountdownAndPutsItsFlamesOutOnLandin
     EXPECT_EQ(car.LocalPosition().y, 0);
 }
 
+TEST_F(Flow, TheDevelopersKeysGiveFeverAndSlideThePictureOnlyInADevelopersBuild) {
+    for (const bool developers : {false, true}) {
+        SCOPED_TRACE(developers);
+        if (developers) RelaunchWithSettings(R"({"devTools": {"build": "debug"}})");
+        LoadAndStart(ShortSong());
+        for (const Key key : {Key::F, Key::Right})
+            Inject({.type = platform::InputEvent::Type::KeyDown, .key = key});
+        Step(10);
+        EXPECT_EQ(Player().isFever, developers);
+        EXPECT_EQ(Player().sf->offset.x > 0, developers);
+        for (const Key key : {Key::F, Key::Right})
+            Inject({.type = platform::InputEvent::Type::KeyUp, .key = key});
+        ASSERT_TRUE(Reaches(gameOver, 20));
+    }
+}
+
+TEST_F(Flow, ALevelSceneWithoutItsSongSourceStillPlaysToTheEnd) {
+    LoadAndStart(ShortSong());
+    DataManager1::Instance()->soundAudioSource = {};
+    DriveTo(3);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(Reaches(gameOver, 20));
+}
+
 TEST_F(Flow, EveryWayOutOfAPauseRestoresTheTimeScale) {
     const std::function<void()> waysOut[] = {
         [] { Game().SetPause(false); },
@@ -180,7 +205,7 @@ TEST_F(Flow, AReplayAfterThreeSongsIsTheCoinLevelWhichEndsAtHome) {
     Play();
     EXPECT_EQ(screens.board, level);
     EXPECT_EQ(screens.coinPopups, 1);
-    EXPECT_EQ(DataManager::CoinLevelPlayedNumber.Get(), 0);
+    EXPECT_EQ(DataManager::CoinLevelPlayedNumber.Get(), 3) << "until its reward is credited";
 }
 
 TEST_F(Flow, ANewSpeedLaysTheRoadAgainAndHighMileageReachesTheLastPlatform) {

@@ -94,14 +94,15 @@ TEST(Mileage, StaysFiniteAndNeverGoesBelowZero) {
         EXPECT_EQ(ThresholdsReached(mileage, thresholds), reached);
 }
 
-TEST(Mileage, AColourDoorAlwaysHasSomethingToOffer) {
+TEST(Mileage, AColourDoorOffersAColourOtherThanTheOneWornAndAlwaysHasOne) {
     constexpr std::array first{1};
-    EXPECT_THAT(DoorColorCandidates({.carId = 3001, .colorCount = 5, .selectedColor = 3, .handedOut = first}),
+    EXPECT_THAT(DoorColorCandidates({.carId = 3001, .colorCount = 5, .wornColor = 3, .handedOut = first}),
                 ElementsAre(2, 4));
-    EXPECT_THAT(DoorColorCandidates({.carId = 3001, .colorCount = 5, .colorOnUse = 4}), ElementsAre(4));
-    EXPECT_THAT(DoorColorCandidates({.carId = 3007, .colorCount = 1, .handedOut = first}),
+    EXPECT_THAT(DoorColorCandidates({.carId = 3001, .colorCount = 5, .wornColor = 4}), ElementsAre(1, 2, 3));
+    EXPECT_THAT(DoorColorCandidates({.carId = 3007, .colorCount = 1, .wornColor = 1, .handedOut = first}),
                 ElementsAre(2, 3, 4, 5, 6, 7));
-    EXPECT_THAT(DoorColorCandidates({.carId = 3001, .colorCount = 2, .selectedColor = 1}), ElementsAre(1, 2));
+    EXPECT_THAT(DoorColorCandidates({.carId = 3001, .colorCount = 2, .wornColor = 1}), ElementsAre(2));
+    EXPECT_THAT(DoorColorCandidates({.carId = 3001, .colorCount = 1, .wornColor = 1}), ElementsAre(1));
 }
 
 TEST(ChartCount, ARowCountsAsTheFirstKindItHolds) {

@@ -1,9 +1,12 @@
 #include "support/Sounds.h"
 
+#include <fmt/format.h>
+
 #include <complex>
 #include <numbers>
 #include <stdexcept>
 
+#include "Process.h"
 #include "engine/Random.h"
 #include "platform/Files.h"
 #include "session/TempFolder.h"
@@ -91,6 +94,23 @@ std::string TestSound::Encode(int format, int channels) const {
     sf_write_float(file, interleaved.data(), std::ssize(interleaved));
     sf_close(file);
     return platform::ReadFile(folder / "sound").value();
+}
+
+std::string Transcode(std::string_view bytes, const std::string& options, const std::string& extension) {
+    const TempFolder folder;
+    const std::filesystem::path from = folder / "from", to = folder / ("to" + extension);
+    platform::ReplaceFile(from, bytes);
+    const std::string command = fmt::format("timeout 120 ffmpeg -nostdin -v error -y -i '{}' {} '{}'",
+                                            from.string(), options, to.string());
+    if (Process(command).Wait() != 0) throw std::runtime_error(command);
+    return platform::ReadFile(to).value();
+}
+
+double FirstSoundIn(const AudioClip& clip, double from) {
+    const std::vector<float> stereo = clip.ReadAll();
+    auto at = static_cast<size_t>(std::llround(from * clip.Frequency())) * 2;
+    while (at < stereo.size() && std::abs(stereo[at]) < 0.02f) at += 2;
+    return static_cast<double>(at / 2) / clip.Frequency();
 }
 
 Recording::Recording(const std::filesystem::path& file) {

@@ -39,6 +39,13 @@ struct TestSound {
     }
 };
 
+/// `bytes` made into another file by the ffmpeg tool, with its output `options` and the file name
+/// `extension` that chooses the container, such as "-c:a aac" and ".m4a".
+std::string Transcode(std::string_view bytes, const std::string& options, const std::string& extension);
+
+/// When the first sound at or after `from` begins in a clip, in seconds; its length when there is none.
+double FirstSoundIn(const AudioClip& clip, double from = 0);
+
 /// The left channel of a WAV file, such as the one that `Options::record` names. Times are seconds.
 class Recording {
 public:

@@ -2,6 +2,7 @@
 
 #include "run/car/PlayerController.h"
 
+#include "core/framework/DeveloperBuild.h"
 #include "core/save/DataManager.h"
 #include "core/tables/CarData.h"
 #include "core/util/ItemConstData.h"
@@ -35,6 +36,7 @@ void PlayerController::OnStart() {
     game.PrepareEnterGame = false;
     ItemConstData::State().canShowIntersAd = true;
     moneyChannel = GameManager::IsMoneyChannel();
+    developerKeys = CurrentDeveloperBuild() != DeveloperBuild::Release;
     changeTime = static_cast<float>(DataManager::ChangeTime.Get()) / 1000;
     steering->MoveRate = RunSettings::CalcGameSentivity(RunSettings::GameSentivity());
 
@@ -96,11 +98,11 @@ void PlayerController::OnFrame() {
 void PlayerController::SpeedUp() const {
     // Before the song starts there is nothing to keep up with.
     if (!playMusic) return;
-    const AudioSource& song = *DataManager1::Instance()->soundAudioSource;
+    const AudioSource* song = DataManager1::Instance()->GetCurrentAudioClip();
     // A song that has played out, or could not be played, sets no pace.
-    const bool silent = !song.IsPlaying();
+    const bool silent = !song || !song->IsPlaying();
     Time::SetScale(silent ? 1
-                          : SyncTimeScale(static_cast<float>(MusicTimeAt(timer, changeTime) - song.Time())));
+                          : SyncTimeScale(static_cast<float>(MusicTimeAt(timer, changeTime) - song->Time())));
 }
 
 bool PlayerController::IsDue(int milliseconds) const { return SongTimeAt(timer) >= milliseconds / 1000.0; }
@@ -138,6 +140,7 @@ void PlayerController::AwardByTime() {
 }
 
 void PlayerController::DeveloperKeys() {
+    if (!developerKeys) return;
     const float step = 3 * Time::Delta();
     if (Input::KeyHeld(Key::Right)) sf->offset = {std::min(sf->offset.x + step, Steering::maxBoundary), 0};
     if (Input::KeyHeld(Key::Left)) sf->offset = {std::max(sf->offset.x - step, -Steering::maxBoundary), 0};

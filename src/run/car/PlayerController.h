@@ -99,7 +99,8 @@ private:
     bool playMusic = false;
     bool playerIsAway = false;
     bool moneyChannel = false;
-    std::vector<Taken> taken;  // in this frame
+    bool developerKeys = false;  // F and the arrows; not for players
+    std::vector<Taken> taken;    // in this frame
 };
 
 }  // namespace fivelane

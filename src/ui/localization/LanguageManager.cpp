@@ -67,10 +67,17 @@ void Init() {
     Log::Info("Use {} language: {}", stored ? "prefs" : "system", language);
 }
 
+bool Loaded() {
+    Init();
+    return Current().initiated;
+}
+
 const std::string& usedLanguage() {
     Init();
     return Current().usedLanguage;
 }
+
+std::string_view textsLanguage() { return ColumnOf(usedLanguage()); }
 
 std::optional<std::string> usedLanguageSL() {
     const std::string& name = Current().usedLanguage;

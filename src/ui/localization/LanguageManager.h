@@ -26,10 +26,16 @@ inline constexpr std::string_view TableName = "Translator/Languages";
 inline constexpr std::string_view PreferenceKey = "UsedLanguage_DataName";
 
 void Init();
+/// Whether the language table has loaded, so that texts are worded; tries to load it first.
+bool Loaded();
 
 /// A name of `Languages`, or "Chinese" when the system did not say which.
 const std::string& usedLanguage();
-/// The same, without selecting one first. Empty for Hindi, which systems do not report by that name.
+/// The name of the language whose texts are in use, for showing the choice: as `usedLanguage`, but
+/// ChineseSimplified for "Chinese".
+std::string_view textsLanguage();
+/// The same as `usedLanguage`, without selecting one first. Empty for Hindi, which systems do not report
+/// by that name.
 std::optional<std::string> usedLanguageSL();
 bool rightToLeft();
 /// Chinese or Japanese, which are written without spaces.
