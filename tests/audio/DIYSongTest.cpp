@@ -211,6 +211,9 @@ TEST_F(DIYSongTest, TheSavedListMatchesWholeNamesWhateverIsInThem) {
     songs.RemoveSavedDIYSong("b");
     EXPECT_THAT(songs.GetSavedDIYSong(), ElementsAre("Track10", "", "a|b", "a"));
     songs.SaveDIYSong("new");
+    songs.SaveDIYSong(
+        "c\x1f"
+        "d");
     songs.RemoveSavedDIYSong("a|b");
     EXPECT_THAT(songs.GetSavedDIYSong(), ElementsAre("Track10", "", "a", "new"));
 }

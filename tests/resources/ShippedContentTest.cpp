@@ -58,8 +58,11 @@ TEST_F(ShippedContent, EverySongHasItsAudioAndChart) {
     ResourceManager& resources = ResourceManager::Instance();
     std::vector<SongLevelData*> songs = SongDataManager::Instance().GetAllItem();
     songs.push_back(SongDataManager::Instance().CoinLevelData());
+    std::set<std::string> heard;
     for (const SongLevelData* song : songs) {
-        resources.LoadAudio(resources, song->File, {});
+        resources.LoadAudio(resources, song->File, [&heard, file = song->File](const AudioClipPtr& clip) {
+            if (clip && clip->Length() > 0) heard.insert(file);
+        });
         resources.LoadText(resources, Const::GetNotePath(song->Note), {});
     }
     bool idle = false;
@@ -67,7 +70,7 @@ TEST_F(ShippedContent, EverySongHasItsAudioAndChart) {
     ASSERT_TRUE(WaitUntil([&] { return idle; }));
 
     for (const SongLevelData* song : songs) {
-        EXPECT_TRUE(resources.IsLoaded(song->File)) << song->SongId;
+        EXPECT_TRUE(heard.contains(song->File)) << song->SongId;
         EXPECT_NE(NoteDataManager::Instance().Load("Notes/" + song->Note), nullptr) << song->SongId;
     }
 }

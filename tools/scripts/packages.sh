@@ -13,6 +13,8 @@ TEST_PACKAGES=(
     clang-format-14 libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
     nginx-light xvfb xauth xdotool ffmpeg
 )
+# The fuzz targets are built with clang's libFuzzer.
+FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 
 # Installs those of the named packages that are missing.
 install_packages() {

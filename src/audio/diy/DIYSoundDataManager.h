@@ -24,6 +24,7 @@ public:
 
     /// Oldest first. A removed song may have left an empty entry, and so does an empty list.
     std::vector<std::string> GetSavedDIYSong() const;
+    /// Leaves out, with a log line, a name with the control character U+001F, which the list cannot hold.
     void SaveDIYSong(const std::string& name);
     void RemoveSavedDIYSong(const std::string& name);
 

@@ -63,6 +63,8 @@ class TableSource : public Seam<TableSource> {
 public:
     /// The text loaded under a name such as "Tables/CarData"; empty when there is none. Never blocks.
     virtual std::optional<std::string> Text(std::string_view /*name*/) const { return std::nullopt; }
+    /// The text that the game was shipped with, when `Text` is another (a download); else empty.
+    virtual std::optional<std::string> BuiltInText(std::string_view /*name*/) const { return std::nullopt; }
 };
 
 }  // namespace fivelane

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,8 @@ Event<const std::string&>& LanguageChanged();
 /// One column of the table; empty when there is no such column or no table. Of two rows with one key the
 /// first counts.
 std::optional<Dictionary> LoadDictionary(std::string_view language);
+/// The same, of these rows.
+std::optional<Dictionary> DictionaryOf(std::span<const LanguageData> rows, std::string_view language);
 void UseDictionary(Dictionary dictionary);
 
 /// The text in the current language, else in English, else the key itself (which is a fault).
