@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 
 #include "app/Game.h"
@@ -14,16 +15,22 @@ namespace fivelane {
 
 /// The game on the prepare screen of its densest song, played in `scene`.
 struct PreparedRun : Session {
-    explicit PreparedRun(const LevelScene& scene) {
+    explicit PreparedRun(const LevelScene& scene) : PreparedRun(&scene, {}) {}
+
+    /// In the song's own scene when `scene` is null. `beforeRelaunch` may change the options, and the
+    /// settings of the first launch, for the launch that plays.
+    PreparedRun(const LevelScene* scene, const std::function<void(PreparedRun&)>& beforeRelaunch) {
         options.data = folder.Path();
         onLaunch = StartGame;
         Launch();
         Await(WndName::gameplay);  // a first launch goes straight into the guide song
+        if (beforeRelaunch) beforeRelaunch(*this);
+        Step();
         Launch();
         Await(WndName::level);
         SongLevelData* song = std::ranges::max(SongDataManager::Instance().GetAllItem(), {},
                                                [](auto* each) { return each->NoteNum / each->SongTime; });
-        song->Scene = scene.sceneID;
+        if (scene) song->Scene = scene->sceneID;
         GameManager::Instance().EnterGame(song, Event_Type::btn_main_play);
         Await(WndName::gameplay);
     }

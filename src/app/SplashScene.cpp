@@ -74,8 +74,10 @@ void StartServiceLayers() {
 
 void ReportLaunch() {
     AnalyticHelper::FireEvent(Event_Type::get_start_app);
-    if (DataManager::PlayerCountry.Get().empty()) {
-        DataManager::PlayerCountry.Set(DataManager::GetISOCountry().substr(0, 2));
+    // A locale with no country gives "Error", which is no country: the next source fills it instead.
+    if (const std::string country = DataManager::GetISOCountry();
+        DataManager::PlayerCountry.Get().empty() && country != "Error") {
+        DataManager::PlayerCountry.Set(country.substr(0, 2));
         Log::Info("测试获得本地语言:{}", DataManager::PlayerCountry.Get());
     }
     AnalyticHelper::FireEvent(Event_Type::gt_ram, {AnalyticHelper::UserNew(), {"Memeory", calcMemorySize()}});

@@ -61,6 +61,7 @@ void ResourceManager::LoadAllConfig(const Tracked& owner, Finish finish) {
         AssetLoaders::BeginLoadTextAsset({config->groupname, file.name},
                                          [this, name = file.name, pending, finish](std::string text) {
                                              loadedTexts[name] = std::move(text);
+                                             CountTexts();
                                              if (--*pending == 0) finish();
                                          });
     }
@@ -102,6 +103,7 @@ void ResourceManager::LoadText(const Tracked& owner, std::string_view file, OnTe
     textCallers.Add(path, std::move(onload));
     AssetLoaders::LoadAssetTextAsync({Const::RES_GROUP_RES, path}, [this, path](std::string text) {
         if (!text.empty()) loadedTexts.try_emplace(path, std::move(text));
+        CountTexts();
         textCallers.Answer(path, LoadText(path));
     });
 }
@@ -109,6 +111,13 @@ void ResourceManager::LoadText(const Tracked& owner, std::string_view file, OnTe
 void ResourceManager::AddText(std::string_view file, std::string text) {
     Log::Error("AddText :{}   str:{}", file, text);
     loadedTexts[TextPath(file)] = std::move(text);
+    CountTexts();
+}
+
+void ResourceManager::CountTexts() {
+    std::int64_t bytes = 0;
+    for (const auto& [path, text] : loadedTexts) bytes += static_cast<std::int64_t>(text.capacity());
+    heldTexts = {"texts: tables, charts and languages", bytes};
 }
 
 std::string ResourceManager::AudioPath(std::string_view file) {
@@ -117,24 +126,35 @@ std::string ResourceManager::AudioPath(std::string_view file) {
 
 AudioClipPtr ResourceManager::LoadAudio(std::string_view file) const {
     const auto found = loadedAudio.find(AudioPath(file));
-    return found == loadedAudio.end() ? nullptr : found->second;
+    return found == loadedAudio.end() ? nullptr : found->second.clip;
 }
 
 void ResourceManager::LoadAudio(const Tracked& owner, std::string_view file, OnClip onload,
                                 OnProgress onProgress) {
     onload = WhileAlive(owner, std::move(onload));
     const std::string path = AudioPath(file);
-    if (IsLoaded(path)) return onload(LoadAudio(path));
+    if (const auto kept = loadedAudio.find(path); kept != loadedAudio.end()) {
+        kept->second.lastAsked = ++audioAsked;
+        return onload(kept->second.clip);
+    }
 
     audioCallers.Add(path, std::move(onload), /*preview=*/onProgress != nullptr);
     // A listener would have the download cancelled under the level that is waiting for it.
     if (audioCallers.IsNeeded(path) && GameStatus::Instance().IsEnteringRun()) onProgress = nullptr;
     if (onProgress) onProgress = WhileAlive(owner, std::move(onProgress));
     const auto keep = [this, path](AudioClipPtr clip) {
-        if (clip) loadedAudio.try_emplace(path, std::move(clip));
+        if (clip) KeepAudio(path, std::move(clip));
         audioCallers.Answer(path, LoadAudio(path));
     };
     AssetLoaders::LoadAssetAudioAsync({Const::RES_GROUP_RES, path}, keep, std::move(onProgress));
+}
+
+void ResourceManager::KeepAudio(const std::string& path, AudioClipPtr clip) {
+    if (!loadedAudio.try_emplace(path, KeptClip{std::move(clip), ++audioAsked}).second) return;
+    if (loadedAudio.size() <= KeptSongs) return;
+    // One that is still playing plays on: its source holds it.
+    loadedAudio.erase(
+        std::ranges::min_element(loadedAudio, {}, [](const auto& kept) { return kept.second.lastAsked; }));
 }
 
 void ResourceManager::LoadTexture(const Tracked& owner, std::string_view file, OnSprite onload) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The one way to the game's tables, charts, songs and covers. Whatever it has delivered stays cached for
-// the launch. Main thread only.
+// the launch, but for songs' audio: only the few last asked for stay. Main thread only.
 //
 // Start-up calls `BeginInit`, then `LoadAllConfig`, then (for a returning player) `InitRemote` and
 // `WaitforFinish`. A callback may run before the call returns, and is dropped if `owner` is gone by then.
@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "core/framework/MonoSingleton.h"
+#include "engine/MemoryUse.h"
 #include "engine/canvas/Sprite.h"
 #include "engine/sound/AudioClip.h"
 #include "resources/Callers.h"
@@ -46,6 +47,10 @@ public:
     void LoadText(const Tracked& owner, std::string_view file, OnText onload);
     void AddText(std::string_view file, std::string text);
 
+    /// A song's audio is over a megabyte, so only this many stay cached: those asked for last, which are the
+    /// song being played, the menu's music, a preview and the song suggested next.
+    static constexpr std::size_t KeptSongs = 4;
+
     /// `file`, here and below, is a song's `File` or a path that ends in ".mp3".
     static std::string AudioPath(std::string_view file);
     /// This form never loads.
@@ -64,11 +69,19 @@ public:
 private:
     void Init() override;
     void OnFrame() override;
+    void CountTexts();
+    void KeepAudio(const std::string& path, AudioClipPtr clip);
 
     // By path within the group.
     std::map<std::string, std::string> loadedTexts;
-    std::map<std::string, AudioClipPtr> loadedAudio;
+    struct KeptClip {
+        AudioClipPtr clip;
+        std::uint64_t lastAsked = 0;
+    };
+    std::map<std::string, KeptClip> loadedAudio;
+    std::uint64_t audioAsked = 0;
     std::map<std::string, SpritePtr> loadedSprites;
+    MemoryUse::Held heldTexts;
     Callers<const std::optional<std::string>&> textCallers;
     Callers<AudioClipPtr> audioCallers;
     Callers<SpritePtr> spriteCallers;

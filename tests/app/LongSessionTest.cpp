@@ -1,32 +1,15 @@
-#include <malloc.h>
-
-#include <fstream>
-
 #include "GameTest.h"
 #include "Trials.h"
 #include "core/tables/SongData.h"
+#include "MemoryReport.h"
 
 namespace fivelane {
 namespace {
 
-constexpr double MostMegabytes = 350;
+/// What many phones leave a game before they stop it.
+constexpr double MostMegabytes = 300;
 /// What the heap may differ by between one visit to the song list and the next.
 constexpr double SlackMegabytes = 2;
-
-/// Of this process: "VmRSS:" is the memory in use, "VmHWM:" its peak.
-double StatusMegabytes(std::string_view field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word && word != field;) {
-    }
-    double kilobytes = 0;
-    status >> kilobytes;
-    return kilobytes / 1024;
-}
-
-double HeapMegabytes() {
-    const auto heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
-}
 
 using LongSession = GameTest;
 
@@ -47,13 +30,17 @@ TEST_F(LongSession, MemoryStopsGrowingOnceEverySongHasBeenLoaded) {
     for (int run = 0; run < runs; ++run) {
         Play({fmt::format("song {}", songs[run % songs.size()]->SongId), "start", "play",
               "expect board gameOver", "wait 3", "tap homeBtn", "wait 1"});
-        fmt::print("run {}: resident {:.1f} MB, heap {:.1f} MB\n", run + 1, StatusMegabytes("VmRSS:"),
-                   HeapMegabytes());
-        if (run <= std::ssize(songs)) settled = std::max(settled, HeapMegabytes());
+        const MemoryFigures now = MeasureMemory();
+        fmt::print("run {}: resident {:.1f} MB, heap {:.1f} MB\n", run + 1, now.residentMegabytes,
+                   now.heapMegabytes);
+        if (run == 0) fmt::print("after the first run, {}", MemoryBreakdown());
+        if (run <= std::ssize(songs)) settled = std::max(settled, now.heapMegabytes);
     }
-    fmt::print("peak: {:.1f} MB\n", StatusMegabytes("VmHWM:"));
-    EXPECT_LT(StatusMegabytes("VmHWM:"), MostMegabytes);
-    EXPECT_LT(HeapMegabytes(), settled + SlackMegabytes);
+    const MemoryFigures last = MeasureMemory();
+    fmt::print("after the last run, {}peak: {:.1f} MB\n", MemoryBreakdown(), last.peakMegabytes);
+    std::fflush(stdout);
+    EXPECT_LT(last.peakMegabytes, MostMegabytes);
+    EXPECT_LT(last.heapMegabytes, settled + SlackMegabytes);
 }
 
 }  // namespace

@@ -242,6 +242,32 @@ TEST_F(Loaders, CacheWhatTheyDeliverAndDropCallersThatAreGone) {
     EXPECT_EQ(sprites[0]->size, Vec2(2, 1));
 }
 
+TEST_F(Loaders, KeepOnlyTheSongsAskedForLast) {
+    constexpr int Songs = ResourceManager::KeptSongs + 2;
+    Files songs;
+    for (int song = 1; song <= Songs; ++song)
+        songs[fmt::format("Songs/{}.mp3", song)] = TestSound::Tone(440, 0.1).Encode();
+    Publish(2, {}, songs);
+    ASSERT_TRUE(CheckForUpdates());
+
+    AudioClipPtr playing;
+    const auto ask = [&](int song) {
+        Resources().LoadAudio(Resources(), std::to_string(song), [&](AudioClipPtr clip) { playing = clip; });
+        ASSERT_TRUE(CheckForUpdates());
+        ASSERT_NE(playing, nullptr) << song;
+    };
+    ask(1);
+    const AudioClipPtr first = playing;
+    for (int song = 2; song <= Songs; ++song) ask(song == 4 ? 1 : song);
+    ask(4);
+
+    EXPECT_FALSE(Resources().IsLoaded("2")) << "the longest unasked for goes first";
+    EXPECT_EQ(Resources().LoadAudio("1"), first) << "asked for again, so kept";
+    for (int song = Songs - 1; song <= Songs; ++song) EXPECT_TRUE(Resources().IsLoaded(std::to_string(song)));
+    ask(2);
+    EXPECT_EQ(first->Samples(), playing->Samples()) << "a song that was let go is read again";
+}
+
 TEST_F(Loaders, EveryCallerOfOneFileIsAnsweredButAPreviewThatWasTakenOver) {
     platform::Picture{{1, 1}, std::vector<std::uint8_t>(4, 255)}.SavePng(folder / "cover.png");
     Publish(2, {},

@@ -6,6 +6,7 @@
 #include "core/tables/NoteData.h"
 #include "core/tables/SongData.h"
 #include "core/util/Const.h"
+#include "core/util/ItemConstData.h"
 #include "platform/Files.h"
 #include "resources/ResourceEngine.h"
 #include "resources/ResourceManager.h"
@@ -42,12 +43,26 @@ TEST_F(ShippedContent, EveryTableLoadsOnBothPlatforms) {
     }
 }
 
+TEST_F(ShippedContent, TheDefaultRewardAndFreeSongBucketsEachDrawAShareOfNewPlayers) {
+    ChannelDataManager& channels = ChannelDataManager::Instance();
+    std::map<std::string, int> drawn;
+    for (int roll = 0; roll <= 100; ++roll)
+        ++drawn[channels.DistributeChannel(static_cast<float>(roll) / 100)];
+    using testing::Gt, testing::Pair;
+    EXPECT_THAT(drawn, testing::UnorderedElementsAre(Pair(ChannelDataManager::KeyOf("Default"), Gt(20)),
+                                                     Pair(ChannelDataManager::KeyOf("Reward"), Gt(20)),
+                                                     Pair(ItemConstData::FreeSong, Gt(20))));
+}
+
 TEST_F(ShippedContent, EverySongHasItsAudioAndChart) {
     ResourceManager& resources = ResourceManager::Instance();
     std::vector<SongLevelData*> songs = SongDataManager::Instance().GetAllItem();
     songs.push_back(SongDataManager::Instance().CoinLevelData());
+    std::set<std::string> heard;
     for (const SongLevelData* song : songs) {
-        resources.LoadAudio(resources, song->File, {});
+        resources.LoadAudio(resources, song->File, [&heard, file = song->File](const AudioClipPtr& clip) {
+            if (clip && clip->Length() > 0) heard.insert(file);
+        });
         resources.LoadText(resources, Const::GetNotePath(song->Note), {});
     }
     bool idle = false;
@@ -55,7 +70,7 @@ TEST_F(ShippedContent, EverySongHasItsAudioAndChart) {
     ASSERT_TRUE(WaitUntil([&] { return idle; }));
 
     for (const SongLevelData* song : songs) {
-        EXPECT_TRUE(resources.IsLoaded(song->File)) << song->SongId;
+        EXPECT_TRUE(heard.contains(song->File)) << song->SongId;
         EXPECT_NE(NoteDataManager::Instance().Load("Notes/" + song->Note), nullptr) << song->SongId;
     }
 }

@@ -1,11 +1,14 @@
 #include "engine/gpu/RenderTarget.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
 
 namespace fivelane::gpu {
 
 RenderTarget::RenderTarget(PixelSize size, DepthBuffer depth, Sampling sampling)
-    : picture(std::make_shared<Texture>(size, Format::Rgba, sampling)), depth(depth) {}
+    : picture(std::make_shared<Texture>(size, Format::Rgba, sampling)), depth(depth) {
+    picture->drawnInto = true;
+}
 
 void RenderTarget::Bind() const {
     const auto [width, height] = Size();
@@ -21,6 +24,7 @@ void RenderTarget::Bind() const {
     depthStore = Handle::Make(Kind::Renderbuffer);
     glBindRenderbuffer(GL_RENDERBUFFER, depthStore.Id());
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT32F, width, height);
+    heldDepth = {fmt::format("depth buffer {} x {}", width, height), std::int64_t{width} * height * 4};
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthStore.Id());
 }
 

@@ -24,6 +24,7 @@ private:
     TexturePtr picture;
     DepthBuffer depth;
     mutable Handle framebuffer, depthStore;
+    mutable MemoryUse::Held heldDepth;
 };
 
 }  // namespace fivelane::gpu

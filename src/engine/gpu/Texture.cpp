@@ -1,6 +1,7 @@
 #include "engine/gpu/Texture.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
 
 #include <array>
 #include <fstream>
@@ -93,6 +94,15 @@ void Texture::Create() const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrink);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, sampling.repeatU ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, sampling.repeatV ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+
+    // A chain of mipmaps adds a third.
+    const bool mipmapped = sampling.filter == Filter::Mipmapped;
+    std::int64_t bytes = std::int64_t{bitmap.size.width} * bitmap.size.height * BytesPerPixel(format);
+    bytes += mipmapped ? bytes / 3 : 0;
+    held = {fmt::format("{} {} x {} {}{}", drawnInto ? "render target" : "texture", bitmap.size.width,
+                        bitmap.size.height, format == Format::Rgba ? "rgba" : "red",
+                        mipmapped ? " mipmapped" : ""),
+            bytes};
 }
 
 }  // namespace fivelane::gpu

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/MemoryUse.h"
 #include "engine/gpu/Bitmap.h"
 #include "engine/gpu/Handle.h"
 
@@ -53,6 +54,8 @@ private:
     mutable std::function<Bitmap()> paint;
     mutable std::vector<Patch> patches;
     mutable Handle handle;
+    bool drawnInto = false;        ///< set by `RenderTarget`
+    mutable MemoryUse::Held held;  ///< what the device keeps of it
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

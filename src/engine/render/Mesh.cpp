@@ -34,6 +34,9 @@ Mesh::Mesh(std::vector<MeshVertex> meshVertices, std::vector<std::uint32_t> mesh
         chunks.push_back({static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(run.size()), lowest,
                           used, BoundsOf(std::span(vertices).subspan(lowest, used))});
     }
+    held = {"meshes", static_cast<std::int64_t>(vertices.capacity() * sizeof(MeshVertex) +
+                                                indices.capacity() * sizeof(std::uint32_t) +
+                                                chunks.capacity() * sizeof(Chunk))};
 }
 
 }  // namespace fivelane

@@ -6,6 +6,7 @@
 
 #include "engine/Color.h"
 #include "engine/Math.h"
+#include "engine/MemoryUse.h"
 
 namespace fivelane {
 
@@ -45,6 +46,7 @@ private:
     std::vector<std::uint32_t> indices;
     std::vector<Chunk> chunks;
     BoundingSphere bounds;
+    MemoryUse::Held held;
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;

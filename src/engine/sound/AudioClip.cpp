@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 
+#include "engine/MemoryUse.h"
 #include "engine/sound/AudioDecoder.h"
 #include "platform/Files.h"
 
@@ -19,6 +20,11 @@ struct AudioClip::Content {
     bool streams = false;
     std::once_flag decodeOnce;
     std::vector<float> decoded;
+    MemoryUse::Held heldBytes, heldDecoded;
+
+    void CountDecoded() {
+        heldDecoded = {"clips: decoded", static_cast<std::int64_t>(decoded.capacity() * sizeof(float))};
+    }
 
     /// Of a clip that does not stream.
     std::span<const float> Decoded() {
@@ -26,6 +32,7 @@ struct AudioClip::Content {
             if (bytes.empty()) return;
             decoded.resize(samples * StereoChannels);
             AudioDecoder(bytes).Read(decoded);
+            CountDecoded();
         });
         return decoded;
     }
@@ -84,6 +91,7 @@ AudioClipPtr AudioClip::FromBytes(std::string name, std::string bytes) {
     if (content->samples < 0 || content->samples > MostSamples) return nullptr;
 
     content->streams = content->samples > LongestDecodedClip;
+    content->heldBytes = {"clips: compressed", static_cast<std::int64_t>(content->bytes.capacity())};
     return std::make_shared<AudioClip>(std::move(name), std::move(content));
 }
 
@@ -97,6 +105,7 @@ AudioClipPtr AudioClip::FromSamples(std::string name, std::vector<float> stereo,
     content->samples = std::ssize(stereo) / StereoChannels;
     content->frequency = frequency;
     content->decoded = std::move(stereo);
+    content->CountDecoded();
     return std::make_shared<AudioClip>(std::move(name), std::move(content));
 }
 

@@ -75,7 +75,10 @@ void FetchLists(ListSource source, std::vector<std::string> groups, std::functio
 
         const auto fetch =
             std::make_shared<Fetch>(Fetch{done, {VersionList{published->ver}}, source.refusesShortLists});
+        // Held while the requests are made, so that a list answered at once does not end the fetch early.
+        ++fetch->pending;
         RequestGroupLists(fetch, source, *published, groups);
+        --fetch->pending;
         fetch->FinishIfComplete();
     });
 }

@@ -169,6 +169,7 @@ void LevelManager::FinishLoad() {
         DIYSoundDataManager::Instance().SetCanPlayDIY(false);
         boards.RefreshDIY();
         DIYSoundDataManager::Instance().SaveDIYSong(playSongData->Name);
+        DIYSoundDataManager::Instance().SetFirstPoint(false);  // the row is new no more
     }
     boards.ShowProgress(1);
     boards.MatchCanvasToWidth();
