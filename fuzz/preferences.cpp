@@ -1,6 +1,6 @@
 // Any bytes as the preference store's file, opened as at launch, written to as at the end of a frame, and
-// opened again as at the next launch. A damaged file is set aside and reads as empty; a file that was read
-// loses nothing when a value is written to it.
+// opened again as at the next launch. A damaged file is set aside, and what could be read of it is kept; a
+// file that was read loses nothing when a value is written to it.
 
 #include <cmath>
 
