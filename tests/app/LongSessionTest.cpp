@@ -1,7 +1,7 @@
 #include "GameTest.h"
+#include "MemoryReport.h"
 #include "Trials.h"
 #include "core/tables/SongData.h"
-#include "MemoryReport.h"
 
 namespace fivelane {
 namespace {
