@@ -93,8 +93,9 @@ TEST_F(DiySongs, TrackOneOfThreeAlbumsIsThreeSongsEachOnItsBeatsWithItsOwnCrowns
         Play({"until board gameplay"});
         const BasicController& chart = LevelWnd::Instance()->GetDIYController();
         ASSERT_GT(chart.timePointConfigList.size(), 30u);
+        // Within half an analysis frame of the click that is heard.
         for (const NoteData& row : chart.timePointConfigList)
-            EXPECT_EQ(row.StartTime % 600, 33);  // a frame late
+            EXPECT_LE(std::abs((row.StartTime + 300) % 600 - 300), 12) << row.StartTime;
         if (song == songs.front()) {
             Play({"start", "play", "expect crowns 3", "relaunch"});
         } else {
@@ -160,7 +161,7 @@ TEST_F(DiySongs, EveryShapeOfFileIsListedAndChartedOnItsTimesOrRefusedWithItsRea
         {"10 Opus.opus", Transcode(wav, "-c:a libopus", ".opus"), OtherRate},
         {"11 FLAC at 96 kHz.flac", Transcode(wav, "-c:a flac -ar 96000", ".flac"), OtherRate},
         {"12 AIFF.aiff", Transcode(wav, "", ".aiff"), Same},
-        {"13 mono at 8 kHz.wav", Transcode(wav, "-ac 1 -ar 8000", ".wav"), OtherRate, "diy_no_beat"},
+        {"13 mono at 8 kHz.wav", Transcode(wav, "-ac 1 -ar 8000", ".wav"), OtherRate},
         {"14 cover ahead.mp3", Transcode(wav, cover + "-c:a libmp3lame -id3v2_version 3", ".mp3"), Lossy},
         {"15 cover ahead.m4a", Transcode(wav, cover + "-c:a aac", ".m4a"), Lossy},
         {"16 an M4A named MP3.mp3", indexFirst, Lossy},
