@@ -1,13 +1,13 @@
 #include "GameTest.h"
+#include "MemoryReport.h"
 #include "Trials.h"
 #include "core/tables/SongData.h"
-#include "MemoryReport.h"
 
 namespace fivelane {
 namespace {
 
 /// What many phones leave a game before they stop it.
-constexpr double MostMegabytes = 300;
+constexpr double MostMegabytes = 200;
 /// What the heap may differ by between one visit to the song list and the next.
 constexpr double SlackMegabytes = 2;
 
