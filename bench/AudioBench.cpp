@@ -23,26 +23,27 @@ const AudioClipPtr& LongestSong() {
     return song;
 }
 
-void SongDecode(benchmark::State& state) {
-    const AudioClip& song = *LongestSong();
+/// Decoding alone, which charting should take at most half as long again as.
+void SongDecode(benchmark::State& state, const AudioClipPtr& (*file)()) {
+    const AudioClip& song = *file();
     std::vector<float> block(fftWindowSize);
     for ([[maybe_unused]] auto each : state) {
         const auto reader = song.OpenReader();
         while (reader->Read(block) > 0) benchmark::DoNotOptimize(block.data());
     }
 }
-BENCHMARK(SongDecode)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SongDecode, mp3, LongestSong)->Unit(benchmark::kMillisecond);
 
-/// Without the decoding, which it must not exceed.
+/// Without the decoding, on one thread.
 void SongAnalysis(benchmark::State& state) {
     const AudioClipPtr decoded = AudioClip::FromSamples("decoded", LongestSong()->ReadAll(), 44100);
     for ([[maybe_unused]] auto each : state) benchmark::DoNotOptimize(AnalyzeClip(*decoded));
 }
 BENCHMARK(SongAnalysis)->Unit(benchmark::kMillisecond);
 
-/// From the MP3 to the chart file.
-void SongCharting(benchmark::State& state) {
-    const AudioClipPtr& song = LongestSong();
+/// From the file to the chart, as the game does it: decoding on one worker, analysing on another.
+void SongCharting(benchmark::State& state, const AudioClipPtr& (*file)()) {
+    const AudioClipPtr& song = file();
     TimedLaunch launch;
     auto& control = Scenes::Persistent().AddChild("DIYTools").Add<BasicController>();
     for ([[maybe_unused]] auto each : state) {
@@ -50,7 +51,10 @@ void SongCharting(benchmark::State& state) {
     }
     state.counters["longestFrameMs"] = launch.longestFrameMs;
 }
-BENCHMARK(SongCharting)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK_CAPTURE(SongCharting, mp3, LongestSong)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 /// What a crossfade asks of the main thread: starting a streamed song far into it, on a running device.
 void SongStart(benchmark::State& state) {

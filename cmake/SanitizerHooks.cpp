@@ -6,10 +6,12 @@ extern "C" {
 /// addresses that no suppression could name.
 int dlclose(void* /*library*/) { return 0; }
 
+/// libsndfile also leaks the Vorbis header of an Ogg file that it gives up on half-way.
 const char* __lsan_default_suppressions() {
     return "leak:_dri.so\n"
            "leak:libEGL_mesa.so\n"
-           "leak:libdbus-1.so\n";
+           "leak:libdbus-1.so\n"
+           "leak:vorbis_info_init\n";
 }
 
 /// The runtime guesses where a loaded library's thread-local data lies, and when it guesses wrong, the leak

@@ -17,6 +17,8 @@ if(FIVELANE_SANITIZE)
     add_link_options(-fsanitize=${FIVELANE_SANITIZE})
     # Instrumented standard-library code trips this warning falsely.
     add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+    # Clang 14 cannot emit the function-type check of a coroutine.
+    add_compile_options($<$<CXX_COMPILER_ID:Clang>:-fno-sanitize=function>)
     add_library(fivelane_sanitizer_hooks OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerHooks.cpp)
     link_libraries(fivelane_sanitizer_hooks)
 endif()

@@ -39,6 +39,10 @@ constexpr float OpenAdDelay = 5, OpenAdPatience = 3;
 constexpr float FadeSeconds = 0.2f;
 /// By then the loading board has covered the song list.
 constexpr float LoadingBoardSeconds = 0.35f;
+/// How long a returning player waits for the server's lists and the updates they bring. A server that answers
+/// at a trickle would otherwise hold the game at its splash for ever; what is still on its way goes on in
+/// the background, as it would after a failure.
+constexpr double RemoteCheckSeconds = 15;
 constexpr int LowFrameRate = 30, LeastTierForHighQuality = 4;
 /// The most pixels across at which a weak device draws the showrooms. Others draw them at the screen's size.
 constexpr int HomeRenderTexture = 512;
@@ -70,8 +74,10 @@ void StartServiceLayers() {
 
 void ReportLaunch() {
     AnalyticHelper::FireEvent(Event_Type::get_start_app);
-    if (DataManager::PlayerCountry.Get().empty()) {
-        DataManager::PlayerCountry.Set(DataManager::GetISOCountry().substr(0, 2));
+    // A locale with no country gives "Error", which is no country: the next source fills it instead.
+    if (const std::string country = DataManager::GetISOCountry();
+        DataManager::PlayerCountry.Get().empty() && country != "Error") {
+        DataManager::PlayerCountry.Set(country.substr(0, 2));
         Log::Info("测试获得本地语言:{}", DataManager::PlayerCountry.Get());
     }
     AnalyticHelper::FireEvent(Event_Type::gt_ram, {AnalyticHelper::UserNew(), {"Memeory", calcMemorySize()}});
@@ -147,7 +153,7 @@ Routine SplashScene::Start() {
         AnalyticHelper::FireEvent(Event_Type::get_receive_load);
         resources.InitRemote(*this);
         resources.WaitforFinish(*this, report);
-        co_await WaitForResources();
+        co_await WaitForResources(RemoteCheckSeconds);
     }
     PrintRecordStartupTime("Load Config all wait");
     PrintRecordStartupTime("Load Config Finish");
@@ -155,8 +161,13 @@ Routine SplashScene::Start() {
     InitSocialSdk();
 }
 
-Routine SplashScene::WaitForResources() {
+Routine SplashScene::WaitForResources(double patience) {
+    const double deadline = Time::RealNow() + patience;
     while (!std::exchange(resourcesReported, false)) {
+        if (Time::RealNow() >= deadline) {
+            Log::Warning("Going on without the server, which has not finished in {} s", patience);
+            co_return;
+        }
         if (waitnum++ < LoopNunmber)
             AdvanceBar(std::min(WaitingStep, MostWhileWaiting - loadingSlider->Value()));
         co_await NextFrame();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -27,8 +28,9 @@ private:
     void OnDestroy() override { PrintRecordStartupTime("LoadingFinish"); }
 
     Routine Start();
-    /// Advances the bar until `resourcesReported`, and clears that.
-    Routine WaitForResources();
+    /// Advances the bar until `resourcesReported`, and clears that; or, with a `patience` in seconds of the
+    /// game's real time, until then at the latest.
+    Routine WaitForResources(double patience = std::numeric_limits<double>::infinity());
     Routine LoadMenuScene();
     Routine EnterGuideSong();
     Routine WaitOpenAd();

@@ -71,7 +71,9 @@ int ColdStartSongId(const std::vector<SongLevelData*>& sortedSongs) {
             if (open && song->CrownNum() < crownsBelow) return song->SongId;
         }
     }
-    if (LastPlaySongId.Get() != 0) return LastPlaySongId.Get();
+    // Not the coin level, which earlier versions stored as the last song played.
+    if (std::ranges::count(sortedSongs, LastPlaySongId.Get(), &SongLevelData::SongId) > 0)
+        return LastPlaySongId.Get();
     Log::Error("上一首歌曲id出错");
     return ItemConstData::DefaultSongId;
 }

@@ -122,6 +122,7 @@ std::shared_ptr<HttpRequest> Http::Send(std::string url, HttpOptions options) {
     } else {
         if (!state->group) state->group.reset(curl_multi_init());
         ++state->networkRequests;
+        transfer.LimitBody(MostAnswerBytes);
         state->connections.emplace_back(std::move(transfer), url, options, state->clock);
     }
     return request;

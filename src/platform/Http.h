@@ -87,6 +87,9 @@ class Http {
 public:
     /// A connection that delivers nothing for this long fails as a network error.
     static constexpr double StallSeconds = 30;
+    /// An answer from the network that has no receiver, and so is held in the request, may be this long
+    /// (far more than any list or setting); a longer one fails as a network error.
+    static constexpr std::uint64_t MostAnswerBytes = 32 << 20;
 
     Http(const Clock& clock, Jobs& jobs);
     ~Http();

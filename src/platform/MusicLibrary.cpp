@@ -11,8 +11,11 @@ namespace fivelane::platform {
 namespace fs = std::filesystem;
 namespace {
 
+/// What phones, music shops and recorders name their audio files. What is inside decides how it is read.
 bool IsAudio(const fs::path& file) {
-    constexpr std::array<std::string_view, 6> Extensions{".mp3", ".ogg", ".oga", ".opus", ".flac", ".wav"};
+    constexpr std::array<std::string_view, 19> Extensions{
+        ".mp3", ".ogg", ".oga", ".opus", ".flac", ".wav",  ".m4a", ".m4b",  ".mp4", ".aac",
+        ".3gp", ".3ga", ".amr", ".wma",  ".webm", ".weba", ".aif", ".aiff", ".aifc"};
     return std::ranges::count(Extensions, AsciiLower(file.extension().string())) > 0;
 }
 

@@ -17,7 +17,8 @@ public:
 
     const std::filesystem::path& Folder() const { return folder; }
 
-    /// The full paths of the MP3, Ogg, Opus, FLAC and WAV files in the folder and below it, sorted.
+    /// The full paths of the audio files in the folder and below it (MP3, M4A and MP4, AAC, 3GP and AMR, WMA,
+    /// WebM, Ogg and Opus, FLAC, WAV and AIFF), sorted.
     Job<std::vector<std::string>> Scan();
 
     /// Stands in for the iOS music picker: gives the setting "device.pickedSong" (a path from the folder), or

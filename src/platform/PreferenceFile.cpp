@@ -70,6 +70,26 @@ private:
     sqlite3_stmt* handle = nullptr;
 };
 
+/// Reads rows in key order, one way or the other, until the end or the first that cannot be read. True when
+/// it reached the end.
+bool ReadUntilDamage(sqlite3* database, const char* sql, Preferences::Values& values) {
+    try {
+        for (Statement rows(database, sql); rows.Step();) values.emplace(rows.Text(0), rows.Value(1));
+        return true;
+    } catch (const SqliteError&) {
+        return false;
+    }
+}
+
+/// What can still be read of a damaged file: the rows before the damage, read forwards, and those after
+/// it, read backwards. `whole` tells whether nothing was missed.
+Preferences::Values Rescue(sqlite3* database, bool& whole) {
+    Preferences::Values values;
+    whole = ReadUntilDamage(database, "SELECT key, value FROM preferences ORDER BY key", values);
+    if (!whole) ReadUntilDamage(database, "SELECT key, value FROM preferences ORDER BY key DESC", values);
+    return values;
+}
+
 Preferences::Values ReadAll(sqlite3* database) {
     Statement check(database, "PRAGMA integrity_check(1)");
     if (!check.Step() || check.Text(0) != "ok") throw SqliteError(SQLITE_CORRUPT);
@@ -116,22 +136,32 @@ Preferences::Values PreferenceFile::Load() {
         Open();
         return ReadAll(database.get());
     } catch (const SqliteError& error) {
+        bool whole = false;
+        // Read through the connection that found the damage, which has the journal's last frames too.
+        Preferences::Values rescued =
+            database && error.MeansDamage() ? Rescue(database.get(), whole) : Preferences::Values{};
         database.reset();
         if (error.code == SQLITE_BUSY) {
             throw std::runtime_error("the game is already running on " + path.parent_path().string());
         }
         Log::Error("Cannot open {}: {}", path.string(), error.what());
         if (error.MeansDamage()) {
+            lostSome = !whole;
+            Log::Warning("Rescued {} values from the damaged file{}", rescued.size(),
+                         whole ? "" : "; some could not be read");
             SetAside();
-            return {};
+            return rescued;
         }
-        keepUntouched = !missing;
-        return LoadReadOnly();
+        bool readable = false;
+        Preferences::Values values = LoadReadOnly(readable);
+        // What was read whole can be written over once the file can be written; otherwise it must stay.
+        keepUntouched = !missing && !readable;
+        return values;
     }
 }
 
 // The usual way needs to make a journal beside the file, which a read-only folder does not allow.
-Preferences::Values PreferenceFile::LoadReadOnly() const {
+Preferences::Values PreferenceFile::LoadReadOnly(bool& readable) const {
     const std::string address = fmt::format("file:{}?immutable=1", EscapeUrlPath(path.string()));
     sqlite3* opened = nullptr;
     const int code =
@@ -139,8 +169,11 @@ Preferences::Values PreferenceFile::LoadReadOnly() const {
     const std::unique_ptr<sqlite3, Closer> owner(opened);
     try {
         Check(code);
-        return ReadAll(opened);
+        Preferences::Values values = ReadAll(opened);
+        readable = true;
+        return values;
     } catch (const SqliteError&) {
+        readable = false;
         return {};
     }
 }
@@ -154,6 +187,7 @@ void PreferenceFile::SetAside() {
     fs::rename(path.string() + "-wal", aside + "-wal", error);
     fs::rename(path, aside, error);
     keepUntouched = static_cast<bool>(error);
+    setAside = !error;
     if (!error) Log::Warning("Starting afresh; the damaged file is now {}", aside);
 }
 

@@ -14,13 +14,19 @@ class PreferenceFile {
 public:
     explicit PreferenceFile(std::filesystem::path path) : path(std::move(path)) {}
 
-    /// Everything stored. A damaged file is renamed to "<name>.damaged-<n>" and reads as empty. One that
-    /// cannot be written is read as it stands.
+    /// Everything stored. A damaged file is renamed to "<name>.damaged-<n>", and what can still be read of it
+    /// is what it holds; the caller writes that to the new file. One that cannot be written is read as it
+    /// stands.
     /// Throws std::runtime_error when another launch has the file open.
     Preferences::Values Load();
 
     /// Writes all of the changes or none. Returns why it failed, or an empty text.
     std::string Write(const Preferences::Changes& changes);
+
+    /// After `Load`: the file was damaged, and some of it could not be read.
+    bool LostSome() const { return lostSome; }
+    /// After `Load`: the file was damaged, and what it gave is not yet in the new file.
+    bool SetAsideDamage() const { return setAside; }
 
 private:
     struct Closer {
@@ -28,13 +34,15 @@ private:
     };
 
     void Open();
-    Preferences::Values LoadReadOnly() const;
+    Preferences::Values LoadReadOnly(bool& readable) const;
     void SetAside();
 
     std::filesystem::path path;
     std::unique_ptr<sqlite3, Closer> database;
     /// The file holds progress that may not have been read, which this launch must not write over.
     bool keepUntouched = false;
+    bool lostSome = false;
+    bool setAside = false;
 };
 
 }  // namespace fivelane::platform

@@ -1,5 +1,6 @@
 #include "platform/Preferences.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -54,6 +55,7 @@ public:
         const std::string failure = file.Write(batch);
         if (failure != lastFailure && !failure.empty()) Log::Error("Cannot save progress: {}", failure);
         lastFailure = failure;
+        failing = !failure.empty();
         if (failure.empty()) return true;
 
         lock.lock();
@@ -62,6 +64,8 @@ public:
         wake.notify_one();
         return false;
     }
+
+    std::atomic<bool> failing = false;
 
 private:
     void Run(const std::stop_token& stop) {
@@ -88,7 +92,13 @@ private:
 Preferences::Preferences(const std::filesystem::path& file) {
     PreferenceFile stored(file);
     values = stored.Load();
+    lostSomeAtLaunch = stored.LostSome();
+    // What was rescued from a damaged file goes into the new one as the first write.
+    if (stored.SetAsideDamage()) {
+        for (const auto& [key, value] : values) changes.values[key] = value;
+    }
     writer = std::make_unique<PreferenceWriter>(std::move(stored));
+    Commit();
 }
 
 Preferences::~Preferences() { Flush(); }
@@ -135,5 +145,7 @@ bool Preferences::Flush() {
     Commit();
     return writer->WriteQueued();
 }
+
+bool Preferences::IsFailing() const { return writer->failing; }
 
 }  // namespace fivelane::platform

@@ -17,8 +17,8 @@ class PreferenceWriter;
 /// The key/value store of the player's progress. Main thread only.
 ///
 /// All of it is in memory: a read is one look-up and sees every earlier write. The changes of a frame reach
-/// the disk together or not at all, on another thread. A damaged file is set aside and the store starts
-/// empty; a failed write is logged and tried again.
+/// the disk together or not at all, on another thread. A damaged file is set aside and what can still be read
+/// of it is kept; a failed write is logged and tried again until it succeeds.
 class Preferences {
 public:
     using Value = std::variant<int, float, std::string>;
@@ -56,11 +56,17 @@ public:
     /// Commits and waits for the disk. False when the write failed.
     bool Flush();
 
+    /// Whether the last write failed, so that something set since then is not yet on the disk.
+    bool IsFailing() const;
+    /// Whether, at launch, some of what the file held could not be read.
+    bool LostSomeAtLaunch() const { return lostSomeAtLaunch; }
+
 private:
     void Set(std::string_view key, Value value);
 
     Values values;
     Changes changes;
+    bool lostSomeAtLaunch = false;
     std::unique_ptr<PreferenceWriter> writer;
 };
 

@@ -80,7 +80,9 @@ bool Transfer::Deliver(std::string_view bytes) {
     if (bytes.empty()) return IsWanted();
     Guarded([&](HttpRequest& request) {
         request.received += bytes.size();
-        if (!receiver) {
+        if (!receiver && request.body.size() + bytes.size() > mostBodyBytes) {
+            End(request, fmt::format("The answer is longer than {} bytes", mostBodyBytes));
+        } else if (!receiver) {
             request.body += bytes;
         } else if (!receiver->OnData(bytes) && !request.done) {
             End(request, "The receiver stopped the transfer");

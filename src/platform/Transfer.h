@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,9 @@ class Transfer {
 public:
     Transfer(const std::shared_ptr<HttpRequest>& request, std::string url,
              std::shared_ptr<HttpReceiver> receiver);
+
+    /// A body collected in the request that grows past this fails the request.
+    void LimitBody(std::uint64_t bytes) { mostBodyBytes = bytes; }
 
     /// False once the request is done, aborted or dropped; the calls below then do nothing.
     bool IsWanted() const;
@@ -34,6 +38,7 @@ private:
     std::shared_ptr<HttpReceiver> receiver;
     std::string reason;
     bool begun = false;
+    std::uint64_t mostBodyBytes = UINT64_MAX;
 };
 
 }  // namespace fivelane::platform

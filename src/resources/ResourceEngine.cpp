@@ -2,14 +2,53 @@
 
 #include <stdexcept>
 
+#include "core/tables/NoteData.h"
+#include "core/util/Const.h"
 #include "core/util/FileUtility.h"
 #include "core/util/GameLog.h"
 #include "core/util/Strings.h"
+#include "engine/gpu/Bitmap.h"
+#include "engine/sound/AudioClip.h"
+#include "platform/Files.h"
 #include "platform/Http.h"
 #include "platform/Log.h"
 #include "resources/versions/ListFetch.h"
 
 namespace fivelane {
+namespace {
+
+bool OpensAsAudio(std::string_view bytes) {
+    return AudioClip::FromBytes("check", std::string(bytes)) != nullptr;
+}
+
+bool OpensAsPicture(std::string_view bytes) {
+    return gpu::Bitmap::Decode(std::as_bytes(std::span(bytes))).has_value();
+}
+
+bool OpensAsChart(std::string_view bytes) {
+    const auto rows = TableParser::ParseText<NoteData>(bytes, "a downloaded chart");
+    return rows && !rows->empty();
+}
+
+/// What is not a song, a chart or a picture is at least text, and not a web page.
+bool OpensAsText(std::string_view bytes) {
+    const std::string_view text = WithoutByteOrderMark(bytes);
+    return !text.starts_with('<') && text.find('\0') == std::string_view::npos;
+}
+
+/// Whether a file's bytes open as what its name says that it is.
+std::function<bool(std::string_view)> OpensAs(const std::string& name) {
+    const std::string extension = ToLowerAscii(std::filesystem::path(name).extension().string());
+    if (extension == ".png" || extension == ".jpg") return OpensAsPicture;
+    if (extension == ".txt" && name.starts_with(std::string(Const::NotePath) + '/')) return OpensAsChart;
+    if (extension == ".txt") return OpensAsText;
+    for (const char* audio : {".mp3", ".ogg", ".opus", ".flac", ".wav"}) {
+        if (extension == audio) return OpensAsAudio;
+    }
+    return {};
+}
+
+}  // namespace
 
 ResourceEngine::ResourceEngine()
     : assetFolder(FileUtility::GetStreamingAssetsFilePath()),
@@ -46,11 +85,12 @@ void ResourceEngine::InitRemote(OnEnd onInit) {
         Log::Info("(ver)group未改变:{}", local->groupname);
         return "";
     };
-    FetchLists({std::bind_front(&ResourceEngine::LoadFromRemote, this), folderIfNewer}, verLocal.GroupNames(),
-               [this, onInit = std::move(onInit)](const FetchedLists& fetched) {
-                   if (fetched.list) verLocal.MergeRemote(*fetched.list);
-                   onInit(fetched.error);
-               });
+    FetchLists(
+        {std::bind_front(&ResourceEngine::LoadFromRemote, this), folderIfNewer, /*refusesShortLists=*/true},
+        verLocal.GroupNames(), [this, onInit = std::move(onInit)](const FetchedLists& fetched) {
+            if (fetched.list) verLocal.MergeRemote(*fetched.list);
+            onInit(fetched.error);
+        });
 }
 
 void ResourceEngine::LoadFromStreamingAssets(const std::string& path, OnResponse onload) {
@@ -91,15 +131,20 @@ bool ResourceEngine::IsDamagedDownload(const ResId& file, std::string_view bytes
     return info && info->state == ResState_UseDownloaded && !info->needupdate && HashOf(bytes) != info->hash;
 }
 
-void ResourceEngine::ReadAfresh(const ResId& file, const OnResponse& onload) {
+bool ResourceEngine::RefetchDamaged(const ResId& file) {
+    ResInfo* const info = verLocal.GetResInfo(file);
+    if (!info || info->state != ResState_UseDownloaded) return false;
     Log::Error("The downloaded {} is damaged", file.name);
     std::error_code ignored;
     const bool isBuiltIn = exists(assetFolder / FullPath(file), ignored);
-    ResInfo& info = *verLocal.GetResInfo(file);
-    info.state = isBuiltIn ? ResState_UseLocal : ResState_UseRemote;
-    info.needupdate = true;
+    info->state = isBuiltIn ? ResState_UseLocal : ResState_UseRemote;
+    info->needupdate = true;
     verLocal.SaveGroup(file.group);
-    if (isBuiltIn) return Read(file, onload);
+    return isBuiltIn;
+}
+
+void ResourceEngine::ReadAfresh(const ResId& file, const OnResponse& onload) {
+    if (RefetchDamaged(file)) return Read(file, onload);
     Download(file, [this, file, onload](const std::string& error) {
         error.empty() ? Read(file, onload) : onload({.error = error});
     });
@@ -116,11 +161,19 @@ void ResourceEngine::Download(const ResId& file, OnEnd onDown, OnLoadProgress on
     info.needupdate = true;
 
     const auto onload = [this, file, onDown = std::move(onDown)](const Response& response) {
+        lastDownloadLackedSpace = response.lackedSpace;
         if (!response.Failed()) Record(file, response.bytes);
         onDown(response.error);
     };
     const std::string path = FullPath(file);
-    scheduler.Load({RemoteUrl(path), path, onload, std::move(onProgress), cacheFolder / path, info.hash});
+    scheduler.Load({.url = RemoteUrl(path),
+                    .path = path,
+                    .onload = onload,
+                    .onProgress = std::move(onProgress),
+                    .saveAs = cacheFolder / path,
+                    .expectedHash = info.hash,
+                    .expectedSize = info.size,
+                    .opens = OpensAs(file.name)});
 }
 
 void ResourceEngine::Record(const ResId& file, std::string_view bytes) {
@@ -128,6 +181,12 @@ void ResourceEngine::Record(const ResId& file, std::string_view bytes) {
     if (!group) return;
     group->Put({file.name, HashOf(bytes), static_cast<int>(bytes.size()), ResState_UseDownloaded});
     verLocal.SaveGroup(file.group);
+}
+
+std::optional<std::string> ResourceEngine::ReadBuiltInCopy(const ResId& file) {
+    const ResInfo* const info = verLocal.GetResInfo(file);
+    if (!info || info->state != ResState_UseDownloaded) return std::nullopt;
+    return platform::ReadFile(assetFolder / FullPath(file));
 }
 
 std::optional<std::string> ResourceEngine::LoadFromCacheDirect(const std::string& path) const {

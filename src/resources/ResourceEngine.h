@@ -39,8 +39,17 @@ public:
     /// Reads a listed file from that place. Throws for one in the error state. A download that has been
     /// damaged since gives way to the built-in copy, or else is fetched again.
     void Read(const ResId& file, OnResponse onload);
-    /// Fetches a file into the cache and records it, listing it first if need be.
+    /// Fetches a file into the cache and records it, listing it first if need be. Without a hash to check
+    /// it against, it must have the listed length, if any, and open as what its name says.
     void Download(const ResId& file, OnEnd onDown, OnLoadProgress onProgress = {});
+    /// Whether the last download that ended failed because it could not be written.
+    bool LastDownloadLackedSpace() const { return lastDownloadLackedSpace; }
+    /// For a downloaded file that will not open: the built-in copy serves from now on, or else the file is
+    /// fetched again the next time it is asked for. True when there is a built-in copy.
+    bool RefetchDamaged(const ResId& file);
+
+    /// The bytes that the game was shipped with, for a file that is read from the cache folder; else empty.
+    std::optional<std::string> ReadBuiltInCopy(const ResId& file);
 
     /// Paths are within the cache folder; one that leads out of it fails like a missing file.
     std::optional<std::string> LoadFromCacheDirect(const std::string& path) const;
@@ -64,6 +73,7 @@ private:
     std::filesystem::path assetFolder;
     std::filesystem::path cacheFolder;
     std::string remoteUrl;
+    bool lastDownloadLackedSpace = false;
 };
 
 }  // namespace fivelane

@@ -13,10 +13,17 @@ namespace {
 
 constexpr int RunnerLimit = 5;
 
+std::string TextPath(std::string_view file) {
+    return std::string(file) + (file.ends_with(".txt") ? "" : ".txt");
+}
+
 class LoadedTables : public TableSource {
 public:
     std::optional<std::string> Text(std::string_view name) const override {
         return ResourceManager::Instance().LoadText(name);
+    }
+    std::optional<std::string> BuiltInText(std::string_view name) const override {
+        return ResourceEngine::Instance().ReadBuiltInCopy({Const::RES_GROUP_CONFIG, TextPath(name)});
     }
 };
 
@@ -28,9 +35,6 @@ std::function<void(Args...)> WhileAlive(const Tracked& owner, std::function<void
     };
 }
 
-std::string TextPath(std::string_view file) {
-    return std::string(file) + (file.ends_with(".txt") ? "" : ".txt");
-}
 std::string ImagePath(std::string_view file) {
     return file.ends_with(".png") ? std::string(file) : Const::GetImagePath(file);
 }

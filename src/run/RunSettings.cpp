@@ -21,6 +21,10 @@ float GameCarSpeed() { return Store::Read(CarSpeedKey, CurrentPlatform().device.
 
 void SetGameCarSpeed(float speed) {
     Store::Write(CarSpeedKey, speed);
+    UseCarSpeed(speed);
+}
+
+void UseCarSpeed(float speed) {
     const auto builder = SpawSpline::Instance();
     if (!builder || builder->HasBegun()) return;
     PlayerController::Instance()->sf->followSpeed = speed;

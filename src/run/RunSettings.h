@@ -12,10 +12,15 @@ inline constexpr std::array GameSettingCarSpeed{14.0f, 18.0f, 20.0f, 22.0f};
 /// Low, medium and high.
 inline constexpr std::array GameSettingSentivity{0.0f, 0.3f, 0.5f};
 inline constexpr int ViewCount = 3;
+/// The language keys of the views' names, as the settings row and the in-run camera page show them.
+inline constexpr std::array<const char*, ViewCount> ViewNameKeys{"camera_far", "camera_near",
+                                                                 "camera_middle"};
 
 float GameCarSpeed();
 /// Lays the waiting run's road again for the new speed. A run that has started keeps its own.
 void SetGameCarSpeed(float speed);
+/// The same for the waiting run alone; the stored speed stays.
+void UseCarSpeed(float speed);
 
 float GameSentivity();
 void SetGameSentivity(float sensitivity);

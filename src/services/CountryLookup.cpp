@@ -19,14 +19,14 @@ std::optional<std::string> TextMember(const std::string& json, const char* name)
     return member->get<std::string>();
 }
 
+}  // namespace
+
 void StoreCountryCode(const std::string& answer) {
     const auto country = TextMember(answer, "country");
     if (!country) return Log::Error("LoadCountryInfo: the answer names no country");
     DataManager::CountryCodeByIp.Set(Utf8::ToUpper(*country));
     Log::Info("LoadCountryInfo:{},{}", answer, DataManager::CountryCodeByIp.Get());
 }
-
-}  // namespace
 
 Routine LoadCountryInfo() { return FetchText("geolocationUrl", StoreCountryCode); }
 

@@ -11,6 +11,8 @@ namespace fivelane {
 
 /// Asks the setting "geolocationUrl", and stores the answer as `DataManager::CountryCodeByIp`.
 Routine LoadCountryInfo();
+/// Stores the member "country" of that service's JSON answer, in capitals; an answer without one is logged.
+void StoreCountryCode(const std::string& answer);
 /// Unless `DataManager::PlayerCountry` is known, asks the setting "ipCountryUrl" for it.
 Routine SetCountry();
 

@@ -1,14 +1,19 @@
 #include "GameTest.h"
+#include "audio/diy/BasicController.h"
+#include "audio/diy/DIYSoundAsset.h"
 #include "audio/diy/DIYSoundDataManager.h"
 #include "core/framework/Seams.h"
 #include "core/tables/NoteData.h"
 #include "engine/canvas/Probe.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/Utf8.h"
+#include "platform/Assets.h"
 #include "platform/Files.h"
 #include "platform/Http.h"
 #include "run/level/LevelManager.h"
 #include "screens/diy/DiyCards.h"
 #include "screens/diy/DiySongLoad.h"
+#include "screens/songlist/LevelWnd.h"
 #include "support/Sounds.h"
 #include "ui/widgets/Visibility.h"
 
@@ -59,14 +64,156 @@ protected:
 };
 
 TEST_F(DiySongs, APickedSongWithAnOddNameIsDrivenAndKept) {
-    const std::string shown = "50% #1 | 夜のドライブ 🚗 Ze\u0301", name = shown + "phyr مرحبا.v2";
+    // Written as a Mac writes it, shown composed, and kept under the name it always had.
+    const std::string name = "50% #1 | 夜のドライブ 🚗 Ze\u0301phyr مرحبا.v2";
+    const std::string listed = "50% #1 | 夜のドライブ 🚗 Z\u00E9phyr مرحبا.v2";
+    const std::string shown = "50% #1 | 夜のドライブ 🚗 Z\u00E9";
     Put("my albums/" + name + ".wav", Beats(40));
     game.Launch();
     Play({"tap freePlayBtn", "until board diyMusic", "wait 1"});
-    Choose(name);
+    Choose(listed);
     Play({"shot diy-loading.png"});
-    PlayAgainFromCardAfterRelaunch(shown);
+    PlayAgainFromCardAfterRelaunch(shown + "…");
     EXPECT_THAT(DIYSoundDataManager::Instance().GetSavedDIYSong(), ElementsAre(name));
+}
+
+TEST_F(DiySongs, TrackOneOfThreeAlbumsIsThreeSongsEachOnItsBeatsWithItsOwnCrowns) {
+    // A click every 600 ms, in the forms that phones and music shops hand over.
+    const std::string clicks = TestSound::Clicks(100, 40).Encode();
+    Put("Rock/Track 01.m4a", Transcode(clicks, "-c:a aac", ".m4a"));
+    Put("Jazz/Track 01.mp3", Transcode(clicks, "-c:a libmp3lame", ".mp3"));
+    Put("Pop/Track 01.m4a", Transcode(clicks, "-c:a alac", ".m4a"));
+    const std::vector<std::string> songs{"Track 01 (Rock)", "Track 01 (Jazz)", "Track 01 (Pop)"};
+    game.Launch();
+    for (const std::string& song : songs) {
+        SCOPED_TRACE(song);
+        Play({"tap freePlayBtn", "until board diyMusic", "wait 1"});
+        EXPECT_EQ(Listed(songs), songs);
+        Choose(song);
+        Play({"until board gameplay"});
+        const BasicController& chart = LevelWnd::Instance()->GetDIYController();
+        ASSERT_GT(chart.timePointConfigList.size(), 30u);
+        for (const NoteData& row : chart.timePointConfigList)
+            EXPECT_EQ(row.StartTime % 600, 33);  // a frame late
+        if (song == songs.front()) {
+            Play({"start", "play", "expect crowns 3", "relaunch"});
+        } else {
+            LevelManager::Instance().BackToHomeScene();
+            Play({"until board level"});
+        }
+    }
+
+    Play({"tap Favourite", "wait 1"});
+    for (const std::string& song : songs) {
+        Object* card = Scenes::FindWhere([&](Object& each) {
+            const auto* shown = each.Get<UISongSavedDIY>();
+            return shown && shown->songName->GetText() == song;
+        });
+        ASSERT_TRUE(card) << song;
+        const auto& crowns = card->Get<UISongSavedDIY>()->cupList->crownObjects;
+        EXPECT_EQ(std::ranges::count_if(crowns, [](auto& crown) { return crown->Active(); }),
+                  song == songs.front() ? 3 : 0)
+            << song;
+    }
+    EXPECT_THAT(DIYSoundDataManager::Instance().GetSavedDIYSong(), testing::UnorderedElementsAreArray(songs));
+}
+
+/// The share of `times` that lie within `slack` of one of `others`.
+double ShareNear(const std::vector<int>& times, const std::vector<int>& others, int slack) {
+    const auto near = [&](int time) {
+        return std::ranges::any_of(others, [&](int other) { return std::abs(other - time) <= slack; });
+    };
+    return times.empty() ? 0 : static_cast<double>(std::ranges::count_if(times, near)) / std::ssize(times);
+}
+
+TEST_F(DiySongs, EveryShapeOfFileIsListedAndChartedOnItsTimesOrRefusedWithItsReason) {
+    const std::string shipped =
+        platform::ReadFile(platform::AssetFolder() / "resources/Songs/1001.mp3").value();
+    const std::string wav = Transcode(shipped, "-t 40", ".wav"), longer = Transcode(shipped, "-t 75", ".wav");
+    const std::string cover =
+        " -f lavfi -i color=c=orange:s=800x800:d=0.1 -map 0:a -map 1:v -frames:v 1 -c:v mjpeg "
+        "-disposition:v attached_pic ";
+    const std::string indexFirst = Transcode(wav, "-c:a aac -movflags +faststart", ".m4a");
+    const std::string indexLast = Transcode(wav, "-c:a aac", ".m4a");
+    const std::string flac = Transcode(longer, "-c:a flac", ".flac");
+    const std::string picture =
+        Transcode(wav, "-f lavfi -i color=c=blue:s=64x64:d=0.1 -map 1:v -frames:v 1", ".png");
+    // How many of a chart's notes must fall within a frame of the WAV's, and the other way round. Another
+    // rate frames the song otherwise; a lossy codec blurs it, and a cut file has its doors and cups
+    // elsewhere.
+    constexpr double Same = 1, Lossy = 0.5, Cut = 0.6, OtherRate = 0;
+    const struct {
+        std::string file, bytes;
+        double agreement = 0;
+        const char* refusal = nullptr;
+        double length = 40;
+    } shapes[] = {
+        {"01 as WAV.wav", wav, Same},
+        {"02 as MP3.mp3", Transcode(wav, "-c:a libmp3lame", ".mp3"), Lossy},
+        {"03 AAC in M4A.m4a", indexLast, Lossy},
+        {"04 ALAC in M4A.m4a", Transcode(wav, "-c:a alac", ".m4a"), Same},
+        {"05 raw AAC.aac", Transcode(wav, "-c:a aac", ".aac"), Lossy},
+        {"06 phone recording.3gp", Transcode(wav, "-c:a aac -ac 1 -ar 16000", ".3gp"), OtherRate},
+        {"07 WMA.wma", Transcode(wav, "-c:a wmav2", ".wma"), Lossy},
+        {"08 WebM.webm", Transcode(wav, "-c:a libopus", ".webm"), OtherRate},
+        {"09 Ogg Vorbis.ogg", Transcode(wav, "-c:a libvorbis", ".ogg"), Lossy},
+        {"10 Opus.opus", Transcode(wav, "-c:a libopus", ".opus"), OtherRate},
+        {"11 FLAC at 96 kHz.flac", Transcode(wav, "-c:a flac -ar 96000", ".flac"), OtherRate},
+        {"12 AIFF.aiff", Transcode(wav, "", ".aiff"), Same},
+        {"13 mono at 8 kHz.wav", Transcode(wav, "-ac 1 -ar 8000", ".wav"), OtherRate, "diy_no_beat"},
+        {"14 cover ahead.mp3", Transcode(wav, cover + "-c:a libmp3lame -id3v2_version 3", ".mp3"), Lossy},
+        {"15 cover ahead.m4a", Transcode(wav, cover + "-c:a aac", ".m4a"), Lossy},
+        {"16 an M4A named MP3.mp3", indexFirst, Lossy},
+        {"17 🎵 Cafe\u0301 noir.m4a", indexFirst, Lossy},
+        {"A/18 twice.m4a", indexFirst, Lossy},
+        {"B/18 twice.flac", Transcode(wav, "-c:a flac", ".flac"), Same},
+        {"19 cut after its index.m4a", indexFirst.substr(0, indexFirst.size() * 4 / 5), Cut, nullptr, 32},
+        {"20 header says more.flac", flac.substr(0, flac.size() * 3 / 5), Cut, nullptr, 45},
+        {"21 cut before its index.m4a", indexLast.substr(0, indexLast.size() * 4 / 5), 0, "diy_delete"},
+        {"22 empty.m4a", "", 0, "diy_delete"},
+        {"23 a picture.mp3", picture, 0, "diy_delete"},
+        {"24 no sound.mp4", Transcode(wav, "-f lavfi -i color=c=red:s=64x64:d=40 -map 1:v", ".mp4"), 0,
+         "diy_delete"},
+        {"25 too short.m4a", Transcode(wav, "-t 20 -c:a aac", ".m4a"), 0, "over_30_seconds_1"}};
+    for (const auto& shape : shapes) Put("Shapes/" + shape.file, shape.bytes);
+    game.Launch();
+
+    std::vector<int> reference;
+    for (const auto& [file, bytes, agreement, refusal, length] : shapes) {
+        SCOPED_TRACE(file);
+        // Only the files whose names repeat are in folders of their own, which tell them apart.
+        const std::filesystem::path path(file);
+        const std::string folder = path.parent_path().string();
+        const std::string shown =
+            Utf8::Composed(path.stem().string()) + (folder.empty() ? "" : " (" + folder + ")");
+        Play({"tap freePlayBtn", "until board diyMusic", "wait 1", "tap inputField",
+              "type ^" + path.stem().string().substr(0, 2), "wait 0.2"});
+        ASSERT_TRUE(Probe::PointOn(shown)) << "not listed";
+        Choose(shown);
+        if (refusal) {
+            ExpectRefusal(refusal, "diyMusic");
+            Play({"tap closeBtn", "until board level"});
+            continue;
+        }
+        Play({"until board gameplay"});
+        const AudioClip& clip = *DIYSoundAsset::Instance().LoadDIY();
+        EXPECT_NEAR(clip.Length(), length, 1.5);
+        std::vector<int> times;
+        for (const NoteData& row : LevelWnd::Instance()->GetDIYController().timePointConfigList)
+            times.push_back(row.StartTime);
+        ASSERT_FALSE(times.empty());
+        EXPECT_LT(times.back(), length * 1000);
+        if (reference.empty()) reference = times;
+        if (agreement == Same) {
+            EXPECT_EQ(times, reference);
+        }
+        const int frame = 1470 * 1000 / clip.Frequency() + 1;
+        const std::vector<int> heard(reference.begin(), std::ranges::upper_bound(reference, times.back()));
+        EXPECT_GE(ShareNear(times, reference, frame), agreement);
+        EXPECT_GE(ShareNear(heard, times, frame), agreement);
+        LevelManager::Instance().BackToHomeScene();
+        Play({"until board level"});
+    }
 }
 
 TEST_F(DiySongs, OnIosThePickedSongIsConfirmedFirst) {
@@ -86,6 +233,7 @@ TEST_F(DiySongs, EachRefusedFileSaysWhyAndLeadsBackToThePicker) {
     Put("thirty.wav", Beats(30, LowRate));
     Put("three hundred.wav", Beats(300, LowRate));
     Put("silent.wav", TestSound::Silence(40, LowRate).Encode(SmallWav, 1));
+    Put("sparse.wav", TestSound::Clicks(25, 40, LowRate).Encode(SmallWav, 1));  // six notes are no song
     Put("letter.mp3", "Dear diary");
     Put("good.wav", Beats(30.1));
     const auto deleted = Put("deleted.wav", Beats(1));
@@ -99,7 +247,8 @@ TEST_F(DiySongs, EachRefusedFileSaysWhyAndLeadsBackToThePicker) {
     const std::pair<const char*, const char*> refusals[]{
         {"thirty", "over_30_seconds_1"}, {"three hundred", "over_30_seconds_1"},
         {"deleted", "diy_delete"},       {"letter", "diy_delete"},
-        {"silent", "diy_no_beat"},       {"good", "diy_not_saved"}};
+        {"silent", "diy_no_beat"},       {"sparse", "diy_no_beat"},
+        {"good", "diy_not_saved"}};
     for (const auto& [name, toast] : refusals) {
         SCOPED_TRACE(name);
         Choose(name);
@@ -116,7 +265,7 @@ TEST_F(DiySongs, ALoadThatThePlayerLeavesStartsNoRun) {
     game.Launch();
     for (int frames = 0; frames < 12; frames += 2) {
         Play({"until controls freePlayBtn"});
-        PlayDiySong(platform::FileUrl(song), WndName::level);
+        PlayDiySong(platform::FileUrl(song), "song", WndName::level);
         game.Step(frames);
         LevelManager::Instance().BackToHomeScene();
         Play({"wait 1", "expect board level", "expect toast \"\""});
@@ -124,8 +273,10 @@ TEST_F(DiySongs, ALoadThatThePlayerLeavesStartsNoRun) {
 }
 
 TEST_F(DiySongs, TheFilterIsAPatternInAnyCaseOverTheFilesThatRemain) {
-    const std::vector<std::string> all{"Éclair", "Moon river", "Blue moon", "Gone"};
+    const std::vector<std::string> all{"Éclair", "Moon river", "Blue moon", "Gone", "Caf\u00E9 noir"};
     for (const std::string& name : all) Put(name + ".ogg", "");
+    std::filesystem::rename(game.options.music / "Caf\u00E9 noir.ogg",
+                            game.options.music / "Cafe\u0301 noir.ogg");
     game.Launch();
     Play({"tap freePlayBtn", "wait 1"});
     EXPECT_EQ(Listed(all), all);
@@ -134,6 +285,8 @@ TEST_F(DiySongs, TheFilterIsAPatternInAnyCaseOverTheFilesThatRemain) {
     const std::pair<std::string, std::vector<std::string>> filters[]{{"MOON", {"Moon river", "Blue moon"}},
                                                                      {"^moon", {"Moon river"}},
                                                                      {"éc", {"Éclair"}},
+                                                                     {"CAFÉ", {"Caf\u00E9 noir"}},
+                                                                     {"cafe", {}},
                                                                      {"gon", {}},
                                                                      {"[", {}}};
     for (const auto& [pattern, names] : filters) {
@@ -142,7 +295,13 @@ TEST_F(DiySongs, TheFilterIsAPatternInAnyCaseOverTheFilesThatRemain) {
         EXPECT_EQ(std::ranges::count(Probe::VisibleTexts(), "PLAY") > 0, !names.empty()) << pattern;
         Play({"tap clearInput"});
     }
-    EXPECT_THAT(Listed(all), ElementsAre("Éclair", "Moon river", "Blue moon"));
+    EXPECT_THAT(Listed(all), ElementsAre("Éclair", "Moon river", "Blue moon", "Caf\u00E9 noir"));
+
+    // The chosen file is not played while the filter hides it.
+    Play({"tap \"Blue moon\"", "expect controls geneRateBtn", "tap inputField", "type river", "wait 0.1",
+          "expect controls != geneRateBtn"});
+    Play({"key backspace", "key backspace", "key backspace", "key backspace", "key backspace", "type moon",
+          "wait 0.1", "expect controls geneRateBtn"});
     Play({"tap closeBtn", "expect board level"});
 }
 
@@ -157,6 +316,24 @@ TEST_F(DiySongs, TheRowIsMarkedAsNewUntilTheOfferBehindTheAdHasBeenTaken) {
     EXPECT_TRUE(marked());
     DIYSoundDataManager::Instance().SetCanPlayDIY(false);
     Play({"tap addPlayBtn", "until board diyMusic", "tap closeBtn", "relaunch"});
+    EXPECT_FALSE(marked());
+}
+
+TEST_F(DiySongs, TheRowIsNewNoMoreOnceThePlayerHasPlayedASongOfTheirOwn) {
+    Put("song.wav", Beats(31));
+    const auto marked = [this] {
+        Play({"until controls freePlayBtn"});
+        return Ref(Scenes::Find<UISongDIY>())->flag->Active();
+    };
+    game.Launch();
+    Play({"tap freePlayBtn", "until board diyMusic", "tap closeBtn"});
+    EXPECT_TRUE(marked());
+    Play({"tap freePlayBtn", "until board diyMusic", "wait 1"});
+    Choose("song");
+    Play({"until board gameplay"});
+    LevelManager::Instance().BackToHomeScene();
+    EXPECT_FALSE(marked());
+    Play({"relaunch"});
     EXPECT_FALSE(marked());
 }
 

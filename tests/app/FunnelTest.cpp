@@ -10,7 +10,12 @@ namespace {
 
 class Funnel : public GameTest {
 protected:
-    Funnel() { game.onLaunch = StartGame; }
+    Funnel() {
+        game.onLaunch = [this] {
+            game.PlaceNewPlayer();
+            StartGame();
+        };
+    }
 
     /// Each step is an event's name and some of its properties, as in "page_show page=main". They must
     /// be in the service's journal in this order, and other events may come between them.

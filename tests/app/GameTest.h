@@ -7,20 +7,23 @@
 #include "app/Game.h"
 #include "app/StartupRules.h"
 #include "core/save/DataManager.h"
+#include "core/tables/ChannelData.h"
 #include "drive/Driver.h"
 #include "platform/Assets.h"
 
 namespace fivelane {
 
-/// The whole game under the driver, for a player who has been through the first song today. A test sets
-/// `game.options` and then launches. A command that fails, and any fault, throws.
+/// The whole game under the driver, for a player who has been through the first song today, in the default
+/// channel. A test sets `game.options` and then launches. A command that fails, and any fault, throws.
 class GameTest : public testing::Test {
 protected:
     GameTest() {
         game.shots = platform::AssetFolder().parent_path() / "shots";
-        game.onLaunch = [] {
+        game.channel = ChannelDataManager::KeyOf("Default");
+        game.onLaunch = [this] {
             if (DataManager::IsFirstPlayInst.Get() == 0) KeepDates(false);
             DataManager::IsFirstPlayInst.Set(1);
+            game.PlaceNewPlayer();
             StartGame();
         };
     }

@@ -1,8 +1,13 @@
 // Starting on a machine, or with files, in a bad way. WindowTest.cpp has the starts with no display.
 
+#include <thread>
+
 #include "GameTest.h"
 #include "Trials.h"
+#include "engine/CurrentPlatform.h"
 #include "engine/Random.h"
+#include "resources/versions/VersionList.h"
+#include "support/FullDisk.h"
 #include "support/Process.h"
 
 namespace fivelane {
@@ -32,6 +37,12 @@ protected:
                                (platform::AssetFolder().parent_path() / "fivelane-drive").string(),
                                data.string(), thin.folder.Write("script", script).string()))
             .Wait();
+    }
+
+    /// The server's list of the resources group, as it would be whole.
+    static std::string PublishedResources() {
+        return ReplaceAll(platform::ReadFile(platform::AssetFolder() / "resources.ver.txt").value(), "Ver:1",
+                          "Ver:2");
     }
 
     ThinInstall thin;
@@ -83,10 +94,14 @@ TEST_F(HardStart, OnAReadOnlyDataFolderItPlaysWithWhatWasSavedAndSavesNothing) {
             .Wait();
     };
     chmod("a-w");
-    EXPECT_EQ(DriveWithoutPrivilege(empty, "start\nplay\nexpect trophies 3\nrelaunch\nexpect trophies 0"), 0);
+    const std::string told =
+        "until toast \"Your progress could not be saved. Check your storage space\" 10\n";
+    EXPECT_EQ(DriveWithoutPrivilege(
+                  empty, "start\nplay\nexpect trophies 3\n" + told + "relaunch\nexpect trophies 0"),
+              0);
     EXPECT_EQ(DriveWithoutPrivilege(game.options.data,
-                                    "song 1002\nexpect trophies 3\nstart\nplay\nexpect trophies 6\n"
-                                    "relaunch\nexpect trophies 3"),
+                                    "song 1002\nexpect trophies 3\nstart\nplay\nexpect trophies 6\n" + told +
+                                        "relaunch\nexpect trophies 3"),
               0);
     chmod("u+w");
 }
@@ -99,6 +114,173 @@ TEST_F(HardStart, AServerThatNeverAnswersKeepsNobodyFromTheSongsTheyHave) {
     game.Launch();
     Play({"until controls mBtnEnter 20", "song 1002", "until board loading", "tap BackBtn", "song 1001",
           "start", "play notes"});
+}
+
+TEST_F(HardStart, BehindALoginPageNoSongIsLostOnceTheNetworkIsBack) {
+    UseServer();
+    // The list that has the new songs' hashes is cut at a line's end, with nothing to show it...
+    const std::string published = PublishedResources();
+    const auto lines = Split(published, "\n");
+    thin.server.Serve("/resources.ver.txt", {fmt::format("{}\n{}\n{}\n", lines[0], lines[1], lines[2])});
+    // ...and a song is answered by the page that asks the player to log in.
+    const std::string song = "/resources/Songs/1002.mp3";
+    thin.server.Serve(song, {"<!DOCTYPE html><html><body>Log in to use this network</body></html>"});
+    game.Launch();
+    Play({"until controls mBtnEnter", "song 1002", "until toast \"Network connection failed\" 30",
+          "until board level"});
+    game.Quit();
+
+    thin.server.Serve("/resources.ver.txt", {PublishedResources()});
+    thin.server.Serve(song, {thin.assets.Read("resources/Songs/1002.mp3")});
+    game.Launch();
+    Play({"until controls mBtnEnter", "song 1002", "start", "play notes", "expect songId 1002"});
+}
+
+TEST_F(HardStart, ABuiltInSongThatACachedListCallsMissingStillPlaysOffline) {
+    LaunchAndPlay(1001, "");
+    const fs::path cached = game.options.data / "vercache/resources.ver.txt";
+    const std::string text = platform::ReadFile(cached).value();
+    std::string list;
+    for (const std::string_view line : Split(text, "\n", EmptyPieces::Drop)) {
+        const bool isSong = line.starts_with("Songs/1001.");
+        (list += isSong ? line.substr(0, line.rfind('|')) : line) += isSong ? "|19\n" : "\n";
+    }
+    platform::ReplaceFile(cached, list);
+    game.options.settingsJson = fmt::format(R"({{"resourceUrl": "{}/{{0}}"}})", LoopbackServer::DeadUrl());
+    LaunchAndPlay(1001);
+}
+
+TEST_F(HardStart, AListOfAMillionLinesIsRefusedAndTheOneBeforeItKept) {
+    UseServer();
+    std::string huge = "Ver:2|FileCount:1000000\n";
+    for (int line = 0; line < 1'000'000; ++line)
+        huge += fmt::format("Songs/{}.mp3|abcdefgh|{}\n", line, line);
+    thin.server.Serve("/resources.ver.txt", {huge});
+    LaunchAndPlay(1001);
+    EXPECT_LT(fs::file_size(game.options.data / "vercache/resources.ver.txt"), 100'000);
+    LaunchAndPlay(1001);
+}
+
+TEST_F(HardStart, AServerThatAnswersAtATrickleHoldsNobodyAtTheSplash) {
+    UseServer();
+    const std::string lists = platform::ReadFile(platform::AssetFolder() / ThinInstall::ListOfLists).value();
+    thin.server.Serve(std::string("/") + ThinInstall::ListOfLists,
+                      {.body = ReplaceAll(lists, "Ver:1", "Ver:2"), .bytesPerSecond = 2});
+    game.Launch();
+    Play({"until controls mBtnEnter 20", "song 1001", "start", "play notes"});
+}
+
+TEST_F(HardStart, OnAFullDiskThePlayerIsToldAndTheRewardsShownAreSavedOnceThereIsRoom) {
+    game.Launch();
+    Play({"until controls mBtnEnter"});
+    std::optional<FullDisk> full(std::in_place, 0);
+    Play({"song 1001", "start", "play",
+          R"(until toast "Your progress could not be saved. Check your storage space" 10)", "wait 3",
+          "tap homeBtn", "tap Settings", "tap Quit", "wait 1",
+          R"(expect texts "Your latest progress is not saved yet.")", "tap stayBtn"});
+    const auto shown = std::get<double>(game.state.Read("diamonds"));
+
+    full.reset();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (CurrentPlatform().preferences.IsFailing() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    Play({"tap Settings", "tap Quit", "wait 1", R"(expect texts "Your progress is saved.")", "tap stayBtn"});
+    game.Launch();
+    Play({"until controls mBtnEnter", fmt::format("expect diamonds {}", shown)});
+}
+
+TEST_F(HardStart, ADownloadThatDoesNotFitSaysSoAndLeavesNothingBehind) {
+    UseServer();
+    game.Launch();
+    Play({"until controls mBtnEnter"});
+    {
+        const FullDisk full(100'000);
+        Play({"song 1002", R"(until toast "Not enough storage space to download the song" 30)"});
+    }
+    EXPECT_FALSE(exists(game.options.data / "vercache/resources/Songs/1002.mp3.temp"));
+    Play({"until board level", "song 1002", "start", "play notes"});
+}
+
+TEST_F(HardStart, ADamagedStoreKeepsWhatCanStillBeReadAndSaysWhenSomethingCannot) {
+    game.Launch();
+    Play({"until controls mBtnEnter", "song 1001", "start", "play"});
+    const auto earned = std::get<double>(game.state.Read("diamonds"));
+    game.Quit();
+    const fs::path store = game.options.data / "preferences.db";
+    // A wrong count of free pages fails the check of the file, though every row can still be read.
+    std::string bytes = platform::ReadFile(store).value();
+    bytes[39] = static_cast<char>(bytes[39] + 3);
+    platform::ReplaceFile(store, bytes);
+    game.Launch();
+    Play({"until controls mBtnEnter", fmt::format("expect diamonds {}", earned), "expect toast \"\""});
+    game.Quit();
+    EXPECT_TRUE(exists(game.options.data / "preferences.db.damaged-1"));
+
+    bytes = platform::ReadFile(store).value();
+    platform::ReplaceFile(store, bytes.replace(4096, 4096, 4096, '\x55'));
+    game.Launch();
+    Play({"until controls mBtnEnter", R"(until toast "Some of your saved progress could not be read" 5)"});
+}
+
+TEST_F(HardStart, OnAFolderThatIsReallyFullNothingShownAsEarnedIsLostUntold) {
+    const fs::path small = thin.folder / "small";
+    fs::create_directory(small);
+    if (Process(fmt::format("mount -t tmpfs -o size=3m tmpfs '{}' 2>/dev/null", small.string())).Wait() != 0)
+        GTEST_SKIP() << "This machine cannot mount a small folder";
+    const std::shared_ptr<void> unmount(
+        nullptr, [&](void*) { Process(fmt::format("umount '{}'", small.string())).Wait(); });
+    UseServer();
+    game.options.data = small / "data";
+    game.Launch();
+    Play({"until controls mBtnEnter"});
+    const auto fill = [&](std::uintmax_t leave) {
+        const std::uintmax_t free = fs::space(small).available;
+        platform::ReplaceFile(small / "filler", std::string(free > leave ? free - leave : 0, 'x'));
+    };
+    fill(500'000);
+    Play({"song 1002", R"(until toast "Not enough storage space to download the song" 30)",
+          "until board level"});
+    EXPECT_FALSE(exists(game.options.data / "vercache/resources/Songs/1002.mp3.temp"));
+
+    // What is then earned fits where the store already has room, or the player is told that it did not.
+    fill(0);
+    bool told = false;
+    game.Watch([&](double) {
+        told = told || std::get<std::string>(game.state.Read("toast")).starts_with("Your progress could not");
+    });
+    Play({"song 1001", "start", "play", "wait 3"});
+    const auto shown = std::get<double>(game.state.Read("diamonds"));
+    game.Quit();
+    game.Launch();
+    if (!told) Play({"until controls mBtnEnter", fmt::format("expect diamonds {}", shown)});
+}
+
+TEST_F(HardStart, AnUpdatedTableWithOneBadCellLeavesTheSongsAndCarsThatWereThere) {
+    UseServer();
+    // The update's song and car tables each have a cell that does not read as a number.
+    const std::string config = ReplaceAll(thin.assets.Read("config-210.ver.txt"), "Ver:1", "Ver:2");
+    std::string list;
+    for (const std::string_view line : Split(config, "\n", EmptyPieces::Drop)) {
+        const std::string name(line.substr(0, line.find('|')));
+        const bool isSongs = ToLowerAscii(name).starts_with("tables/sounddata");
+        if (!isSongs && !name.starts_with("Tables/CarData")) {
+            (list += line) += '\n';
+            continue;
+        }
+        const std::string table =
+            ReplaceAll(thin.assets.Read("config-210/" + name), isSongs ? "\n1002\t" : "\n3002\t",
+                       isSongs ? "\n1OO2\t" : "\n3OO2\t");
+        thin.server.Serve("/config-210/" + name, {table});
+        list += fmt::format("{}|{}|{}\n", name, HashOf(table), table.size());
+    }
+    thin.server.Serve("/config-210.ver.txt", {list});
+    game.Launch();
+    Play({"until controls mBtnEnter", "wait 5"});
+    game.Quit();
+    ASSERT_NE(platform::ReadFile(game.options.data / "vercache/config-210/Tables/CarData.txt"), std::nullopt);
+
+    game.Launch();
+    Play({"until controls mBtnEnter", "song 1001", "start", "play notes", "expect car 3001"});
 }
 
 TEST(Program, WithNoAssetsItSaysSoInOneLine) {

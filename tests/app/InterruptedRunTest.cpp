@@ -20,6 +20,7 @@ struct Conditions {
     int fps;
     double unevenness;  ///< the most by which a frame is late, in seconds
     int songId;
+    int offset = 0;  ///< milliseconds
 };
 
 class InterruptedRun : public GameTest, public testing::WithParamInterface<Conditions> {
@@ -28,6 +29,7 @@ protected:
         game.options.steppedFps = GetParam().fps;
         game.Watch([this](double) { CurrentPlatform().clock.Skip(Between(0, GetParam().unevenness)); });
         game.Launch();
+        DataManager::ChangeTime.Set(GetParam().offset);
         Play({"until board level"});
         GameManager::Instance().EnterGame(SongDataManager::Instance().GetItem(GetParam().songId),
                                           Event_Type::btn_main_play);
@@ -48,11 +50,12 @@ protected:
         game.Foreground();
     }
 
-    /// A pause can cost a frame, and here they come faster than the sync makes that up.
+    /// However many stops there were.
     static void ExpectInStepWithTheSong() {
         const AudioSource& song = *DataManager1::Instance()->soundAudioSource;
+        const PlayerController& player = *PlayerController::Instance();
         if (song.IsPlaying()) {
-            EXPECT_NEAR(PlayerController::Instance()->timer - LeadIn, song.Time(), 0.15);
+            EXPECT_NEAR(MusicTimeAt(player.timer, player.changeTime), song.Time(), 0.001);
         }
     }
 
@@ -91,7 +94,7 @@ TEST_P(InterruptedRun, ARunThatCrashesIntoEveryWallIsRevivedToItsEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, InterruptedRun,
-                         testing::Values(Conditions{30, 0, 1002}, Conditions{144, 0, 1005},
+                         testing::Values(Conditions{30, 0, 1002, 300}, Conditions{144, 0, 1005, -400},
                                          Conditions{144, 0.03, 1012}));
 
 }  // namespace

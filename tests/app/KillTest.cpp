@@ -62,9 +62,11 @@ protected:
         return ledger;
     }
 
-    /// Plays `song` in a process of its own, which prints a line as the results come up.
-    Process Spawn() const {
-        thin.folder.Write("script", fmt::format("song {}\nstart\nplay\nstate\nwait 3600\n", song));
+    /// Plays `song` in a process of its own, which prints a line as the results come up. A new player is
+    /// taken into the first song, with no song list to choose from.
+    Process Spawn(bool newPlayer) const {
+        const std::string choice = newPlayer ? "until board gameplay" : fmt::format("song {}\nstart", song);
+        thin.folder.Write("script", fmt::format("{}\nplay\nstate\nwait 3600\n", choice));
         thin.folder.Write("printed", "");
         return Process(
             fmt::format("'{0}/fivelane-drive' --data '{1}' --settings '{0}/settings.json' "
@@ -85,7 +87,7 @@ protected:
         std::this_thread::sleep_for(longest * std::pow(0.001, random.Value()));
     }
 
-    void PlayAndKill(Moment moment) {
+    void PlayAndKill(Moment moment, bool newPlayer = false) {
         const std::string path = fmt::format("resources/Songs/{}.mp3", song);
         LoopbackServer::Answer answer{platform::ReadFile(platform::AssetFolder() / path).value()};
         if (moment == Moment::StalledDownload) answer.stallAfter = random.Range(1, 200'000);
@@ -95,7 +97,7 @@ protected:
             return answer;
         });
 
-        Process process = Spawn();
+        Process process = Spawn(newPlayer);
         const auto atResults = [this] { return file_size(thin.folder / "printed") > 0; };
         if (moment == Moment::Download || moment == Moment::StalledDownload)
             Await([&] { return *asked || atResults(); });
@@ -116,7 +118,7 @@ protected:
 };
 
 TEST_F(Kill, TheGameAlwaysStartsAgainWithEachRunCreditedWhollyOrNotAtAll) {
-    PlayAndKill(Moment::StartUp);  // the very first launch
+    PlayAndKill(Moment::StartUp, /*newPlayer=*/true);
     fmt::print("first launch\n");
     ++song;
     Ledger before = Restart();

@@ -5,6 +5,8 @@
 
 #include "Trials.h"
 #include "core/framework/Seams.h"
+#include "core/tables/ChannelData.h"
+#include "core/util/ItemConstData.h"
 #include "drive/Driver.h"
 #include "engine/Random.h"
 #include "engine/canvas/CanvasRect.h"
@@ -54,10 +56,9 @@ protected:
 
         const AssetCopy& assets = seed % 4 == 0 ? thin.assets : whole;
         game.options.assets = assets.root;
-        // The shipped channel gets no gifts.
-        const std::string channels = "config-210/Tables/Channel.txt";
-        const char* channel = random.Pick(std::array{"default2.0.5", "freeSong1.2.4", ""});
-        assets.Replace(channels, ReplaceAll(assets.Read(channels), "default2.0.5", channel));
+        game.channel = random.Pick(std::array<std::string, 3>{ChannelDataManager::KeyOf("Default"),
+                                                              ItemConstData::FreeSong,
+                                                              ChannelDataManager::KeyOf("Reward")});
     }
 
     ThinInstall thin;

@@ -2,11 +2,13 @@
 
 #include "GameTest.h"
 #include "core/save/DiamondsManager.h"
+#include "core/save/GameDataManager.h"
 #include "core/tables/CarData.h"
 #include "core/tables/ChannelData.h"
 #include "core/tables/SongData.h"
 #include "core/util/GlobalFunc.h"
 #include "core/util/ItemConstData.h"
+#include "engine/App.h"
 #include "engine/CurrentPlatform.h"
 #include "run/Seams.h"
 #include "run/level/GameManager.h"
@@ -14,8 +16,10 @@
 #include "screens/cars/DisplayCarManager.h"
 #include "screens/popups/DailyBonusWnd.h"
 #include "screens/popups/PopWnd.h"
+#include "screens/results/Rewards.h"
 #include "services/Services.h"
 #include "services/ads/OpenAdManager.h"
+#include "support/LogCapture.h"
 #include "support/LoopbackServer.h"
 #include "ui/windows/WindowManager.h"
 
@@ -33,13 +37,24 @@ protected:
         PlayScript("until controls mBtnEnter");
     }
 
-    /// With a channel table of one bucket, and these remote values.
+    /// With these remote values, drawn into that bucket of the shipped table as a new player is, which the
+    /// GM panel's channel command then shows.
     void LaunchOnChannel(const std::string& channel, const std::string& remoteValues) {
         server.Serve("/remote", {remoteValues});
         Launch(fmt::format(R"({{"remoteConfigUrl": "{}"}})", server.Url("/remote")));
-        ChannelDataManager::Instance().GetFirstItem()->Name = channel;
-        ChannelDataManager::Instance().DistributeChannel(0);
+        ChannelDataManager& channels = ChannelDataManager::Instance();
+        float before = 0;  // the shares of the buckets ahead of it
+        for (const ChannelData* row : channels.GetAllItem()) {
+            if (row->Name == channel) break;
+            before += row->Percent;
+        }
+        ASSERT_EQ(channels.DistributeChannel(before + 0.01f), channel);
+        for (int tap = 0; tap < 8; ++tap) PlayScript("tap UITrophy");
+        PlayScript("wait 1\n tap gmInput\n type bx\n tap commandButton");
+        PlayScript(fmt::format("expect texts {}\n tap closeGm\n wait 0.5", channel));
     }
+
+    static std::string RewardChannel() { return GameManager::GetChannel("Reward"); }
 
     void FinishRun() { PlayScript("start\n play\n until board gameOver\n wait 3"); }
 
@@ -89,9 +104,33 @@ TEST_F(Popups, TheCoinRewardPaysOnceOrThreeTimesWithItsAd) {
     EXPECT_EQ(DiamondsManager::Instance().Diamonds(), balance + 3 * GameManager::Instance().GetCoinNumber);
 }
 
+TEST_F(Popups, ACoinLevelCutShortIsDueAgainAndLeavesTheSongListPlayingTheLastSong) {
+    Launch();
+    PlayScript("song 1002\n start\n play\n until board gameOver");
+    DataManager::CoinLevelPlayedNumber.Set(3);
+    PlayScript(
+        "tap replayBtn\n until board gameplay\n play 3\n relaunch\n until controls mBtnEnter\n wait 1");
+    EXPECT_EQ(GameDataManager::Instance().PlaySongId, 1002) << "the music of the song list";
+
+    PlayScript(R"(
+        song 1001
+        start
+        play
+        until board gameOver
+        wait 1
+        tap "COIN LEVEL"
+        until board gameplay
+    )");
+    const LogCapture log;
+    PlayScript("play\n until controls ReceiveTextBtn\n tap ReceiveTextBtn\n wait 1");
+    EXPECT_EQ(DataManager::CoinLevelPlayedNumber.Get(), 0);
+    EXPECT_EQ(GameDataManager::Instance().PlaySongId, 1001);
+    EXPECT_THAT(log.Text(), testing::Not(testing::HasSubstr("Play Back Music Data Is Null")));
+}
+
 TEST_F(Popups, TheFreeColourAndTheFreeCarAreEachGivenOnce) {
     const std::string remoteValues = R"({"FreeColorNumber": "1", "FreeCarNumber": "2"})";
-    LaunchOnChannel("", remoteValues);
+    LaunchOnChannel(RewardChannel(), remoteValues);
     const CarData& gift = *CarDataManager::Instance().GetItem(Pixie);
     PlayScript("song 1001");
     FinishRun();
@@ -108,7 +147,7 @@ TEST_F(Popups, TheFreeColourAndTheFreeCarAreEachGivenOnce) {
     PlayScript("shot popup-car.png\n tap NewBgUseBtn\n until board gameplay\n until car 3002");
 
     // The count of songs starts again with each launch.
-    LaunchOnChannel("", remoteValues);
+    LaunchOnChannel(RewardChannel(), remoteValues);
     PlayScript("song 1001");
     FinishRun();
     PlayScript("expect controls != UnlockFreeColorReceiveBtn");
@@ -116,6 +155,23 @@ TEST_F(Popups, TheFreeColourAndTheFreeCarAreEachGivenOnce) {
     PopWnd::Instance()->GameOverPanelPopList = {PopWnd::PopPriorityType::freeCar};
     PopWnd::Instance()->PopPanelFunc(PopWnd::PopPosition::gameover);
     PlayScript("wait 1\n expect controls != NewBgUseBtn");
+}
+
+TEST_F(Popups, LeavingTheResultsBeforeTheCrownsAreDoneStillMakesTheirOffersOnce) {
+    LaunchOnChannel(RewardChannel(), R"({"FreeColorNumber": "1", "FreeCarNumber": "2"})");
+    PlayScript("song 1001\n start\n play\n until board gameOver");
+    const double shown = Time::Now();
+    PlayScript("tap homeBtn");
+    ASSERT_LT(Time::Now() - shown, 1.1) << "the crowns are still being lit";
+    PlayScript("wait 3\n expect board level\n expect controls UnlockFreeColorReceiveBtn");
+    EXPECT_TRUE(CarColorTable::IsUnlocked(Pixie, 0));
+    PlayScript("tap UnlockFreeColorReceiveBtn\n wait 1\n expect controls != UnlockFreeColorReceiveBtn");
+
+    LaunchOnChannel(ItemConstData::FreeSong, R"({"FreeSongs_PlayCount": "5"})");
+    PlayScript("song 1002\n start\n play\n until board gameOver\n tap replayBtn\n wait 3");
+    ASSERT_TRUE(PopWnd::Instance()->songleveldata);
+    EXPECT_TRUE(PopWnd::Instance()->songleveldata->IsUnLock());
+    EXPECT_EQ(FreeSongNumber.Get(), 1);
 }
 
 TEST_F(Popups, APassShowsOnePageAtMostAndDropsTheRestOfEveryQueue) {
@@ -203,6 +259,20 @@ TEST_F(Popups, AnAppOpenAdCoversTheGameUntilItIsClosed) {
     )");
     OutsideServices().ads->ShowDebugView();
     PlayScript("tap AdCloseBtn\n until controls mBtnEnter 1");
+}
+
+TEST_F(Popups, AnAppOpenAdCoversTheConfettiOfTheResults) {
+    Launch(R"({"adInventory": true})");
+    OpenAdManager::SetIsFirstInGame(false);
+    PlayScript("song 1001\n start\n play\n until board gameOver\n expect crowns 3\n wait 1.2");
+    PlayScript(
+        "background\n wait 60\n foreground\n until controls AdCloseBtn 2\n shot popup-ad-on-results.png");
+    // The confetti flies on under the page, which shows nothing that moves.
+    const platform::Picture first = App::Current().Screenshot();
+    game.Step(6);
+    const platform::Picture later = App::Current().Screenshot();
+    ASSERT_EQ(first.rgba.size(), later.rgba.size());
+    EXPECT_EQ(std::ranges::mismatch(first.rgba, later.rgba).in1, first.rgba.end());
 }
 
 TEST_F(Popups, AnAppOpenAdCostsNeitherTheRunNorItsRevive) {

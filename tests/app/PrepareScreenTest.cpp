@@ -1,6 +1,7 @@
 // The car switcher and the settings tray.
 
 #include "GameTest.h"
+#include "core/tables/CarData.h"
 #include "run/RunSettings.h"
 #include "run/car/PlayerController.h"
 #include "run/car/Steering.h"
@@ -73,6 +74,19 @@ TEST_F(PrepareScreen, ACarAndColourPutIntoUseAreDrivenAndKept) {
     EXPECT_EQ(OnRoad(), std::pair(Pixie, Red));
 }
 
+TEST_F(PrepareScreen, ACarWhoseRowListsNoColoursKeepsItsPaint) {
+    Enter();
+    CarDataManager::Instance().GetItem(Pixie)->Color = "";
+    CarColorTable::InitColorDic();
+    Play({"tap OpenSwitchCarBtn", "wait 0.5"});
+    BrowseTo(Pixie);
+    const auto browsed = OnRoad();
+    Play({"tap TabColorBtn", "wait 0.5", "tap ColorUseButton", "wait 0.5"});
+    EXPECT_EQ(OnRoad(), browsed);
+    Play({"tap ReturnBtn", "start", "play 3"});
+    EXPECT_EQ(OnRoad(), std::pair(Comet, Blue));
+}
+
 TEST_F(PrepareScreen, TheShieldPopupGrantsTheShieldsOnce) {
     Enter();
     GameplayWnd::Instance()->ShieldScript->PopGetShieldPanel();
@@ -93,6 +107,13 @@ TEST_F(PrepareScreen, TopSpeedGoesWithTheCarThatHasIt) {
     Enter();
     Play({"start"});
     EXPECT_EQ(Speed(), 20);
+
+    DisplayCarManager::Instance()->SetCurrentSelectCarId(Apex);
+    Enter();
+    Play({"tap GameSettingBtn", "wait 0.5"});
+    EXPECT_TRUE(Scenes::FindNamed("TopspeedBtn")->Require<Toggle>().IsOn()) << "the player's choice stays";
+    Play({"tap ConfirmBtn", "start"});
+    EXPECT_EQ(Speed(), 22);
 }
 
 TEST_F(PrepareScreen, EachPageOfTheTrayStoresItsChoiceAndAppliesIt) {

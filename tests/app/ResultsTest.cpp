@@ -1,10 +1,13 @@
 #include "GameTest.h"
 #include "core/save/DiamondsManager.h"
 #include "core/tables/SongData.h"
+#include "engine/canvas/CanvasRect.h"
+#include "engine/canvas/Text.h"
 #include "run/Seams.h"
 #include "run/car/PlayerController.h"
 #include "run/level/GameManager.h"
 #include "screens/results/GameOverWnd.h"
+#include "ui/localization/LanguageManager.h"
 #include "ui/windows/WindowManager.h"
 
 namespace fivelane {
@@ -53,17 +56,28 @@ TEST_F(Results, ARunIsCreditedOnceAndWithinOneFrame) {
     EXPECT_EQ(saved(), credited);
 }
 
-TEST_F(Results, AFreeSongWaitsForItsChannelAndForAPlayerWhoStays) {
+TEST_F(Results, TheBestScoreIsReadLabelFirstInEitherDirection) {
+    for (const std::string language : {"Arabic", "English"}) {
+        LanguageManager::UseLanguage(language);
+        SongDataManager::Instance().GetItem(1001)->SetScoreNum(999999);
+        EndRunWith(1);
+        Play({"wait 3", "shot results-best-" + language + ".png"});
+        Object& number = GameOverWnd::Instance()->BestScore->GetObject();
+        Object& label = number.Parent()->Child(1 - number.SiblingIndex());
+        const auto middle = [](Object& object) { return CanvasRect::Of(object).ToScreen({0, 0}).x; };
+        EXPECT_EQ(middle(label) > middle(number), language == "Arabic") << language;
+        Play({"tap replayBtn"});
+    }
+}
+
+TEST_F(Results, AFreeSongWaitsForItsChannelAndIsGivenAlsoToAPlayerWhoLeavesAtOnce) {
     EndRunWith(3);
     Play({"wait 3", "expect controls != PlaySongBtn", "tap replayBtn"});
+    EXPECT_TRUE(GameOverWnd::Instance()->isPopFreeSong);
 
     JoinChannel("freeSong1.2.4");
     EndRunWith(3);
-    Play({"tap replayBtn", "wait 3", "expect controls != PlaySongBtn"});
-    EXPECT_TRUE(GameOverWnd::Instance()->isPopFreeSong);
-
-    EndRunWith(0);
-    Play({"until controls PlaySongBtn 3"});
+    Play({"tap replayBtn", "until controls PlaySongBtn 3"});
     EXPECT_TRUE(PopWnd::Instance()->songleveldata->IsUnLock());
     EXPECT_EQ(FreeSongNumber.Get(), 1);
     EXPECT_EQ(DataManager::TempTrophyNumber.Get(), 0);

@@ -84,8 +84,8 @@ TEST_F(BoardsOfARun, AReviveThatIsNotGrantedLeavesAWayOut) {
     DataManager::ADVSuccessNum.Set(30);  // the day's limit
     Play({"crash", "wait 3"});
     ReviveWnd::Instance()->OnAdRewarded(false);
-    Play({"wait 4", "tap ReviveBtn", "wait 8", "expect board gameRevive", "tap noThanks",
-          "expect board gameOver"});
+    Play({"wait 4", "tap ReviveBtn", R"(expect toast "No more rewards today. Come back tomorrow!")", "wait 8",
+          "expect board gameRevive", "tap noThanks", "expect board gameOver"});
 }
 
 TEST_F(BoardsOfARun, TheCoinLevelStartsByItselfAndOnlyOnce) {

@@ -7,6 +7,7 @@
 #include "run/level/DataManager1.h"
 #include "screens/settings/AboutusWnd.h"
 #include "screens/settings/ExitWnd.h"
+#include "screens/settings/LanguageWnd.h"
 #include "screens/settings/Settings.h"
 #include "services/Services.h"
 #include "support/Sounds.h"
@@ -76,6 +77,21 @@ TEST_F(SettingsBoard, EachSoundSwitchIsHeardAtOnceAndAfterARelaunch) {
         EXPECT_FALSE(heardAfter(true));
         EXPECT_FALSE(heardAfter(false));
     }
+}
+
+// A system that says only "Chinese" is given Simplified Chinese texts, and the views have one name each.
+TEST_F(SettingsBoard, NamesTheLanguageAndTheViewAsTheRestOfTheGameDoes) {
+    game.options.language = "Chinese";
+    LaunchToSettings();
+    Play({"expect language Chinese", "expect texts 简体中文", "expect texts 远景", "tap SwitchCamera",
+          "expect texts 近景", "tap Languages", "wait 1", "shot languages-chinese.png"});
+    std::vector<std::string> ticked;
+    for (const Ref<UILanguageItem>& item : LanguageWnd::Instance()->languageItems)
+        if (item->selectedTag->ActiveInScene()) ticked.push_back(item->Data());
+    EXPECT_THAT(ticked, testing::ElementsAre("简体中文"));
+
+    Play({"tap Back", "tap Songs", "song 1002", "until controls startGameplayButtonObject", "tap olduserBtn",
+          "tap GameSettingBtn", "tap SwitchCamera", "wait 0.5", "expect texts 远景", "expect texts 近景"});
 }
 
 TEST_F(SettingsBoard, ButtonSoundsOffSilencesTheClicksThatAreSoundEffectsToo) {

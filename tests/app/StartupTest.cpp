@@ -1,3 +1,7 @@
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+
 #include "app/Game.h"
 #include "app/StartupRules.h"
 #include "core/save/DataManager.h"
@@ -6,6 +10,7 @@
 #include "engine/Screen.h"
 #include "engine/canvas/Probe.h"
 #include "engine/render/Camera.h"
+#include "platform/Files.h"
 #include "run/level/MenuMusic.h"
 #include "services/analytics/AnalyticHelper.h"
 #include "support/BakedContent.h"
@@ -74,6 +79,8 @@ TEST_F(StartupRules, AColdStartPlaysTheOpenSongWithMostLeftToWin) {
     EXPECT_EQ(ColdStartSongId(songs), ItemConstData::DefaultSongId);
     LastPlaySongId.Set(3);
     EXPECT_EQ(ColdStartSongId(songs), 3);
+    LastPlaySongId.Set(SongLevelData::CoinLevelId);
+    EXPECT_EQ(ColdStartSongId(songs), ItemConstData::DefaultSongId);
 }
 
 class ReturningPlayer : public LaunchTest {
@@ -107,6 +114,40 @@ TEST_F(ReturningPlayer, IsNotHeldUpByDeadServersAndKeepsTheCountryOverABadAnswer
         EXPECT_TRUE(ReachesSongList(20));
         EXPECT_TRUE(WaitUntil([] { return DataManager::CountryCodeByIp.Get() == "DE"; })) << answer;
     }
+}
+
+TEST_F(ReturningPlayer, RemindersSetOverTheSplashAreWordedOnceTheTextsHaveLoaded) {
+    const auto titles = [this] {
+        std::vector<std::string> pending;
+        const auto schedule =
+            nlohmann::json::parse(platform::ReadFile(options.data / "notifications.json").value_or("{}"));
+        for (const auto& reminder : schedule.value("schedule", nlohmann::json::array()))
+            pending.push_back(reminder.at("title"));
+        return pending;
+    };
+    const std::vector<std::string> worded{"Time for a midday drive", "The neon is on"};
+    std::filesystem::remove(options.data / "notifications.json");
+    Relaunch();
+    Background();
+    Foreground();
+    ASSERT_THAT(titles(), testing::ElementsAre("pushtitle1", "pushtitle2")) << "the splash has no texts yet";
+    ASSERT_TRUE(ReachesSongList(20));
+    EXPECT_EQ(titles(), worded);
+
+    Relaunch();
+    Background();
+    Foreground();
+    EXPECT_EQ(titles(), worded) << "a worded reminder is not sent again";
+}
+
+TEST_F(ReturningPlayer, ALocaleWithNoCountryLeavesTheCountryToTheNextSource) {
+    DataManager::PlayerCountry.Set("");
+    RelaunchWithSettings(R"({"device": {"country": ""}})");
+    ASSERT_TRUE(ReachesSongList(20));
+    EXPECT_EQ(DataManager::PlayerCountry.Get(), "");
+    RelaunchWithSettings(R"({"device": {"country": "FR"}})");
+    ASSERT_TRUE(ReachesSongList(20));
+    EXPECT_EQ(DataManager::PlayerCountry.Get(), "FR");
 }
 
 }  // namespace

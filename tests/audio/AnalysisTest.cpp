@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "audio/analysis/AnalyzeClip.h"
+#include "audio/analysis/DIYUtil.h"
 #include "audio/analysis/RealFFT.h"
 #include "engine/Random.h"
 #include "platform/Files.h"
@@ -48,6 +49,11 @@ TEST(RealFFT, MatchesItsDefinition) {
             EXPECT_NEAR(packed[2 * bin + 1], sum.imag(), 1e-5);
         }
     }
+    std::vector<float> magnitudes(n / 2 - 1);
+    DIYUtil::SpectrumMagnitude(packed, magnitudes);
+    std::vector<float> direct(magnitudes.size());
+    RealFFT(n).Magnitudes(signal, 1, direct);
+    EXPECT_EQ(direct, magnitudes);  // to the last bit, for the charts' sake
     EXPECT_THROW(RealFFT(12), std::invalid_argument);
 }
 
@@ -74,11 +80,13 @@ TEST(Analysis, AnInvalidBandIsReportedAndHarmless) {
 }
 
 TEST(AnalyzeClip, ClickTracksGiveTheirOnsetsAndTempo) {
-    for (const auto& [bpm, rate] : {std::pair{90, 44100}, {120, 44100}, {150, 44100}, {128, 48000}}) {
-        SCOPED_TRACE(bpm);
+    // Whatever the file's rate, a frame is a thirtieth of a second.
+    for (const auto& [bpm, rate] :
+         {std::pair{90, 44100}, {120, 44100}, {150, 44100}, {128, 48000}, {100, 8000}, {110, 96000}}) {
+        SCOPED_TRACE(rate);
         const DIYSongData song = AnalyzeClip(*TestSound::Clicks(bpm, 60, rate).Clip()).value();
-        const double framesPerBeat = 60.0 / bpm * rate / frameSpacing;
-        EXPECT_EQ(song.length, 60 * rate / frameSpacing);
+        const double framesPerBeat = 60.0 / bpm * 30;
+        EXPECT_EQ(song.length, 1800);
 
         // A click shows in the first frames that begin after it. The last 20 frames are not searched.
         int click = 0;
@@ -115,7 +123,8 @@ TEST(AnalyzeClip, MonoEqualsStereoAndTinyClipsAreSafe) {
     const auto mono = AnalyzeClip(*AudioClip::FromBytes("mono", clicks.Encode(TestSound::Wav, 1)));
     EXPECT_EQ(mono->GetAnalysis("mid")->flux, AnalyzeClip(*clicks.Clip())->GetAnalysis("mid")->flux);
 
-    for (const int frames : {0, 1, 2, 3, 11, 21}) {
+    EXPECT_EQ(AnalyzeClip(*AudioClip::FromSamples("empty", {}, 44100))->length, 0);
+    for (const int frames : {1, 2, 3, 11, 21}) {
         EXPECT_EQ(AnalyzeClip(*TestSound::Tone(440, frames / 30.0).Clip())->length, frames);
     }
 }

@@ -1,5 +1,9 @@
-#include <limits>
+#include <soxr.h>
 
+#include <limits>
+#include <numeric>
+
+#include "audio/analysis/Frames.h"
 #include "audio/diy/BasicController.h"
 #include "audio/diy/DIYNotesWriter.h"
 #include "audio/diy/DIYSoundAsset.h"
@@ -7,6 +11,8 @@
 #include "audio/diy/SongImport.h"
 #include "core/framework/Seams.h"
 #include "core/tables/SongData.h"
+#include "platform/Assets.h"
+#include "platform/Files.h"
 #include "support/LaunchTest.h"
 #include "support/Sounds.h"
 
@@ -51,7 +57,7 @@ TEST_F(DIYSongTest, AChartIsWrittenOnTheBeatAndReadsBack) {
         const NoteData& made = control->timePointConfigList[i];
         EXPECT_EQ(std::tuple(rows[i].StartTime, rows[i].Lines(), rows[i].Left, rows[i].Right),
                   std::tuple(made.StartTime, made.Lines(), made.Left, made.Right));
-        EXPECT_EQ(rows[i].StartTime % 600, 33);  // a frame after its click
+        EXPECT_EQ(rows[i].StartTime % 600, 33 - AnalysisLatencyMs);  // the first frame after its click
     }
 }
 
@@ -69,6 +75,92 @@ TEST_F(DIYSongTest, UnusualFilesStillChart) {
         {"truncated", mp3.substr(0, mp3.size() / 2)}};
     for (const auto& [name, bytes] : files) {
         EXPECT_EQ(Chart(AudioClip::FromBytes(name, bytes)), ChartOutcome::Written) << name;
+    }
+}
+
+/// `music` at `rate`, its loudest sample at `peakDb` below full scale.
+AudioClipPtr AtRateAndLevel(const TestSound& music, int rate, double peakDb) {
+    TestSound sound{std::vector<float>(music.samples.size() * rate / music.rate + 1), rate};
+    const soxr_quality_spec_t quality = soxr_quality_spec(SOXR_VHQ, 0);
+    size_t made = 0;
+    soxr_oneshot(music.rate, rate, 1, music.samples.data(), music.samples.size(), nullptr,
+                 sound.samples.data(), sound.samples.size(), &made, nullptr, &quality, nullptr);
+    sound.samples.resize(made);
+    const float peak = std::ranges::max(sound.samples, {}, [](float value) { return std::abs(value); });
+    const auto gain = static_cast<float>(std::pow(10, peakDb / 20) / std::abs(peak));
+    for (float& sample : sound.samples) sample *= gain;
+    return sound.Clip();
+}
+
+TEST_F(DIYSongTest, TheSameMusicChartsAlikeAtEveryRateAndLevel) {
+    TestSound song;
+    const std::vector<float> stereo =
+        AudioClip::FromFile(platform::AssetFolder() / "resources/Songs/1007.mp3")->ReadAll();
+    for (size_t i = 0; i < stereo.size(); i += 2) song.samples.push_back((stereo[i] + stereo[i + 1]) / 2);
+
+    for (const auto& [name, music] : {std::pair{"drums", TestSound::Drums(123, 60, 96000)}, {"song", song}}) {
+        std::vector<int> reference;
+        for (const int rate : {44100, 8000, 22050, 48000, 96000}) {
+            for (const double level : {0.0, -20.0}) {
+                SCOPED_TRACE(fmt::format("{} at {} Hz and {} dB", name, rate, level));
+                ASSERT_EQ(Chart(AtRateAndLevel(music, rate, level)), ChartOutcome::Written);
+                std::vector<int> times;
+                for (const noteStruct& row : control->timePointConfigList) times.push_back(row.StartTime);
+                if (reference.empty()) reference = times;
+
+                // Within a frame of one in the chart of the mastered 44.1 kHz file.
+                const auto onBeat = std::ranges::count_if(times, [&](int time) {
+                    return std::ranges::any_of(reference,
+                                               [&](int other) { return std::abs(other - time) <= 34; });
+                });
+                EXPECT_NEAR(times.size(), reference.size(), reference.size() / 4.0);
+                EXPECT_GE(onBeat, times.size() * 3 / 4);
+            }
+        }
+    }
+}
+
+TEST_F(DIYSongTest, NotesComeWhenTheirSoundsAreHeard) {
+    struct Case {
+        std::string name;
+        AudioClipPtr clip;
+        std::vector<double> onsets;  // seconds
+    };
+    std::vector<Case> cases;
+    for (const int rate : {44100, 48000}) {
+        for (const double bpm : {97.0, 123.0}) {
+            cases.push_back({fmt::format("drums at {} bpm, {} Hz", bpm, rate),
+                             TestSound::Drums(bpm, 60, rate).Clip(), TestSound::HitTimes(bpm, 60)});
+        }
+        Case clicks{fmt::format("clicks at {} Hz", rate), TestSound::Clicks(131, 60, rate).Clip()};
+        for (double time = 60 / 131.0; time < 60; time += 60 / 131.0) {
+            clicks.onsets.push_back(static_cast<double>(std::llround(time * rate)) / rate);
+        }
+        cases.push_back(std::move(clicks));
+    }
+    // The shipped songs' own charts mark where their notes begin.
+    for (const std::string song : {"1001", "1004", "1010", "1017", "1023"}) {
+        const auto folder = platform::AssetFolder() / "resources";
+        Case recording{song, AudioClip::FromFile(folder / "Songs" / (song + ".mp3"))};
+        const std::string chart = platform::ReadFile(folder / "Notes" / (song + ".txt")).value();
+        for (const NoteData& row : TableParser::ParseValue<NoteData>(chart).value()) {
+            recording.onsets.push_back(row.StartTime / 1000.0);
+        }
+        cases.push_back(std::move(recording));
+    }
+
+    for (Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        ASSERT_EQ(Chart(std::move(each.clip)), ChartOutcome::Written);
+        std::vector<double> lateness;  // ms, of each note near a sound
+        for (const noteStruct& row : control->timePointConfigList) {
+            const double time = row.StartTime / 1000.0;
+            const double onset =
+                std::ranges::min(each.onsets, {}, [&](double at) { return std::abs(at - time); });
+            if (std::abs(onset - time) < 0.08) lateness.push_back((time - onset) * 1000);
+        }
+        EXPECT_GT(lateness.size(), control->timePointConfigList.size() / 2);
+        EXPECT_NEAR(std::accumulate(lateness.begin(), lateness.end(), 0.0) / std::ssize(lateness), 0, 10);
     }
 }
 
@@ -119,6 +211,9 @@ TEST_F(DIYSongTest, TheSavedListMatchesWholeNamesWhateverIsInThem) {
     songs.RemoveSavedDIYSong("b");
     EXPECT_THAT(songs.GetSavedDIYSong(), ElementsAre("Track10", "", "a|b", "a"));
     songs.SaveDIYSong("new");
+    songs.SaveDIYSong(
+        "c\x1f"
+        "d");
     songs.RemoveSavedDIYSong("a|b");
     EXPECT_THAT(songs.GetSavedDIYSong(), ElementsAre("Track10", "", "a", "new"));
 }

@@ -166,7 +166,7 @@ TEST_F(Tables, TheNextMileageRewardSkipsCarsAlreadyOwned) {
 }
 
 TEST_F(Tables, PendingMileageIsCountedOnceAndKept) {
-    Give("Tables/MileData_199", "LevelMile;LevelMileNum;LevelMileTime\n1;100;2\n2;200;5\n3;300;9");
+    Give("Tables/MileData", "LevelMile;LevelMileNum;LevelMileTime\n1;100;2\n2;200;5\n3;300;9");
     EXPECT_EQ(MileDataManager::Instance().FindItem(99), nullptr);
     DataManager::MileageToPlayCount.Set(1);
     DataManager::Mileage.Set(200);

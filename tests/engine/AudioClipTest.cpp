@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
+#include "engine/Random.h"
 #include "support/Sounds.h"
 
 namespace fivelane {
@@ -36,6 +38,53 @@ TEST(AudioClip, EveryFormatReadsAsStereoFromAnyPlace) {
     }
 }
 
+TEST(AudioClip, ThePhonesFormatsReadOnTime) {
+    const TestSound clicks = TestSound::Clicks(120, 8);
+    const std::string wav = clicks.Encode();
+    const double onset = FirstSoundIn(*AudioClip::FromBytes("wav", wav));
+    // Raw AAC keeps no record of its encoder's delay, so it is late in any player. Opus spreads a click a
+    // little ahead of itself, and WMA by a whole block of 46 ms, so only the length of that is measured.
+    const struct {
+        const char *extension, *options;
+        int rate;
+        std::optional<double> lateness;
+    } cases[] = {{".m4a", "-c:a aac", 44100, 0},
+                 {".m4a", "-c:a alac", 44100, 0},
+                 {".3gp", "-c:a aac -ar 16000 -ac 1", 16000, 0},
+                 {".aac", "-c:a aac", 44100, 0.022},
+                 {".wma", "-c:a wmav2", 44100, std::nullopt},
+                 {".webm", "-c:a libopus", 48000, -0.0025},
+                 {".aiff", "-c:a pcm_s16be", 44100, 0},
+                 {".mka", "-c:a flac -ar 96000", 96000, 0}};
+    for (const auto& [extension, options, rate, lateness] : cases) {
+        SCOPED_TRACE(testing::Message() << extension << " " << options);
+        const AudioClipPtr clip = AudioClip::FromBytes("clicks", Transcode(wav, options, extension));
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(clip->Frequency(), rate);
+        EXPECT_NEAR(clip->Length(), 8, 0.035);
+        if (!lateness) continue;
+        EXPECT_NEAR(FirstSoundIn(*clip), onset + *lateness, 0.002);
+        EXPECT_NEAR(FirstSoundIn(*clip, 7.4), onset + 7 + *lateness, 0.002);
+    }
+}
+
+TEST(AudioClip, AnAmrVoiceRecordingReads) {
+    // No encoder is at hand, so its frames hold noise: a header byte of the slowest mode and 12 bytes each.
+    std::string amr = "#!AMR\n";
+    RandomSource random;
+    for (int frame = 0; frame < 250; ++frame) {
+        amr += '\x04';
+        for (int byte = 0; byte < 12; ++byte) amr += static_cast<char>(random.Range(0, 256));
+    }
+    for (const std::string& bytes : {amr, Transcode(amr, "-c:a copy", ".3gp")}) {
+        const AudioClipPtr clip = AudioClip::FromBytes("memo", bytes);
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(clip->Frequency(), 8000);
+        EXPECT_NEAR(clip->Length(), 5, 0.03);
+        EXPECT_THAT(clip->ReadAll(), testing::Each(testing::AllOf(testing::Ge(-1.01f), testing::Le(1.01f))));
+    }
+}
+
 TEST(AudioClip, AnMp3HasItsTrueLengthWhateverItsHeaderSaysAndPrintsNothing) {
     // Its silent start takes far fewer bytes a second than the rest, which misleads any guess.
     TestSound sound = TestSound::Silence(2);
@@ -59,8 +108,46 @@ TEST(AudioClip, AnMp3HasItsTrueLengthWhateverItsHeaderSaysAndPrintsNothing) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
+TEST(AudioClip, AFileIsKnownByWhatItHoldsAndACutOnePlaysWhatIsLeft) {
+    const TestSound clicks = TestSound::Clicks(120, 8);
+    const std::string mp3 = clicks.Encode(TestSound::Mp3), junk(3000, 'j');
+    const std::string tagHeader("ID3\3\0\0\0\0\0\x64", 10), footedHeader("ID3\4\0\x10\0\0\0\x64", 10);
+    const std::string tag = tagHeader + std::string(100, 'T');
+    const std::string footedTag = footedHeader + std::string(100, 'T') + "3DI" + footedHeader.substr(3);
+    // Noisy enough to fill pages evenly.
+    TestSound noisy = TestSound::Clicks(120, 8, 48000);
+    RandomSource random;
+    for (float& sample : noisy.samples) sample += random.Range(-0.05f, 0.05f);
+    const std::string vorbis = noisy.Encode(SF_FORMAT_OGG | SF_FORMAT_VORBIS);
+    const std::string opus = noisy.Encode(SF_FORMAT_OGG | SF_FORMAT_OPUS);
+    const struct {
+        const char* shape;
+        std::string bytes;
+        double length;
+        bool onTime;
+    } cases[] = {{"a rip that starts inside a frame", mp3.substr(1001), 8, false},
+                 {"junk ahead of the first frame", junk + mp3, 8, true},
+                 {"junk after the tag", tag + junk + mp3, 8, true},
+                 {"a tag with a footer", footedTag + mp3, 8, true},
+                 {"a cut Ogg Vorbis", vorbis.substr(0, vorbis.size() / 2), 4, false},
+                 {"a cut Ogg Opus", opus.substr(0, opus.size() / 2), 4, false}};
+    const double onset = FirstSoundIn(*clicks.Clip());
+    for (const auto& [shape, bytes, length, onTime] : cases) {
+        SCOPED_TRACE(shape);
+        const AudioClipPtr clip = AudioClip::FromBytes("clicks", bytes);
+        ASSERT_TRUE(clip);
+        EXPECT_NEAR(clip->Length(), length, 1.5);
+        const std::vector<float> all = clip->ReadAll();
+        EXPECT_GT(std::ranges::max(std::span(all).last(all.size() / 4)), 0.3);
+        if (onTime) {
+            EXPECT_NEAR(FirstSoundIn(*clip), onset, 0.002);
+        }
+    }
+}
+
 TEST(AudioClip, WhatIsNotAudioGivesNoClip) {
     EXPECT_FALSE(AudioClip::FromBytes("empty", ""));
+    EXPECT_FALSE(AudioClip::FromBytes("no samples", TestSound::Silence(0).Encode()));
     EXPECT_FALSE(AudioClip::FromBytes("page", "<html>" + std::string(5000, 'x')));
     EXPECT_FALSE(AudioClip::FromBytes("header", TestSound::Tone(440, 1).Encode().substr(0, 20)));
     EXPECT_FALSE(AudioClip::FromFile("no such file.mp3"));
@@ -74,12 +161,23 @@ TEST(AudioClip, DamageReadsAsSilence) {
     wild.samples[2] = std::numeric_limits<float>::max();
     EXPECT_THAT(wild.Clip()->ReadAll(), testing::Each(testing::FloatNear(0, 8)));
 
+    // A cut file lasts as long as what is left of it, and a hole in one reads as silence.
     const std::string whole = TestSound::Tone(440, 8).Encode(SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
     const AudioClipPtr cut = AudioClip::FromBytes("cut", whole.substr(0, whole.size() / 2));
     ASSERT_TRUE(cut);
-    std::vector<float> stereo(100, 1);
-    EXPECT_EQ(cut->OpenReader(cut->Samples() - 1000)->Read(stereo), stereo.size());
-    EXPECT_THAT(stereo, testing::Each(0));
+    EXPECT_NEAR(cut->Length(), 4, 0.2);
+    std::vector<float> stereo(1000, 1);
+    EXPECT_EQ(cut->OpenReader(cut->Samples() - cut->Frequency() / 2)->Read(stereo), stereo.size());
+    EXPECT_GT(std::ranges::max(stereo), 0.3);
+
+    std::string holed = whole;
+    std::fill_n(holed.begin() + std::ssize(holed) / 2, holed.size() / 8, '\0');
+    const AudioClipPtr damaged = AudioClip::FromBytes("holed", holed);
+    ASSERT_TRUE(damaged);
+    EXPECT_NEAR(damaged->Length(), 8, 0.2);
+    const std::vector<float> all = damaged->ReadAll();
+    EXPECT_THAT(std::span(all).subspan(all.size() * 9 / 16, 100), testing::Each(0));
+    EXPECT_THAT(all, testing::Each(testing::Le(TestSound::ToneLevel + 0.01f)));
 }
 
 }  // namespace

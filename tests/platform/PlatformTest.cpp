@@ -84,15 +84,17 @@ TEST_F(PlatformTest, TheMusicScanFindsAudioFilesAtAnyDepthOnce) {
     EXPECT_TRUE(launch.music.Scan().Take().empty());
     EXPECT_EQ(launch.music.Pick().Take(), "");
 
-    const std::vector<std::string> songs{folder.Write("music/50% #1.MP3", ""),
-                                         folder.Write("music/a.wav/b/歌.opus", "")};
+    const std::vector<std::string> songs{
+        folder.Write("music/50% #1.MP3", ""), folder.Write("music/Phone/Voice 1.amr", ""),
+        folder.Write("music/Phone/song.m4a", ""), folder.Write("music/a.wav/b/歌.opus", "")};
     folder.Write("music/cover.png", "");
     folder.Write("music/.trash/old.mp3", "");
     fs::create_directory_symlink(options.music, options.music / "loop");
     fs::create_symlink("nowhere", options.music / "broken.mp3");
     EXPECT_EQ(launch.music.Scan().Take(), songs);
-    EXPECT_THAT((std::set{launch.music.Pick().Take(), launch.music.Pick().Take()}),
-                testing::ElementsAreArray(songs));
+    std::set<std::string> picked;
+    for (size_t pick = 0; pick < songs.size(); ++pick) picked.insert(launch.music.Pick().Take());
+    EXPECT_THAT(picked, testing::ElementsAreArray(songs));
 }
 
 TEST_F(PlatformTest, AVibrationPatternRepeatsUntilCancelled) {

@@ -10,6 +10,7 @@
 #include "platform/Files.h"
 #include "platform/Preferences.h"
 #include "session/TempFolder.h"
+#include "support/FullDisk.h"
 #include "support/LogCapture.h"
 
 namespace fivelane::platform {
@@ -17,24 +18,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::HasSubstr;
-
-/// While it lives, no file of this process can grow past `bytes`.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes) : handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit limit{bytes, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, handler);
-    }
-
-private:
-    sighandler_t handler;
-    rlimit before{};
-};
 
 class PreferencesTest : public testing::Test {
 protected:
@@ -127,24 +110,38 @@ TEST_F(PreferencesTest, CommittedFramesReachTheDiskUnaskedAndAnOpenOneDoesNot) {
     EXPECT_EQ(Preferences(file).GetInt("diamonds"), 30);
 }
 
-TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheGameStartsFresh) {
+TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndWhatCanStillBeReadOfItIsKept) {
+    constexpr int Keys = 2000;
     {
         Preferences preferences(file);
-        for (int key = 0; key < 2000; ++key) preferences.SetInt(std::to_string(key), key);
+        for (int key = 0; key < Keys; ++key) preferences.SetInt(std::to_string(key), key);
     }
     const std::string sound = *ReadFile(file);
-    const std::vector<std::string> damaged{"not a database, but long enough to be taken for one",
-                                           sound.substr(0, sound.size() / 2),
-                                           std::string(sound).replace(8192, 4096, 4096, '\x55')};
-    for (std::size_t index = 0; index < damaged.size(); ++index) {
-        folder.Write(file, damaged[index]);
+    const struct {
+        std::string bytes;
+        std::size_t leastKept;
+    } damages[] = {{"not a database, but long enough to be taken for one", 0},
+                   {sound.substr(0, sound.size() / 2), 0},
+                   {std::string(sound).replace(8192, 4096, 4096, '\x55'), Keys * 3 / 4}};
+    for (std::size_t index = 0; index < std::size(damages); ++index) {
+        SCOPED_TRACE(index);
+        folder.Write(file, damages[index].bytes);
+        std::size_t kept = 0;
         {
             Preferences preferences(file);
-            EXPECT_TRUE(preferences.All().empty());
-            preferences.SetInt("fresh", 1);
+            EXPECT_TRUE(preferences.LostSomeAtLaunch());
+            kept = preferences.All().size();
+            EXPECT_GE(kept, damages[index].leastKept);
+            EXPECT_LT(kept, Keys);
+            for (const auto& [key, value] : preferences.All())
+                EXPECT_EQ(value, Preferences::Value(std::stoi(key)));
+            preferences.SetString("fresh", "1");
         }
-        EXPECT_EQ(Preferences(file).All().size(), 1U);
-        EXPECT_EQ(ReadFile(folder / fmt::format("preferences.db.damaged-{}", index + 1)), damaged[index]);
+        const Preferences relaunched(file);
+        EXPECT_FALSE(relaunched.LostSomeAtLaunch());
+        EXPECT_EQ(relaunched.All().size(), kept + 1);
+        EXPECT_EQ(ReadFile(folder / fmt::format("preferences.db.damaged-{}", index + 1)),
+                  damages[index].bytes);
     }
 }
 

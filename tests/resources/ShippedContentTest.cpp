@@ -6,6 +6,7 @@
 #include "core/tables/NoteData.h"
 #include "core/tables/SongData.h"
 #include "core/util/Const.h"
+#include "core/util/ItemConstData.h"
 #include "platform/Files.h"
 #include "resources/ResourceEngine.h"
 #include "resources/ResourceManager.h"
@@ -40,6 +41,17 @@ TEST_F(ShippedContent, EveryTableLoadsOnBothPlatforms) {
         EXPECT_GT(GameEndDataManager::Instance().GetAllCount(), 0);
         EXPECT_TRUE(ResourceManager::Instance().LoadText("Translator/Languages"));
     }
+}
+
+TEST_F(ShippedContent, TheDefaultRewardAndFreeSongBucketsEachDrawAShareOfNewPlayers) {
+    ChannelDataManager& channels = ChannelDataManager::Instance();
+    std::map<std::string, int> drawn;
+    for (int roll = 0; roll <= 100; ++roll)
+        ++drawn[channels.DistributeChannel(static_cast<float>(roll) / 100)];
+    using testing::Gt, testing::Pair;
+    EXPECT_THAT(drawn, testing::UnorderedElementsAre(Pair(ChannelDataManager::KeyOf("Default"), Gt(20)),
+                                                     Pair(ChannelDataManager::KeyOf("Reward"), Gt(20)),
+                                                     Pair(ItemConstData::FreeSong, Gt(20))));
 }
 
 TEST_F(ShippedContent, EverySongHasItsAudioAndChart) {

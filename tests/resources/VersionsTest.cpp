@@ -1,4 +1,5 @@
 #include "resources/ResourceTest.h"
+#include "resources/versions/ListFetch.h"
 #include "support/LogCapture.h"
 
 namespace fivelane {
@@ -32,6 +33,24 @@ TEST(VersionLists, MalformedTextIsRefusedAndUnsafeLinesAreLeftOut) {
     const char* const files = "../a|h|1\n/etc/a|h|1\nb/../../a|h|1\nb\\..\\..\\a|h|1\n|h|1\nok..txt@h@1";
     EXPECT_THAT(ReadGroupList(files, ListOrigin::Published)->files, SizeIs(1));
     EXPECT_THAT(ReadVersionList("../a||h|1\na|../|h|1\na|/|h|1\n.|.|h|1\nok|sub/|h|1")->groups, SizeIs(1));
+}
+
+TEST(VersionLists, AFetchEndsOnceWithEveryGroupWhenTheListsAreAnsweredAtOnce) {
+    const std::map<std::string, std::string> files{
+        {"config/allver-210.ver.txt", "Ver:2\na||h|1\nb||h|1\n"},
+        {"a.ver.txt", "Ver:2|FileCount:1\nx.txt|h|1\n"},
+        {"b.ver.txt", "Ver:2|FileCount:1\ny.txt|h|1\n"},
+    };
+    const ListSource atOnce{.load =
+                                [&](const std::string& path, OnResponse onload) {
+                                    onload({path, "", files.at(path)});
+                                },
+                            .folderOf = [](const VerInfo& group, int) { return group.FullPath(); }};
+    std::vector<FetchedLists> ends;
+    FetchLists(atOnce, {"a", "b"}, [&](FetchedLists fetched) { ends.push_back(std::move(fetched)); });
+    ASSERT_THAT(ends, SizeIs(1));
+    ASSERT_TRUE(ends[0].list);
+    EXPECT_THAT(ends[0].list->groups, SizeIs(2));
 }
 
 using Versions = ResourceTest;

@@ -14,6 +14,7 @@
 #include "run/car/Jumps.h"
 #include "run/car/Steering.h"
 #include "run/doors/SelectDoorManager.h"
+#include "run/level/DataManager1.h"
 #include "run/level/LevelManager.h"
 #include "run/level/SongChoice.h"
 #include "run/road/SpawSpline.h"
@@ -110,13 +111,44 @@ TEST_F(Flow, APauseInMidAirHoldsTheCarThroughTheCountdown) {
     EXPECT_EQ(Time::Scale(), 1) << "the song waited too";
 }
 
-TEST_F(Flow, AHopThatLandsInAResumeCountdownPutsItsFlamesOut) {
+TEST_F(Flow, AHopHoldsInTheAirThroughAResumeCountdownAndPutsItsFlamesOutOnLanding) {
     LoadAndStart(Compose({{500, {0, 0, 1301}, 0, 0, 1000}}, 4000));
-    DriveTo(1);
+    DriveTo(0.8);
     ASSERT_TRUE(SelectDoorManager::Instance().IsOnFever);
+    const Transform& car = Player().car->transform;
+    const Vec3 up = car.LocalPosition();
+    ASSERT_GT(up.y, 0.3f);
     Game().OnClickSetPause();
     Resume();
+    EXPECT_EQ(car.LocalPosition(), up);
+    EXPECT_TRUE(SelectDoorManager::Instance().IsOnFever);
+    DriveTo(1.6);
     EXPECT_FALSE(SelectDoorManager::Instance().IsOnFever);
+    EXPECT_EQ(car.LocalPosition().y, 0);
+}
+
+TEST_F(Flow, TheDevelopersKeysGiveFeverAndSlideThePictureOnlyInADevelopersBuild) {
+    for (const bool developers : {false, true}) {
+        SCOPED_TRACE(developers);
+        if (developers) RelaunchWithSettings(R"({"devTools": {"build": "debug"}})");
+        LoadAndStart(ShortSong());
+        for (const Key key : {Key::F, Key::Right})
+            Inject({.type = platform::InputEvent::Type::KeyDown, .key = key});
+        Step(10);
+        EXPECT_EQ(Player().isFever, developers);
+        EXPECT_EQ(Player().sf->offset.x > 0, developers);
+        for (const Key key : {Key::F, Key::Right})
+            Inject({.type = platform::InputEvent::Type::KeyUp, .key = key});
+        ASSERT_TRUE(Reaches(gameOver, 20));
+    }
+}
+
+TEST_F(Flow, ALevelSceneWithoutItsSongSourceStillPlaysToTheEnd) {
+    LoadAndStart(ShortSong());
+    DataManager1::Instance()->soundAudioSource = {};
+    DriveTo(3);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(Reaches(gameOver, 20));
 }
 
 TEST_F(Flow, EveryWayOutOfAPauseRestoresTheTimeScale) {
@@ -173,7 +205,7 @@ TEST_F(Flow, AReplayAfterThreeSongsIsTheCoinLevelWhichEndsAtHome) {
     Play();
     EXPECT_EQ(screens.board, level);
     EXPECT_EQ(screens.coinPopups, 1);
-    EXPECT_EQ(DataManager::CoinLevelPlayedNumber.Get(), 0);
+    EXPECT_EQ(DataManager::CoinLevelPlayedNumber.Get(), 3) << "until its reward is credited";
 }
 
 TEST_F(Flow, ANewSpeedLaysTheRoadAgainAndHighMileageReachesTheLastPlatform) {

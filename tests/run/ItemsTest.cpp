@@ -2,12 +2,18 @@
 
 #include "engine/Messages.h"
 #include "run/RunTest.h"
+#include "run/cameras/VirtualCameraManager.h"
 #include "run/car/Car1.h"
 #include "run/car/Steering.h"
 #include "run/doors/SelectDoorManager.h"
 #include "run/effects/ShowFireworks.h"
+#include "run/looks/CarModel.h"
+#include "run/looks/ItemLook.h"
+#include "run/looks/SwitchCarColor.h"
 #include "run/road/GameobjectPool.h"
+#include "run/road/NoteItem.h"
 #include "run/road/SpawSpline.h"
+#include "run/road/SpawnNode.h"
 
 namespace fivelane {
 namespace {
@@ -90,6 +96,47 @@ TEST_F(Items, EveryCodeDoesWhatItShould) {
     EXPECT_EQ(Doors().MileBet, 1.2f);
 }
 
+TEST_F(Items, EveryColourDoorPaintsTheCarTheNewColourItShows) {
+    // A song of the player's own has its car door before its colour door; these two shipped songs have a
+    // car door and a colour door, and two colour doors.
+    std::vector<Row> ownOrder;
+    for (const int code : {1701, 1702, 1702, 1701, 1702})
+        ownOrder.push_back({2000 * static_cast<int>(ownOrder.size() + 1), {0, 0, code}});
+    for (SongLevelData* song : {&Compose(ownOrder, 12000), &Song(1020), &Song(1022)}) {
+        SCOPED_TRACE(song->Name);
+        screens = {};
+        Load(*song);
+        const auto rows = SpawnNode::Instance()->currentNoteDataArray;
+        const auto doors = std::ranges::count_if(rows, [](const NoteData& row) { return row.Line3 == 1702; });
+        ASSERT_GT(doors, 0);
+
+        int changes = 0, car = 0, color = 0;
+        std::optional<Color> shown;  // by the colour door that the car comes up to
+        onFrame = [&](double) {
+            if (!PlayerController::Instance() || !Player().car) return;
+            float nearest = 2;
+            for (const Object* door : OnRoad("1702")) {
+                const float away =
+                    glm::distance(door->transform.Position(), Player().car->transform.Position());
+                if (door->ActiveInScene() && away < nearest)
+                    std::tie(shown, nearest) = std::pair(door->Require<NoteItem>().Look().swatch->tint, away);
+            }
+            const int worn = Player().car->Require<SwitchCarColor>().ColorId();
+            if (car == Doors().CarID && worn != color) {
+                ++changes;
+                EXPECT_EQ(shown, PaintColor(worn)) << "at " << Player().timer;
+                shown.reset();
+            }
+            std::tie(car, color) = std::pair(Doors().CarID, worn);
+        };
+        Start();
+        Play();
+        onFrame = {};
+        EXPECT_EQ(screens.board, WndName::gameOver);
+        EXPECT_EQ(changes, doors);
+    }
+}
+
 TEST_F(Items, NotesAndBoxesThatAreLeftStandingAreMisses) {
     LoadAndStart(
         Compose({{500, {0, 0, 1101}}, {1000, {1101}}, {1500, {1101, 0, 1102}}, {2000, {1102}}}, 4000));
@@ -169,6 +216,14 @@ TEST_F(Items, AnItemIsPooledOnceAndAnOldRecycleDoesNotTakeItOffTheRoad) {
     EXPECT_TRUE(box.Active());
     EXPECT_EQ(OnRoad("1102").size(), 2u);
     for (Object* copy : copies) pool.RecycleObject(*copy);
+}
+
+TEST_F(Items, AfterACarDoorTheCamerasLookAtTheNewCar) {
+    LoadAndStart(Compose({{1000, {0, 0, 1701}}}, 8000));
+    DriveTo(4);  // the old car was removed 2 s after the door
+    ASSERT_NE(Doors().CarID, 3001);
+    for (const auto& camera : VirtualCameraManager::Instance()->FollowCameras)
+        EXPECT_EQ(camera->lookAt.Get(), Player().car.Get());
 }
 
 TEST_F(Items, EachRunHasItsOwnDoorCars) {

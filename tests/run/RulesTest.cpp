@@ -94,14 +94,15 @@ TEST(Mileage, StaysFiniteAndNeverGoesBelowZero) {
         EXPECT_EQ(ThresholdsReached(mileage, thresholds), reached);
 }
 
-TEST(Mileage, AColourDoorAlwaysHasSomethingToOffer) {
+TEST(Mileage, AColourDoorOffersAColourOtherThanTheOneWornAndAlwaysHasOne) {
     constexpr std::array first{1};
-    EXPECT_THAT(DoorColorCandidates({.carId = 3001, .colorCount = 5, .selectedColor = 3, .handedOut = first}),
+    EXPECT_THAT(DoorColorCandidates({.carId = 3001, .colorCount = 5, .wornColor = 3, .handedOut = first}),
                 ElementsAre(2, 4));
-    EXPECT_THAT(DoorColorCandidates({.carId = 3001, .colorCount = 5, .colorOnUse = 4}), ElementsAre(4));
-    EXPECT_THAT(DoorColorCandidates({.carId = 3007, .colorCount = 1, .handedOut = first}),
+    EXPECT_THAT(DoorColorCandidates({.carId = 3001, .colorCount = 5, .wornColor = 4}), ElementsAre(1, 2, 3));
+    EXPECT_THAT(DoorColorCandidates({.carId = 3007, .colorCount = 1, .wornColor = 1, .handedOut = first}),
                 ElementsAre(2, 3, 4, 5, 6, 7));
-    EXPECT_THAT(DoorColorCandidates({.carId = 3001, .colorCount = 2, .selectedColor = 1}), ElementsAre(1, 2));
+    EXPECT_THAT(DoorColorCandidates({.carId = 3001, .colorCount = 2, .wornColor = 1}), ElementsAre(2));
+    EXPECT_THAT(DoorColorCandidates({.carId = 3001, .colorCount = 1, .wornColor = 1}), ElementsAre(1));
 }
 
 TEST(ChartCount, ARowCountsAsTheFirstKindItHolds) {
@@ -143,19 +144,17 @@ TEST(RowPlacement, ARaisedRowKeepsItsNotesUpButDropsItsWalls) {
     EXPECT_EQ(SweepOf(placed[1].obstacleType).legs, 4);
 }
 
-Road RoadFor(const SongTiming& timing, float speed, float offset = 0, std::uint64_t seed = 1) {
+Road RoadFor(const SongTiming& timing, float speed, std::uint64_t seed = 1) {
     RandomSource random(seed);
-    return LayRoad(MakeRoadCatalogue(), {timing, speed, offset, 10}, random);
+    return LayRoad(MakeRoadCatalogue(), {timing, speed, 10}, random);
 }
 
 TEST(Road, EachStretchIsAsLongAsItsShareOfTheSong) {
     const auto timing = SongTiming::Parse(45000, "10000,20000,33000", "1000,2000,1500");
-    for (const float offset : {0.0f, 0.3f}) {
-        const Road road = RoadFor(timing, 10, offset);
-        ASSERT_EQ(road.stretches.size(), 4u);
-        const float lengths[] = {120 + offset * 10, 90, 110, 105 - offset * 10};
-        for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(road.stretches[i].finish, lengths[i], 0.03) << i;
-    }
+    const Road road = RoadFor(timing, 10);
+    ASSERT_EQ(road.stretches.size(), 4u);
+    const float lengths[] = {120, 90, 110, 105};
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(road.stretches[i].finish, lengths[i], 0.03) << i;
     // A row behind several jumps has all their flights taken off, however few rows came between.
     EXPECT_FLOAT_EQ(timing.DrivingTime(23), 22);
 }
@@ -179,7 +178,7 @@ TEST(Road, OddJumpListsStillGiveARoadThatCanBeDriven) {
 TEST(Road, AdvancesAlongXAndKeepsTheNextTwoSecondsInView) {
     const auto timing = SongTiming::Parse(300000, "60000,150000", "1200,1200");
     for (std::uint64_t seed = 1; seed <= 5; ++seed) {
-        for (const Stretch& stretch : RoadFor(timing, 22, 0, seed).stretches) {
+        for (const Stretch& stretch : RoadFor(timing, 22, seed).stretches) {
             for (float distance = 0; distance + 44 < stretch.finish; distance += 3) {
                 const Pose car = stretch.line->At(distance);
                 ASSERT_GT((car.rotation * axis::Forward).x, 0.94f);

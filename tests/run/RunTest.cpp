@@ -109,7 +109,6 @@ bool RunTest::Reaches(WndName board, double seconds) {
 }
 
 void RunTest::Resume() {
-    Time::SetScale(1);
     Wait(3);
     Player().ContinueGame();
     Game().SetPause(false);

@@ -5,6 +5,7 @@
 #include "run/road/GameobjectPool.h"
 #include "run/road/SpawSpline.h"
 #include "run/scenery/ColorChangers.h"
+#include "run/scenery/MountainQulity.h"
 #include "run/scenery/Move.h"
 #include "run/scenery/Scenery.h"
 #include "run/scenery/Showroom.h"
@@ -94,6 +95,26 @@ TEST_F(Scenery, TheWorldFollowsTheRoadColourAndIgnoresNumbersItHasNoColourFor) {
     for (const int unknown : {0, -1, 5}) builder->onChangeMountain.Raise(unknown);
     Wait(1);
     EXPECT_TRUE(look() == second);
+}
+
+TEST_F(Scenery, TheRoadEffectTakesItsTwoColoursAndIgnoresOtherNumbers) {
+    Build(Landscape::SunsetMountains);
+    auto& effects =
+        level->FindWhere([](Object& each) { return each.Get<MountainQulity>(); })->Require<MountainQulity>();
+    ASSERT_FALSE(effects.roadEffects.empty());
+    const auto colours = [&] {
+        std::vector<Color> found;
+        for (const auto& effect : effects.roadEffects)
+            for (const ParticleSystem* system : effect->GetObject().GetAllInTree<ParticleSystem>())
+                if (system != effect.Get()) found.push_back(system->style.startColor);
+        return found;
+    };
+    effects.ChangeEffectColor(2);
+    const auto red = colours();
+    ASSERT_FALSE(red.empty());
+    EXPECT_TRUE(red.front() == Color::Hex(0xFF2A39));
+    for (const int unknown : {0, 3, -1}) effects.ChangeEffectColor(unknown);
+    EXPECT_TRUE(colours() == red);
 }
 
 TEST_F(Scenery, FeverChangesTheSkyAndTheRoadUntilItEnds) {

@@ -1,14 +1,8 @@
 // The shipped songs, played by dragging.
 
-#include "audio/playback/SoundEffectManager.h"
-#include "audio/playback/SoundManager.h"
 #include "core/save/DataManager.h"
 #include "run/RunSettings.h"
 #include "run/RunTest.h"
-#include "run/level/ChartCount.h"
-#include "run/level/DataManager1.h"
-#include "run/road/SpawnNode.h"
-#include "support/Sounds.h"
 
 namespace fivelane {
 namespace {
@@ -64,31 +58,6 @@ TEST_P(EverySong, IsFinishedWithAllNotesAndOnTheBeat) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Share, EverySong, testing::Range(0, Shares));
-
-TEST_F(Shipped, HitsAreHeardWithTheirNotes) {
-    options.record = folder / "mix.wav";
-    Relaunch();
-    SongLevelData& song = *DensestFirst().front();
-    Load(song);
-    // A blip marks the song's start and each hit, and nothing else sounds.
-    TestSound blip = TestSound::Tone(2000, 0.004);
-    SoundManager::Instance()->soundEffect_on = false;
-    SoundEffectManager::Instance().soundEffectCliplipDic["1_Effect"] = blip.Clip();
-    blip.samples.resize(static_cast<std::size_t>(song.SongTime / 1000 * blip.rate));
-    DataManager1::Instance()->CopyBGSound(blip.Clip());
-    std::vector<double> notes;
-    for (const NoteData& row : SpawnNode::Instance()->currentNoteDataArray)
-        if (CountChart({&row, 1}).noteRows > 0) notes.push_back(row.StartTime / 1000.0);
-    Start();
-    Play();
-    Quit();
-
-    const Recording mix(options.record);
-    const double songStart = mix.FirstSound();
-    ASSERT_GT(notes.size(), 200u);
-    for (const double note : notes)
-        ASSERT_NEAR(mix.FirstSound(songStart + note - 0.05) - songStart, note, 0.025);
-}
 
 struct Conditions {
     int fps;

@@ -73,6 +73,17 @@ struct LoopbackServer::State {
 
         out.status = answer.status;
         out.headers.insert(answer.headers.begin(), answer.headers.end());
+        if (answer.bytesPerSecond) {
+            return out.set_content_provider(
+                answer.body.size(), "application/octet-stream",
+                [this, answer](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                    const std::size_t count = std::min(*answer.bytesPerSecond, answer.body.size() - offset);
+                    if (!sink.write(answer.body.data() + offset, count)) return false;
+                    for (int slice = 0; slice < 100 && !ending; ++slice)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                    return !ending;
+                });
+        }
         if (!answer.cutAfter && !answer.stallAfter)
             return out.set_content(answer.body, "application/octet-stream");
         out.set_content_provider(answer.body.size(), "application/octet-stream",

@@ -31,6 +31,8 @@ public:
         std::optional<std::size_t> cutAfter;
         /// ...or holds it open, silent, until the server ends.
         std::optional<std::size_t> stallAfter;
+        /// Sends the body this many bytes a second.
+        std::optional<std::size_t> bytesPerSecond;
     };
 
     /// With `selfSignedTls` it speaks HTTPS under a certificate that nobody trusts.

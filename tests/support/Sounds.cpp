@@ -1,9 +1,12 @@
 #include "support/Sounds.h"
 
+#include <fmt/format.h>
+
 #include <complex>
 #include <numbers>
 #include <stdexcept>
 
+#include "Process.h"
 #include "engine/Random.h"
 #include "platform/Files.h"
 #include "session/TempFolder.h"
@@ -43,6 +46,42 @@ TestSound TestSound::Clicks(double bpm, double seconds, int rate) {
     return sound;
 }
 
+std::vector<double> TestSound::HitTimes(double bpm, double seconds) {
+    std::vector<double> times;
+    for (int eighth = 2; eighth * 30 / bpm + 0.5 < seconds; ++eighth) times.push_back(eighth * 30 / bpm);
+    return times;
+}
+
+TestSound TestSound::Drums(double bpm, double seconds, int rate) {
+    TestSound sound = Silence(seconds, rate);
+    RandomSource random(11);
+    const std::vector<double> hits = HitTimes(bpm, seconds);
+    for (size_t hit = 0; hit < hits.size(); ++hit) {
+        // Kick on the beats that start a half bar, snare on the others, hi-hat on every eighth.
+        const bool onBeat = hit % 2 == 0;
+        const bool kick = onBeat && hit % 4 == 0;
+        const bool snare = onBeat && !kick;
+        const double accent = random.Range(0.7f, 1.0f);
+        const auto first = static_cast<size_t>(std::llround(hits[hit] * rate));
+        const size_t length = std::min<size_t>(rate / 4, sound.samples.size() - first);
+        double phase = 0;
+        float lastNoise = 0;
+        for (size_t i = 0; i < length; ++i) {
+            const double time = static_cast<double>(i) / rate;
+            const float noise = random.Range(-1.0f, 1.0f);
+            double value = 0.15 * (noise - lastNoise) * std::exp(-time / 0.03);
+            lastNoise = noise;
+            if (kick) {
+                phase += Turn * (50 + 100 * std::exp(-time / 0.03)) / rate;
+                value += 0.6 * std::sin(phase) * std::exp(-time / 0.15);
+            }
+            if (snare) value += (0.3 * noise + 0.2 * std::sin(Turn * 200 * time)) * std::exp(-time / 0.08);
+            sound.samples[first + i] += static_cast<float>(accent * value);
+        }
+    }
+    return sound;
+}
+
 std::string TestSound::Encode(int format, int channels) const {
     std::vector<float> interleaved(samples.size() * channels);
     float* out = interleaved.data();
@@ -57,6 +96,23 @@ std::string TestSound::Encode(int format, int channels) const {
     sf_write_float(file, interleaved.data(), std::ssize(interleaved));
     sf_close(file);
     return platform::ReadFile(folder / "sound").value();
+}
+
+std::string Transcode(std::string_view bytes, const std::string& options, const std::string& extension) {
+    const TempFolder folder;
+    const std::filesystem::path from = folder / "from", to = folder / ("to" + extension);
+    platform::ReplaceFile(from, bytes);
+    const std::string command = fmt::format("timeout 120 ffmpeg -nostdin -v error -y -i '{}' {} '{}'",
+                                            from.string(), options, to.string());
+    if (Process(command).Wait() != 0) throw std::runtime_error(command);
+    return platform::ReadFile(to).value();
+}
+
+double FirstSoundIn(const AudioClip& clip, double from) {
+    const std::vector<float> stereo = clip.ReadAll();
+    auto at = static_cast<size_t>(std::llround(from * clip.Frequency())) * 2;
+    while (at < stereo.size() && std::abs(stereo[at]) < 0.02f) at += 2;
+    return static_cast<double>(at / 2) / clip.Frequency();
 }
 
 Recording::Recording(const std::filesystem::path& file, Channel channel) {
@@ -78,10 +134,22 @@ double Recording::LevelOf(double hertz, double time) const {
     return 2 * std::abs(sum) / count / TestSound::ToneLevel;
 }
 
-double Recording::FirstSound(double from) const {
+double Recording::FirstSound(double from, float threshold) const {
     size_t at = std::llround(from * rate);
-    while (at < samples.size() && std::abs(samples[at]) < Quiet) ++at;
+    while (at < samples.size() && std::abs(samples[at]) < threshold) ++at;
     return static_cast<double>(at) / rate;
+}
+
+double Recording::FirstQuietSound(double from, float loudest) const {
+    constexpr float Silent = 0.005f, Audible = 0.02f;
+    const size_t quiet = rate / 1000;
+    size_t silentFor = 0;
+    for (size_t at = std::llround(from * rate); at < samples.size(); ++at) {
+        const float level = std::abs(samples[at]);
+        if (level >= Audible && level < loudest && silentFor >= quiet) return static_cast<double>(at) / rate;
+        silentFor = level < Silent ? silentFor + 1 : 0;
+    }
+    return Length();
 }
 
 double Recording::FirstSilence(double from, double seconds) const {

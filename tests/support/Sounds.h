@@ -22,6 +22,11 @@ struct TestSound {
     static TestSound Tone(double hertz, double seconds, int rate = 44100);
     /// Bursts of noise of uneven loudness, the first at one beat in. The same every time.
     static TestSound Clicks(double bpm, double seconds, int rate = 44100);
+    /// A groove of kick, snare and hi-hat on every eighth note from one beat in, its hits at `HitTimes`. The
+    /// same music, and the same every time, at any rate.
+    static TestSound Drums(double bpm, double seconds, int rate = 44100);
+    /// Where `Drums` hits, in seconds.
+    static std::vector<double> HitTimes(double bpm, double seconds);
 
     static constexpr float ToneLevel = 0.4f;
     static constexpr int Wav = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
@@ -34,6 +39,13 @@ struct TestSound {
     }
 };
 
+/// `bytes` made into another file by the ffmpeg tool, with its output `options` and the file name
+/// `extension` that chooses the container, such as "-c:a aac" and ".m4a".
+std::string Transcode(std::string_view bytes, const std::string& options, const std::string& extension);
+
+/// When the first sound at or after `from` begins in a clip, in seconds; its length when there is none.
+double FirstSoundIn(const AudioClip& clip, double from = 0);
+
 /// One channel of a WAV file, such as the one that `Options::record` names. Times are seconds.
 class Recording {
 public:
@@ -44,8 +56,12 @@ public:
     double Length() const;
     /// The amplitude of one pitch in the twentieth of a second around `time`, as a share of `ToneLevel`.
     double LevelOf(double hertz, double time) const;
-    /// When the first sound at or after `from` begins; `Length()` when there is none.
-    double FirstSound(double from = 0) const;
+    /// When the first sound at or after `from` that reaches `threshold` begins; `Length()` when there is
+    /// none.
+    double FirstSound(double from = 0, float threshold = 0.02f) const;
+    /// When the first sound after a millisecond of silence begins, at or after `from`, whose first sample is
+    /// quieter than `loudest`: a quiet blip among loud ones. `Length()` when there is none.
+    double FirstQuietSound(double from, float loudest) const;
     /// When the first silence at or after `from` that lasts `seconds` begins; `Length()` when there is none.
     double FirstSilence(double from, double seconds) const;
 

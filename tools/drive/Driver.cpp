@@ -4,6 +4,7 @@
 
 #include "app/Game.h"
 #include "drive/Commands.h"
+#include "engine/CurrentPlatform.h"
 #include "engine/Screen.h"
 
 namespace fivelane::drive {
@@ -11,7 +12,10 @@ namespace fivelane::drive {
 Driver::Driver(std::ostream& output) : output(output) {
     options.data = scratch / "data";
     options.music = scratch / "music";
-    onLaunch = StartGame;
+    onLaunch = [this] {
+        PlaceNewPlayer();
+        StartGame();
+    };
     onFrame = [this](double seconds) {
         for (const auto& watcher : watchers) watcher(seconds);
         FailOnFault();
@@ -25,6 +29,14 @@ Driver::Driver(std::ostream& output) : output(output) {
 }
 
 Driver::~Driver() { Quit(); }
+
+void Driver::PlaceNewPlayer() const {
+    platform::Preferences& saved = CurrentPlatform().preferences;
+    if (channel.empty() || !saved.GetString("OtherChannel").empty()) return;
+    saved.SetString("OtherChannel", channel);
+    // Drawn under this version, so a changed table keeps the player in a bucket that takes old players.
+    saved.SetString("CurrentApplicationVersion", CurrentPlatform().device.appVersion);
+}
 
 std::optional<std::string> Driver::Run(const Script& script) {
     std::string place = "0: at launch";

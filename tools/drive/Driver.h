@@ -39,6 +39,10 @@ public:
     std::ostream& output;
     /// Screenshots with relative paths go here; empty is the working folder.
     std::filesystem::path shots;
+    /// The bucket of the channel table that a new player is drawn into; empty leaves it to the draw.
+    std::string channel;
+    /// Puts a new player into `channel`, as the draw puts a share of them. Called at launch, before the game.
+    void PlaceNewPlayer() const;
 
 private:
     void FailOnFault() const;

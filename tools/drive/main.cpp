@@ -37,6 +37,8 @@ void AddDriverOptions(CommandLine& commandLine, Driver& driver) {
     commandLine.AddFlag("--draw", "Draw every frame", [&] { driver.drawing = App::Drawing::On; });
     commandLine.Add("--record", "FILE.wav", "Record the mix", TextInto(options.record));
     commandLine.Add("--shots", "DIR", "Where screenshots with relative paths go", TextInto(driver.shots));
+    commandLine.Add("--channel", "NAME", "The channel a new player is drawn into (by the table's shares)",
+                    TextInto(driver.channel));
 }
 
 std::string ReadScript(const std::string& name) {

@@ -71,8 +71,7 @@ int Pilot::BestLane() const {
         for (int from = 0; from < LaneCount; ++from)
             worths[from] =
                 Worth(rows[index], from, aim) + BestMove(static_cast<float>(from), gap, later).second;
-        const double before =
-            index > next ? rows[index - 1].StartTime : JudgingClock(player.timer, player.changeTime);
+        const double before = index > next ? rows[index - 1].StartTime : JudgingClock(player.timer);
         gap = (rows[index].StartTime - before) / 1000;
     }
     return BestMove(CarX() / LaneWidth + MiddleLane, gap, worths).first;

@@ -5,6 +5,7 @@
 #   break-it.sh kills                 100 kills, ten to a data folder
 #   break-it.sh damage                100 starts on a damaged data folder, and the other hard starts
 #   break-it.sh memory                50 songs in one launch at 540 x 960, every tenth frame drawn
+#   break-it.sh fuzz [SECONDS]        every fuzz target for an hour, or SECONDS, five at a time
 #
 # BUILD=build-sanitize runs them under the sanitizers; JOBS=N runs that many at once. Each trial's output is
 # kept in $BUILD/break-it/, and so are the saves and the log of a monkey that broke something.
@@ -27,6 +28,10 @@ export -f trial
 
 trials=()
 case ${1:-} in
+    fuzz)
+        # The fuzz targets have their own build; a target that breaks keeps the inputs that broke it.
+        cmake --preset fuzz --log-level=WARNING && cmake --build --preset fuzz
+        exec env BUILD=build-fuzz JOBS="${JOBS:-5}" RUNS=build-fuzz/break-it tools/scripts/fuzz.sh "${2:-3600}" ;;
     monkey)
         for seed in $(seq "${2:-1}" "${3:-20}"); do
             monkey="Monkey.GetsAbout* FIVELANE_SEED=$seed FIVELANE_ACTIONS=2000"
@@ -35,6 +40,6 @@ case ${1:-} in
     kills) for seed in {1..10}; do trials+=("kills-$seed Kill.* FIVELANE_SEED=$seed FIVELANE_KILLS=10"); done ;;
     damage) for seed in {1..4}; do trials+=("damage-$seed HardStart.* FIVELANE_SEED=$seed FIVELANE_DAMAGES=25"); done ;;
     memory) trials=("memory LongSession.* FIVELANE_RUNS=50 FIVELANE_SONGS=50 FIVELANE_DRAW_EVERY=10") ;;
-    *) sed -n '2,10s/^# \?//p' "$0" && exit 2 ;;
+    *) sed -n '2,11s/^# \?//p' "$0" && exit 2 ;;
 esac
 printf '%s\n' "${trials[@]}" | xargs -L 1 -P "${JOBS:-$(nproc)}" bash -c 'trial "$@"' trial

@@ -3,15 +3,18 @@
 GAME_PACKAGES=(
     g++ cmake ninja-build ccache mold pkg-config ca-certificates
     libsdl2-dev libsdl2-image-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libglm-dev
-    libopenal-dev libsndfile1-dev libmpg123-dev libkissfft-dev
+    libopenal-dev libsndfile1-dev libmpg123-dev libavformat-dev libavcodec-dev libavutil-dev libfftw3-dev libsoxr-dev
     libfreetype-dev libharfbuzz-dev libfribidi-dev libutf8proc-dev
     libcurl4-openssl-dev libssl-dev libsqlite3-dev nlohmann-json3-dev libfmt-dev libre2-dev libcli11-dev
     libfluidsynth-dev fluid-soundfont-gm librsvg2-bin fonts-inter fonts-noto-core fonts-noto-cjk
+    fonts-noto-color-emoji
 )
 TEST_PACKAGES=(
     clang-format-14 libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-    nginx-light xvfb xauth xdotool
+    nginx-light xvfb xauth xdotool ffmpeg
 )
+# The fuzz targets are built with clang's libFuzzer.
+FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 
 # Installs those of the named packages that are missing.
 install_packages() {

@@ -48,12 +48,16 @@ Analysis::Analysis(const Band& band, int totalFrames) : totalFrames(totalFrames)
     analysisData = {band.name, zeros, zeros, zeros, zeros};
 }
 
-void Analysis::Analyze(std::span<const float> spectrum, int frame) {
+float Analysis::Measure(std::span<const float> spectrum) const {
+    return DIYUtil::Sum(spectrum.subspan(start, end - start));
+}
+
+void Analysis::Analyze(float level, int frame) {
     std::vector<float>& magnitude = analysisData.magnitude;
     std::vector<float>& smooth = analysisData.magnitudeSmooth;
     if (frame == totalFrames - 1) troughs.latest = peaks.latest = frame;
 
-    smooth[frame] = magnitude[frame] = DIYUtil::Sum(spectrum.subspan(start, end - start));
+    smooth[frame] = magnitude[frame] = level;
 
     const int fluxFrame = std::max(frame - FluxLag, 0);
     analysisData.flux[fluxFrame] = magnitude[fluxFrame] - magnitude[std::max(fluxFrame - 1, 0)];

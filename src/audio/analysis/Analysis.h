@@ -42,8 +42,12 @@ class Analysis {
 public:
     Analysis(const Band& band, int totalFrames);
 
-    /// Call for every frame in turn.
-    void Analyze(std::span<const float> spectrum, int frame);
+    /// The band's magnitude in a frame's spectrum.
+    float Measure(std::span<const float> spectrum) const;
+
+    /// Call for every frame in turn, with its `Measure`.
+    void Analyze(float magnitude, int frame);
+    void Analyze(std::span<const float> spectrum, int frame) { Analyze(Measure(spectrum), frame); }
 
     AnalysisData analysisData;
 

@@ -4,6 +4,7 @@
 #include <stop_token>
 #include <vector>
 
+#include "audio/analysis/AnalysisSignal.h"
 #include "audio/analysis/DIYSongData.h"
 #include "engine/sound/AudioClip.h"
 
@@ -18,12 +19,17 @@ struct AnalysisPlan {
     bool calculateTempo = true;
 };
 
-/// The whole frames in a clip.
+/// The whole frames in a clip once it is at `AnalysisRate`. A frame is always a thirtieth of a second.
 int CountFrames(const AudioClip& clip);
 
-/// Analyses a clip as it decodes it, so that no more than one window of samples is ever held. Slow: not for
-/// the main thread. The result has no name yet; it is nothing when `stop` was asked for.
+/// Analyses a clip as it decodes it, holding a few blocks of samples and a few values for each frame. Slow:
+/// not for the main thread. The result has no name yet; it is nothing when `stop` was asked for.
 std::optional<DIYSongData> AnalyzeClip(const AudioClip& clip, const AnalysisPlan& plan = {},
                                        const std::stop_token& stop = {});
+
+/// The same, while another thread decodes the clip into `pipe` with `FeedPipe`: about as fast as the decoding
+/// alone.
+std::optional<DIYSongData> AnalyzeClip(const AudioClip& clip, SignalPipe& pipe, const AnalysisPlan& plan,
+                                       const std::stop_token& stop);
 
 }  // namespace fivelane

@@ -8,16 +8,19 @@
 namespace fivelane {
 namespace {
 
+/// `pipe` brings the clip's samples; it is closed on the way out.
 DIYSongData RestoreOrAnalyze(const AudioClip& clip, const std::string& name, const AnalysisPlan& plan,
-                             const std::filesystem::path& cacheFolder, const std::stop_token& stop) {
+                             const std::filesystem::path& cacheFolder, SignalPipe& pipe,
+                             const std::stop_token& stop) {
     if (!cacheFolder.empty()) {
         std::optional<DIYSongData> cached = DIYSongData::Deserialize(cacheFolder, name);
         if (cached && cached->length == CountFrames(clip) &&
             std::ranges::equal(cached->analyses, plan.bands, {}, &AnalysisData::name, &Band::name)) {
+            pipe.Close();
             return std::move(*cached);
         }
     }
-    std::optional<DIYSongData> song = AnalyzeClip(clip, plan, stop);
+    std::optional<DIYSongData> song = AnalyzeClip(clip, pipe, plan, stop);
     if (!song) return {};
     song->name = name;
     if (!cacheFolder.empty()) song->Serialize(cacheFolder);
@@ -31,18 +34,25 @@ void ClipAnalyzer::NewSong(AudioClipPtr newClip) {
     loaded = false;
     song = {};
     job = {};
+    decoding = {};
     OnSongChanging();
     if (!clip) return;
 
-    frameLength = FrameLength(clip->Frequency());
-    job = CurrentPlatform().jobs.Run(
-        [clip = clip, name = clip->name, plan = plan, cache = CacheFolder()](const std::stop_token& stop) {
-            return RestoreOrAnalyze(*clip, name, plan, cache, stop);
-        });
+    // One job decodes while the other analyses what has been decoded.
+    auto pipe = std::make_shared<SignalPipe>();
+    decoding = CurrentPlatform().jobs.Run([clip = clip, pipe](const std::stop_token& stop) {
+        FeedPipe(*clip, *pipe, stop);
+        return true;
+    });
+    job = CurrentPlatform().jobs.Run([clip = clip, name = clip->name, plan = plan, cache = CacheFolder(),
+                                      pipe](const std::stop_token& stop) {
+        return RestoreOrAnalyze(*clip, name, plan, cache, *pipe, stop);
+    });
 }
 
 void ClipAnalyzer::OnFrame() {
     if (!job.IsDone()) return;
+    decoding = {};
     try {
         song = job.Take();
     } catch (const std::exception& error) {

@@ -58,8 +58,9 @@ protected:
 private:
     AnalysisPlan plan;
     platform::Job<DIYSongData> job;
+    platform::Job<bool> decoding;  // feeds `job`
     DIYSongData song;
-    float frameLength = 1.0f / 30;
+    float frameLength = FrameLength(AnalysisRate);
     bool loaded = false;
 };
 

@@ -13,7 +13,8 @@
 namespace fivelane {
 namespace {
 
-constexpr std::string_view Signature = "Fivelane analysis 1\n";
+// 2: every clip analysed at 44.1 kHz, and quiet ones raised.
+constexpr std::string_view Signature = "Fivelane analysis 2\n";
 
 std::filesystem::path CachePath(const std::filesystem::path& folder, std::string_view name) {
     return folder / (FileUtility::SafeFileName(std::string(name)) + ".rthm");

@@ -41,13 +41,10 @@ std::vector<float> StretchArray(std::span<const float> values, int factor) {
     return stretched;
 }
 
-Spectrum::Spectrum(size_t windowSize)
-    : fft(windowSize / 2), mono(windowSize / 2), magnitude(windowSize / 4 - 1) {}
+Spectrum::Spectrum(size_t windowSize) : fft(windowSize / 2), magnitude(windowSize / 4 - 1) {}
 
-std::span<const float> Spectrum::GetSpectrum(std::span<const float> stereo) {
-    for (size_t k = 0; k < mono.size(); ++k) mono[k] = (stereo[2 * k] + stereo[2 * k + 1]) * 0.5f * InputGain;
-    fft.Forward(mono);
-    SpectrumMagnitude(mono, magnitude);
+std::span<const float> Spectrum::GetSpectrum(std::span<const float> mono) {
+    fft.Magnitudes(mono, InputGain, magnitude);
     return magnitude;
 }
 

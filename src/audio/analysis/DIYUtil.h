@@ -25,15 +25,15 @@ std::vector<float> StretchArray(std::span<const float> values, int factor);
 /// Takes the spectra of windows of one size, reusing its work arrays. One for each thread.
 class Spectrum {
 public:
-    /// `windowSize` counts interleaved stereo values.
+    /// `windowSize` counts interleaved stereo values: the transforms are of half as many mono ones.
     explicit Spectrum(size_t windowSize);
 
-    /// `windowSize` / 4 - 1 magnitudes of the mono mix, valid until the next call.
-    std::span<const float> GetSpectrum(std::span<const float> stereo);
+    /// `windowSize` / 4 - 1 magnitudes of `windowSize` / 2 samples of the mean of the two channels, valid
+    /// until the next call.
+    std::span<const float> GetSpectrum(std::span<const float> mono);
 
 private:
     RealFFT fft;
-    std::vector<float> mono;
     std::vector<float> magnitude;
 };
 

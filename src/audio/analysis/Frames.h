@@ -13,6 +13,13 @@ inline constexpr int frameSpacing = 1470;
 /// The interleaved stereo values that one frame's spectrum is taken from.
 inline constexpr int fftWindowSize = 4096;
 
+/// Every clip is analysed at this rate, at which the frames and the thresholds were made.
+inline constexpr int AnalysisRate = 44100;
+
+/// A frame's spectrum is of the window that ends where the frame begins, so what it hears lies on average
+/// half a window, 23 ms, before the frame's time.
+inline constexpr int AnalysisLatencyMs = 1000 * fftWindowSize / 4 / AnalysisRate;
+
 /// Seconds per frame.
 inline float FrameLength(int frequency) { return 1 / (static_cast<float>(frequency) / frameSpacing); }
 

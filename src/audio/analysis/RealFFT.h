@@ -1,11 +1,7 @@
 #pragma once
 
-#include <complex>
 #include <memory>
 #include <span>
-#include <vector>
-
-struct kiss_fftr_state;
 
 namespace fivelane {
 
@@ -14,14 +10,21 @@ class RealFFT {
 public:
     /// Throws `std::invalid_argument` unless `length` is a power of two.
     explicit RealFFT(size_t length);
+    ~RealFFT();
+    RealFFT(RealFFT&&) noexcept = default;
+    RealFFT& operator=(RealFFT&&) noexcept = default;
 
     /// Transforms `length` values in place. The result is packed: the DC term, the Nyquist term, then the
     /// real and imaginary parts of bins 1 to n/2 - 1.
     void Forward(std::span<float> data);
 
+    /// The magnitudes of bins 1 to n/2 - 1 of the transform of `values` times `gain`, without writing the
+    /// transform out: the same as `Forward` followed by `DIYUtil::SpectrumMagnitude`, to the last bit.
+    void Magnitudes(std::span<const float> values, float gain, std::span<float> magnitudes);
+
 private:
-    std::unique_ptr<kiss_fftr_state, void (*)(void*)> plan;
-    std::vector<std::complex<float>> bins;
+    struct Plan;
+    std::unique_ptr<Plan> plan;
 };
 
 }  // namespace fivelane

@@ -51,7 +51,8 @@ void SongAnalyzer::OnFrame() {
 }
 
 void SongAnalyzer::FollowPlayback() {
-    const std::int64_t sampleIndex = audioSource->TimeSamples();
+    // The frames count samples at the rate of the analysis, not the clip's.
+    const std::int64_t sampleIndex = audioSource->TimeSamples() * AnalysisRate / clip->Frequency();
     currentFrame = static_cast<int>(sampleIndex / frameSpacing);
     interpolation = static_cast<float>(sampleIndex % frameSpacing) / frameSpacing;
     if (currentFrame >= totalFrames() - 1) return Stop();

@@ -14,6 +14,8 @@ namespace {
 constexpr float ShortestSongSeconds = 30;
 constexpr float LongestSongSeconds = 300;
 constexpr float ToastSeconds = 2;
+// A chart with fewer notes and cups than one in this many seconds has found no beat to play to.
+constexpr float MostSecondsPerNote = 5;
 constexpr char GenerateRoutine[] = "Generate";
 
 }  // namespace
@@ -50,7 +52,7 @@ void BasicController::OnReadyToPlay() {
 }
 
 Routine BasicController::Generate() {
-    const ChartRules::ClipSize size{audioClip->Samples(), audioClip->Length()};
+    const ChartRules::ClipSize size{AnalysisSamples(*audioClip), audioClip->Length()};
     ChartRows& rows = timePointConfigList;
     rows.clear();
     cupTime.clear();
@@ -72,6 +74,13 @@ Routine BasicController::Generate() {
     cupTime = ChartRules::PlaceCups(rows, size.seconds);
     noteCount = static_cast<int>(rows.size() - cupTime.size());
     Log::Info("Charted {} notes and {} cups", noteCount, cupTime.size());
+    const auto takes = std::ranges::count_if(rows, [](const noteStruct& row) { return !row.IsDoor(); });
+    if (static_cast<float>(takes) < size.seconds / MostSecondsPerNote) {
+        co_return Finish(ChartOutcome::NoNotes);
+    }
+    // Each row goes where its sound is heard, not where the analysis noticed it.
+    for (noteStruct& row : rows) row.StartTime -= AnalysisLatencyMs;
+    for (int& cup : cupTime) cup -= AnalysisLatencyMs;
     co_await NextFrame();
 
     if (!DIYNotesWriter::write(audioClip->name + ".txt", rows, NoteDataManager::Instance().DIYNotePath)) {

@@ -15,7 +15,7 @@ enum class ChartOutcome {
     None,  ///< Not asked for, or not finished yet.
     Written,
     TooShort,  ///< The player has been told.
-    NoNotes,   ///< Silence, or nothing with a beat in it.
+    NoNotes,   ///< Silence, or too little with a beat in it to play.
     NotWritten,
 };
 

@@ -38,7 +38,7 @@ namespace ChartRules {
 inline constexpr float DIYBeginClipTime = 3;
 
 struct ClipSize {
-    std::int64_t samples = 0;  ///< Per channel.
+    std::int64_t samples = 0;  ///< Per channel, at the rate of the analysis.
     float seconds = 0;
 };
 

@@ -6,6 +6,7 @@
 
 #include "core/save/Stored.h"
 #include "core/util/Strings.h"
+#include "platform/Log.h"
 
 namespace fivelane {
 namespace {
@@ -29,6 +30,9 @@ std::vector<std::string> DIYSoundDataManager::GetSavedDIYSong() const {
 }
 
 void DIYSoundDataManager::SaveDIYSong(const std::string& name) {
+    // Such a name would read back with a bar in its place, and match no file.
+    if (name.find(BarInName) != std::string::npos)
+        return Log::Error("The DIY song '{}' has a control character that the list cannot hold", name);
     const std::string list = SavedList.Get();
     const std::string entry = EntryOf(name);
     if (list.empty()) return SavedList.Set(entry);

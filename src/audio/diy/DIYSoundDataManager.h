@@ -12,7 +12,8 @@ namespace fivelane {
 /// The player's audio files on the device, and the DIY songs they have made of them.
 class DIYSoundDataManager : public Singleton<DIYSoundDataManager> {
 public:
-    /// File name without extension -> path.
+    /// Song name -> path. Each file has a name of its own: its name without the extension, with as much of
+    /// its folder as tells it apart where that name repeats.
     std::map<std::string, std::string> sourceDict;
     /// The file picked in the iOS music picker.
     std::string iosDIYPath;
@@ -23,6 +24,7 @@ public:
 
     /// Oldest first. A removed song may have left an empty entry, and so does an empty list.
     std::vector<std::string> GetSavedDIYSong() const;
+    /// Leaves out, with a log line, a name with the control character U+001F, which the list cannot hold.
     void SaveDIYSong(const std::string& name);
     void RemoveSavedDIYSong(const std::string& name);
 

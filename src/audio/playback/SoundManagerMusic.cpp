@@ -5,6 +5,7 @@
 #include "core/util/GameLog.h"
 #include "engine/Time.h"
 #include "platform/Log.h"
+#include "resources/ResourceEngine.h"
 #include "resources/ResourceManager.h"
 
 namespace fivelane {
@@ -41,7 +42,9 @@ void SoundManager::OnMusicLoaded(const std::string& path, const AudioClipPtr& cl
         currentLoadProgress.erase(std::filesystem::path(path).stem().string());
         currentMusicPlayState = PlayState::play;
     } else if (!GameStatus::Instance().IsEnteringRun()) {
-        Notices::Instance().Toast("net_connection_failed", ToastSeconds, false);
+        const bool lackedSpace = ResourceEngine::Instance().LastDownloadLackedSpace();
+        Notices::Instance().Toast(lackedSpace ? "download_no_space" : "net_connection_failed", ToastSeconds,
+                                  false);
         Log::Error("[SoundManager] Tips Not Find The Sound {}", path);
     }
     std::erase_if(loadingList,

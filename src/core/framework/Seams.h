@@ -52,6 +52,8 @@ public:
 class Notices : public Seam<Notices> {
 public:
     virtual std::string Text(std::string_view key) const { return std::string(key); }
+    /// Whether `Text` words a key from the language table yet, rather than giving the key back.
+    virtual bool HasTexts() const { return false; }
     /// Shows the key's text for a while. A forced toast replaces one that is showing.
     virtual void Toast(std::string_view /*key*/, float /*seconds*/, bool /*force*/) {}
 };
@@ -61,6 +63,8 @@ class TableSource : public Seam<TableSource> {
 public:
     /// The text loaded under a name such as "Tables/CarData"; empty when there is none. Never blocks.
     virtual std::optional<std::string> Text(std::string_view /*name*/) const { return std::nullopt; }
+    /// The text that the game was shipped with, when `Text` is another (a download); else empty.
+    virtual std::optional<std::string> BuiltInText(std::string_view /*name*/) const { return std::nullopt; }
 };
 
 }  // namespace fivelane

@@ -9,14 +9,18 @@
 namespace fivelane {
 namespace {
 
-/// The wallet stores both balances as it starts, so this shows only after a developer has wiped the store.
-constexpr int BalanceAfterWipe = 1000;
+/// A balance that is not stored, until the wallet has started. It stores both then, so after that a
+/// balance is missing only from a store that a developer has wiped, which holds nothing.
+constexpr int BalanceBeforeStart = 1000;
 
 constexpr Stored<int> VideosWatched{"usedDiamondsVideoAdsCounter"};
 
 }  // namespace
 
+int DiamondsManager::Missing() const { return started ? 0 : BalanceBeforeStart; }
+
 void DiamondsManager::Init() {
+    started = true;
     const auto storeDiamonds = [this] { SetDiamonds(GameDataManager::GetInt(PrefsType::diamonds)); };
     GameDataManager::Instance().DeletePrefsAfterLogOut.Subscribe(*this, storeDiamonds);
 
@@ -27,9 +31,7 @@ void DiamondsManager::Init() {
     SetTrophy(Trophy());
 }
 
-int DiamondsManager::Diamonds() const {
-    return GameDataManager::GetInt(PrefsType::diamonds, BalanceAfterWipe);
-}
+int DiamondsManager::Diamonds() const { return GameDataManager::GetInt(PrefsType::diamonds, Missing()); }
 
 void DiamondsManager::SetDiamonds(int balance) {
     GameDataManager::SetInt(PrefsType::diamonds, balance);
@@ -37,7 +39,7 @@ void DiamondsManager::SetDiamonds(int balance) {
     AnnounceBalances();
 }
 
-int DiamondsManager::Trophy() const { return GameDataManager::GetInt(PrefsType::trophy, BalanceAfterWipe); }
+int DiamondsManager::Trophy() const { return GameDataManager::GetInt(PrefsType::trophy, Missing()); }
 
 void DiamondsManager::SetTrophy(int balance) {
     GameDataManager::SetInt(PrefsType::trophy, balance);

@@ -33,6 +33,9 @@ public:
 
 private:
     void Init() override;
+    int Missing() const;
+
+    bool started = false;
 };
 
 }  // namespace fivelane

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/framework/Seams.h"
 #include "core/save/Stored.h"
 #include "core/tables/SongData.h"
 #include "core/util/RemoteParameters.h"
@@ -16,6 +17,7 @@ namespace {
 using enum PrefsType;
 
 constexpr int MaxCrowns = 3;
+constexpr float NoticeSeconds = 3;
 constexpr int FullProgress = 100;
 
 bool IsAmong(PrefsType type, std::initializer_list<PrefsType> members) {
@@ -111,6 +113,28 @@ void GameDataManager::DeleteLocalPrefsAfterLogOut() {
 
 void GameDataManager::OnPause(bool paused) {
     if (paused) Save();
+}
+
+// Once a board other than the road shows, so that the words can be read without a crash. A failure is told
+// when it begins, and again on each results board while it lasts: those rewards would not outlast the launch.
+void GameDataManager::OnFrame() {
+    const WndName board = GameStatus::Instance().CurrentBoard();
+    if (board == WndName::none || board == WndName::gameplay) return;
+    const platform::Preferences& store = CurrentPlatform().preferences;
+    if (store.LostSomeAtLaunch() && !std::exchange(toldOfLoss, true)) {
+        Notices::Instance().Toast("progress_partly_lost", NoticeSeconds, true);
+        return;
+    }
+    const bool newResults = board == WndName::gameOver && boardWhenTold != WndName::gameOver;
+    boardWhenTold = board;
+    if (!store.IsFailing()) {
+        toldOfFailure = false;
+        return;
+    }
+    if (toldOfFailure && !newResults) return;
+    toldOfFailure = true;
+    Log::Warning("Telling the player that progress cannot be saved");
+    Notices::Instance().Toast("progress_not_saved", NoticeSeconds, true);
 }
 
 GameDataManager::LaunchType GameDataManager::ApplicationLaunchType() {

@@ -10,6 +10,7 @@
 
 #include "core/framework/MonoSingleton.h"
 #include "core/framework/NamedEnum.h"
+#include "core/framework/Vocabulary.h"
 #include "engine/Event.h"
 
 namespace fivelane {
@@ -98,8 +99,13 @@ public:
 
 private:
     void OnPause(bool paused) override;
+    /// Tells the player when progress cannot be written, or could not all be read at launch.
+    void OnFrame() override;
 
     std::optional<LaunchType> launchType;
+    bool toldOfLoss = false;
+    bool toldOfFailure = false;
+    WndName boardWhenTold = WndName::none;
 };
 
 }  // namespace fivelane

@@ -32,6 +32,11 @@ Columns<ChannelData> ChannelData::TableColumns() {
 
 ChannelDataManager::ChannelDataManager() { Reload(); }
 
+std::string ChannelDataManager::KeyOf(std::string_view role) {
+    if (role == "Default") return "default2.0.5";
+    return role == "Reward" ? "reward2.0.5" : "";
+}
+
 std::string ChannelDataManager::GetChannel() {
     std::string stored = Bucket.Get();
     // Without a table there is nothing to draw from, and the player must not lose their bucket over it.

@@ -23,6 +23,10 @@ public:
 
     std::string TableName() const override { return "Tables/Channel"; }
 
+    /// The bucket name of a variant the game asks for by its role: "Default" or "Reward". Any other role
+    /// has the empty name, which no drawn bucket has, as an empty stored name means one not drawn yet.
+    static std::string KeyOf(std::string_view role);
+
     /// The player's bucket. It is drawn on first use, and again, once a launch, if the table has changed.
     std::string GetChannel();
 

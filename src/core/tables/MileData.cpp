@@ -10,9 +10,10 @@
 namespace fivelane {
 namespace {
 
-/// The reward channel, whose name is empty, has mileage tables of its own.
+/// The reward channel has mileage tables of its own.
 std::string ForChannel(const std::string& table) {
-    return ChannelDataManager::Instance().GetChannel().empty() ? table + "_199" : table;
+    const bool reward = ChannelDataManager::Instance().GetChannel() == ChannelDataManager::KeyOf("Reward");
+    return reward ? table + "_199" : table;
 }
 
 bool IsOwnedCar(const MileRewardData& reward) {

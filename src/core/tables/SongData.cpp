@@ -140,7 +140,6 @@ SongLevelData* SongDataManager::GetDiamondSong() {
 }
 
 SongLevelData* SongDataManager::CreatOneDIYData(const DIYData& diyData) {
-    TolerateMissingGlyphs(diyData.songName);
     return Keep({.SongId = diyData.songId,
                  .Name = diyData.songName,
                  .Reward = DIYReward,

@@ -8,6 +8,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "core/framework/Seams.h"
 #include "core/framework/Singleton.h"
 #include "core/tables/TableParser.h"
 #include "platform/Log.h"
@@ -20,12 +21,24 @@ concept ITableItem = requires(const T& row) {
     { row.Key() } -> std::same_as<int>;
 };
 
-/// The rows of the table `name`; none, after a log line, when it is missing or damaged.
+/// The rows of the table `name`. A downloaded table that does not read, as when one cell does not convert,
+/// gives way to the one that the game was shipped with. Empty, after a log line, when neither reads.
+template <class T>
+std::optional<std::vector<T>> ParseTableRows(std::string_view name) {
+    auto rows = TableParser::Parse<T>(name);
+    if (rows) return rows;
+    if (const auto builtIn = TableSource::Instance().BuiltInText(name)) {
+        rows = TableParser::ParseText<T>(*builtIn, name);
+        if (rows) Log::Error("The downloaded {} does not read; the built-in copy serves", name);
+    }
+    if (!rows) Log::Error("Table paser err: {} is null.", name);
+    return rows;
+}
+
+/// `ParseTableRows`, with none for a table that does not read.
 template <class T>
 std::vector<T> LoadTableRows(std::string_view name) {
-    auto rows = TableParser::Parse<T>(name);
-    if (!rows) Log::Error("Table paser err: {} is null.", name);
-    return std::move(rows).value_or(std::vector<T>{});
+    return ParseTableRows<T>(name).value_or(std::vector<T>{});
 }
 
 /// One table, indexed by key. The derived manager calls `Reload()` from its constructor.
@@ -63,15 +76,22 @@ protected:
 
 private:
     void Load(const std::string& name) {
+        std::optional<std::vector<T>> parsed = ParseTableRows<T>(name);
+        if (!parsed && name == loadedName && !rows.empty()) {
+            Log::Error("Keeping the rows of {} that were read before", name);
+            return;
+        }
+        loadedName = name;
         rows.clear();
         byKey.clear();
-        for (T& parsed : LoadTableRows<T>(name)) {
-            T* const row = rows.emplace_back(Keep(std::move(parsed)));
+        for (T& read : parsed.value_or(std::vector<T>{})) {
+            T* const row = rows.emplace_back(Keep(std::move(read)));
             if (row->Key() != 0) byKey[row->Key()] = row;
         }
         OnLoaded();
     }
 
+    std::string loadedName;
     std::deque<T> everyRow;
     std::vector<T*> rows;
     std::unordered_map<int, T*> byKey;

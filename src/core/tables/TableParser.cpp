@@ -13,6 +13,9 @@ namespace TableParser {
 namespace {
 
 constexpr std::size_t HeaderRows = 2;
+/// Far more than any table or chart has, and little enough to keep in memory.
+constexpr std::size_t MostBytes = 8 << 20;
+constexpr std::size_t MostRows = 200'000;
 
 template <class T>
 bool Store(std::optional<T> value, T& field) {
@@ -79,7 +82,15 @@ bool ParsePropertyValue(std::string_view cell, std::string& field) {
 
 bool ReadRecords(std::string_view text, std::string_view label, std::span<const Binding> columns,
                  const std::function<void*()>& addRecord) {
+    if (text.size() > MostBytes) {
+        Log::Error("Refused {}: {} bytes", label.substr(0, 80), text.size());
+        return false;
+    }
     const auto rows = SplitLines(text);
+    if (rows.size() > MostRows) {
+        Log::Error("Refused {}: {} rows", label.substr(0, 80), rows.size());
+        return false;
+    }
     if (rows.size() <= HeaderRows) {
         Log::Error("表格文件行数错误，【1】属性名称【2】变量名称【3-...】值：{}", label);
         return false;

@@ -17,12 +17,6 @@ constexpr double HoldSeconds = 3.5, NoticeSeconds = 3;
 
 }  // namespace
 
-SettingsDebug::Build SettingsDebug::CurrentBuild() {
-    const std::string build = CurrentPlatform().settings.Text("devTools.build");
-    if (build == "debug") return Build::Debug;
-    return build == "editor" ? Build::Editor : Build::Release;
-}
-
 void SettingsDebug::EnableDisableGUI() {
     disableGUI = !disableGUI;
     debugLayer->SetActive(!disableGUI);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/framework/DeveloperBuild.h"
 #include "engine/canvas/Controls.h"
 
 namespace fivelane {
@@ -8,9 +9,8 @@ namespace fivelane {
 /// fingers on the screen asks for the wipe.
 class SettingsDebug : public Component {
 public:
-    /// From the setting "devTools.build".
-    enum class Build { Release, Debug, Editor };
-    static Build CurrentBuild();
+    using Build = DeveloperBuild;
+    static Build CurrentBuild() { return CurrentDeveloperBuild(); }
 
     /// Nothing can be wiped without it.
     bool allowDebug = true;

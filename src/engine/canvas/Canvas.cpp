@@ -28,8 +28,12 @@ std::vector<Canvas*> Canvas::All() {
 }
 
 void Canvas::DrawAll() {
+    for (const Canvas* canvas : All()) canvas->Draw();
+}
+
+void Canvas::Draw() const {
     auto& painter = PerLaunch<Painter>();
-    for (const Placed& placed : PlacedRects()) {
+    for (const Placed& placed : PlacedRects(*this)) {
         painter.MoveTo(placed);
         for (const auto& component : placed.rect->GetObject().Components()) {
             const auto* graphic = dynamic_cast<const Graphic*>(component.get());

@@ -23,8 +23,10 @@ public:
     static Canvas& Of(const Object& object);
     /// The live ones, back to front.
     static std::vector<Canvas*> All();
-    /// Draws them all into the bound target, which is as large as the screen. For the frame loop.
+    /// Draws them all into the bound target, which is as large as the screen.
     static void DrawAll();
+    /// Draws this one so. For the frame loop, which draws the effects over the canvas between canvases.
+    void Draw() const;
 
     Vec2 Size() const;
     float PixelsPerUnit() const;

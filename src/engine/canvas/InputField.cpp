@@ -20,7 +20,6 @@ void InputField::SetText(std::string newText, Notify notify) {
     if (newText == text) return;
     text = newText;
     lastEdit = Time::RealNow();
-    TolerateMissingGlyphs(text);
     if (label) label->SetText(text);
     if (placeholder) placeholder->SetActive(text.empty());
     if (notify == Notify::Yes) onValueChanged.Raise(newText);

@@ -61,14 +61,19 @@ bool Placed::Covers(Vec2 pixel) const {
 
 std::vector<Placed> PlacedRects() {
     std::vector<Placed> all;
-    for (const Canvas* canvas : Canvas::All()) {
-        if (!canvas->onDisplay) continue;
-        CanvasRect& root = CanvasRect::Of(canvas->GetObject());
-        root.LayOutTree();
-        Placed screen;
-        screen.clip = {{0, 0}, Screen::Size()};
-        Collect(root, screen, {glm::mat2(canvas->PixelsPerUnit()), canvas->ToScreen({0, 0})}, all);
-    }
+    for (const Canvas* canvas : Canvas::All())
+        std::ranges::move(PlacedRects(*canvas), std::back_inserter(all));
+    return all;
+}
+
+std::vector<Placed> PlacedRects(const Canvas& canvas) {
+    std::vector<Placed> all;
+    if (!canvas.onDisplay) return all;
+    CanvasRect& root = CanvasRect::Of(canvas.GetObject());
+    root.LayOutTree();
+    Placed screen;
+    screen.clip = {{0, 0}, Screen::Size()};
+    Collect(root, screen, {glm::mat2(canvas.PixelsPerUnit()), canvas.ToScreen({0, 0})}, all);
     return all;
 }
 

@@ -8,6 +8,8 @@
 
 namespace fivelane {
 
+class Canvas;
+
 /// Maps one plane onto another.
 struct Affine {
     glm::mat2 axes{1};
@@ -40,5 +42,7 @@ struct Placed {
 /// Those of every canvas, laid out, back to front. Fully faded groups are left out. Good until objects are
 /// destroyed.
 std::vector<Placed> PlacedRects();
+/// The same for one canvas; nothing when it is not on the display.
+std::vector<Placed> PlacedRects(const Canvas& canvas);
 
 }  // namespace fivelane

@@ -2,6 +2,8 @@
 
 #include "engine/canvas/Painter.h"
 #include "engine/text/Bidi.h"
+#include "engine/text/ColourGlyphs.h"
+#include "engine/text/Fonts.h"
 #include "engine/text/Utf8.h"
 
 namespace fivelane {
@@ -118,8 +120,18 @@ Vec2 Text::BlockCorner(const Rect& bounds) const {
 
 const std::vector<GlyphQuad>& Text::QuadsReaching(float ems) const {
     GlyphAtlas& atlas = GlyphAtlas::Instance();
-    if (!quads || quads->generation != atlas.Generation() || quads->reach != ems) {
+    const bool stale =
+        !quads || quads->generation != atlas.Generation() || quads->reach != ems ||
+        (!quads->colour.empty() && quads->colourGeneration != ColourGlyphs::Instance().Generation());
+    if (stale) {
         quads = Quads{atlas.Quads(layout, ems), atlas.Generation(), ems};
+        const Fonts& fonts = Fonts::Instance();
+        if (std::ranges::any_of(layout.glyphs,
+                                [&](const PlacedGlyph& glyph) { return fonts.IsColour(glyph.id.face); })) {
+            ColourGlyphs& colours = ColourGlyphs::Instance();
+            quads->colour = colours.Quads(layout);
+            quads->colourGeneration = colours.Generation();
+        }
     }
     return quads->all;
 }
@@ -147,6 +159,19 @@ void Text::Paint(Painter& painter, const Rect& bounds) const {
     if (glow.width > 0) paint(GlowField, &glow);
     if (outline.width > 0) paint(EdgeField(GlyphEdge(outlineEms), sharpness), &outline);
     paint(EdgeField(GlyphEdge(0), sharpness), nullptr);
+
+    // Pictures such as emoji keep their own colours and fade with the text.
+    if (quads->colour.empty() ||
+        !painter.Begin({Brush::Ink::Picture, &ColourGlyphs::Instance().Texture()}, block))
+        return;
+    const Color tint = Color().WithAlpha(color.a);
+    for (const GlyphQuad& glyph : quads->colour) {
+        const auto at = [&](Vec2 fraction) {
+            return painter.Vertex(corner + glm::mix(glyph.min, glyph.max, fraction), tint,
+                                  glm::mix(glyph.uvMin, glyph.uvMax, fraction));
+        };
+        painter.Quad(at({0, 0}), at({1, 0}), at({1, 1}), at({0, 1}));
+    }
 }
 
 }  // namespace fivelane

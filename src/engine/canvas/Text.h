@@ -62,6 +62,8 @@ private:
         std::vector<GlyphQuad> all;
         std::uint32_t generation;
         float reach;
+        std::vector<GlyphQuad> colour;  ///< from `ColourGlyphs`, drawn over the others
+        std::uint32_t colourGeneration = 0;
     };
 
     void OnCreate() override { Changed(); }

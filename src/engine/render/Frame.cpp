@@ -72,17 +72,30 @@ CameraView ViewOf(const Canvas& canvas) {
     return {{0, 0, -Distance}, NoRotation, {fieldOfView, Distance / 4, Distance * 4}, Screen::Size()};
 }
 
-void DrawCanvasEffects() {
+/// The canvases back to front, with the effects of each order over the canvases of that sorting order and
+/// below, and under those above it.
+void DrawCanvases() {
     const std::vector<Canvas*> canvases = Canvas::All();
     if (canvases.empty()) return;
     std::set<int> orders;
     for (const Renderer* renderer : Renderer::AllLive()) {
         if (renderer->canvasOrder) orders.insert(*renderer->canvasOrder);
     }
-    for (const int order : orders) {
-        const auto inTurn = [&](const Renderer& renderer) { return renderer.canvasOrder == order; };
-        Darkroom::Instance().Overlay(Gather(ViewOf(*canvases.front()), inTurn), {});
+    auto next = orders.begin();
+    const auto drawEffectsUpTo = [&](std::optional<int> last) {
+        for (; next != orders.end() && (!last || *next < *last); ++next) {
+            const int order = *next;
+            const auto inTurn = [&](const Renderer& renderer) { return renderer.canvasOrder == order; };
+            Faults::Guard("Drawing the canvas's effects", [&] {
+                Darkroom::Instance().Overlay(Gather(ViewOf(*canvases.front()), inTurn), {});
+            });
+        }
+    };
+    for (const Canvas* canvas : canvases) {
+        drawEffectsUpTo(canvas->sortingOrder);
+        Faults::Guard("Drawing the canvas", [&] { canvas->Draw(); });
     }
+    drawEffectsUpTo(std::nullopt);
 }
 
 void Develop(const Camera& camera) {
@@ -127,8 +140,7 @@ void DrawFrame() {
     CurrentPlatform().display.UseContext();
     const std::vector<Camera*> cameras = Camera::AllLive();
     Faults::Guard("Drawing the cameras", [&] { DrawUnderCanvas(cameras); });
-    Faults::Guard("Drawing the canvas", Canvas::DrawAll);
-    Faults::Guard("Drawing the canvas's effects", DrawCanvasEffects);
+    DrawCanvases();
     Faults::Guard("Drawing over the canvas", [&] { DrawOverlays(cameras, Camera::Output::OverCanvas); });
     Darkroom::Instance().Tidy();
 }

@@ -15,14 +15,15 @@ class AudioClip;
 /// Clips are shared, and outlive scenes. Null means no clip.
 using AudioClipPtr = std::shared_ptr<AudioClip>;
 
-/// A piece of sound: MP3, Ogg, Opus, FLAC or WAV. Making one decodes nothing. A long clip stays
-/// compressed and streams; a short one is decoded once, when it is first heard.
+/// A piece of sound from an audio file of any common kind, or from the audio track of a video. Making one
+/// only walks the file's frames, to find its true length. A long clip stays compressed and streams; a short
+/// one is decoded once, when it is first heard.
 /// Any thread may make and read a clip; `name` belongs to the main thread.
 class AudioClip {
 public:
     struct Content;
 
-    /// From the bytes of an audio file. Null when they are not audio.
+    /// From the bytes of an audio file, whatever its name says. Null when no audio in them decodes.
     static AudioClipPtr FromBytes(std::string name, std::string bytes);
 
     /// Reads a whole file, and names the clip after it without the extension. Null when it cannot be read

@@ -26,12 +26,14 @@ public:
     int channels = 0;
 };
 
-/// By its first bytes alone.
+/// By the frames it holds after its tags, wherever they begin.
 bool IsMp3(std::string_view bytes);
 /// Null when the file cannot be read.
 std::unique_ptr<AudioCodec> OpenMp3(std::string_view bytes);
-/// Ogg, Opus, FLAC or WAV; null for anything else.
-std::unique_ptr<AudioCodec> OpenSoundFile(std::string_view bytes);
+/// Any other audio file, or the audio track of a video; null when nothing in it decodes.
+std::unique_ptr<AudioCodec> OpenMedia(std::string_view bytes);
+/// Whether the stream, from its start, reads as MPEG audio frames.
+bool ProbesAsMp3(std::string_view bytes);
 
 /// What a codec library reads through, in place of a file.
 struct MemoryFile {

@@ -35,8 +35,10 @@ void FoldToStereo(std::span<const float> from, size_t channels, std::span<float>
 
 }  // namespace
 
-AudioDecoder::AudioDecoder(std::string_view bytes)
-    : codec(IsMp3(bytes) ? OpenMp3(bytes) : OpenSoundFile(bytes)) {}
+// MP3 has a library of its own, which is faster than the general one.
+AudioDecoder::AudioDecoder(std::string_view bytes) : codec(IsMp3(bytes) ? OpenMp3(bytes) : nullptr) {
+    if (!codec) codec = OpenMedia(bytes);
+}
 
 void AudioDecoder::Seek(std::int64_t sample) {
     const std::int64_t runUp = std::min(sample, SeekRunUp);

@@ -8,12 +8,14 @@
 namespace fivelane {
 namespace {
 
-/// The file from its first frame on, if it has one after its ID3 tags and their padding.
+/// The file after its ID3 tags, their padding and their footers.
 std::string_view WithoutTags(std::string_view bytes) {
-    constexpr size_t TagHeader = 10, SizeAt = 6;
+    constexpr size_t TagHeader = 10, FlagsAt = 5, SizeAt = 6;
+    constexpr char HasFooter = 0x10;
     while (bytes.size() >= TagHeader && bytes.starts_with("ID3")) {
         size_t size = 0;
         for (const char digit : bytes.substr(SizeAt, 4)) size = size << 7 | (digit & 0x7F);
+        if (bytes[FlagsAt] & HasFooter) size += TagHeader;
         bytes.remove_prefix(std::min(TagHeader + size, bytes.size()));
         bytes.remove_prefix(std::min(bytes.find_first_not_of('\0'), bytes.size()));
     }
@@ -27,6 +29,8 @@ public:
     bool Open() {
         if (!handle) return false;
         mpg123_param(handle.get(), MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_FORCE_FLOAT | MPG123_GAPLESS, 0);
+        // A rip that starts inside a frame, or bytes of anything ahead of the first, are passed over.
+        mpg123_param(handle.get(), MPG123_RESYNC_LIMIT, -1, 0);
         mpg123_replace_reader_handle(
             handle.get(),
             [](void* user, void* into, size_t count) {
@@ -72,11 +76,7 @@ private:
 
 }  // namespace
 
-// A frame begins with eleven set bits and a layer. AAC streams have the same bits and no layer.
-bool IsMp3(std::string_view bytes) {
-    bytes = WithoutTags(bytes);
-    return bytes.size() >= 2 && bytes[0] == '\xFF' && (bytes[1] & 0xE0) == 0xE0 && (bytes[1] & 0x06) != 0;
-}
+bool IsMp3(std::string_view bytes) { return ProbesAsMp3(WithoutTags(bytes)); }
 
 std::unique_ptr<AudioCodec> OpenMp3(std::string_view bytes) {
     auto codec = std::make_unique<Mp3Codec>(WithoutTags(bytes));

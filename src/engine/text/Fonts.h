@@ -33,26 +33,38 @@ public:
     /// A face's file is mapped into memory when the face is first asked for.
     hb_font_t* Shaper(std::uint16_t face);
     const std::filesystem::path& File(std::uint16_t face) const { return faces[face].file; }
+    /// Which face of a font collection `File` holds it; 0 for a file of one face.
+    unsigned IndexInFile(std::uint16_t face);
+    /// Whether its glyphs are pictures in colour, which `ColourGlyphs` draws, rather than outlines.
+    bool IsColour(std::uint16_t face) const { return faces[face].colour; }
+    /// As the font names it, such as "Noto Sans CJK SC".
+    std::string Family(std::uint16_t face);
 
-    /// A BCP 47 tag such as "ja". It picks the regional forms of Han characters in later layouts.
+    /// A BCP 47 tag such as "ja". It picks the face, and so the regional forms, of Han characters in later
+    /// layouts.
     std::string language = "en";
 
-    void Tolerate(std::u32string_view text) { tolerated.insert(text.begin(), text.end()); }
-    /// Counts a fault, once for each code point, unless the gap is to be expected.
+    /// Counts a fault, once for each code point, unless it is a letter of a script that the game has no font
+    /// for: only a player's own text, such as a file name, can hold one.
     void ReportMissing(char32_t codePoint);
 
 private:
     struct Face {
         std::filesystem::path file;
+        std::string familyEnd;  ///< picks a face of a collection; empty for the first
+        unsigned indexInFile = 0;
+        bool colour = false;
         std::shared_ptr<hb_font_t> shaper;
     };
 
-    std::uint16_t FaceNamed(std::string_view fileName);
+    std::uint16_t FaceNamed(std::string_view fileName, std::string_view familyEnd = {});
+    /// The face of `language` that takes the place of a face of Han characters.
+    std::uint16_t InLanguage(std::uint16_t face) const;
     bool Draws(std::uint16_t face, char32_t codePoint);
 
     std::vector<Face> faces;
     std::vector<std::vector<std::uint16_t>> fallbacks;  ///< by style
-    std::set<char32_t> tolerated;
+    std::set<char32_t> reported;
 };
 
 }  // namespace fivelane

@@ -47,8 +47,9 @@ public:
 private:
     FT_Face Face(std::uint16_t index) {
         const auto [entry, added] = faces.try_emplace(index, nullptr);
-        if (added &&
-            FT_New_Face(library.get(), Fonts::Instance().File(index).c_str(), 0, &entry->second) == 0) {
+        Fonts& fonts = Fonts::Instance();
+        if (added && FT_New_Face(library.get(), fonts.File(index).c_str(),
+                                 static_cast<FT_Long>(fonts.IndexInFile(index)), &entry->second) == 0) {
             FT_Set_Pixel_Sizes(entry->second, 0, TexelsPerEm);
         }
         return entry->second;
@@ -121,6 +122,7 @@ struct GlyphAtlas::State {
         std::vector<GlyphQuad> quads;
         quads.reserve(layout.glyphs.size());
         for (const PlacedGlyph& glyph : layout.glyphs) {
+            if (Fonts::Instance().IsColour(glyph.id.face)) continue;  // `ColourGlyphs` draws those
             const Cell cell = CellOf(glyph.id);
             if (cell.size.x > 0) quads.push_back(QuadOf(cell, glyph.pen, layout.fontSize, reach));
         }

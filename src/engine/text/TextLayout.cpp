@@ -140,6 +140,4 @@ float FittingFontSize(std::string_view text, const TextFormat& format, Vec2 box,
     return std::max(fitting, minSize);
 }
 
-void TolerateMissingGlyphs(std::string_view text) { Fonts::Instance().Tolerate(Utf8::Decode(text)); }
-
 }  // namespace fivelane

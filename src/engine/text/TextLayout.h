@@ -59,7 +59,7 @@ struct TextLayout {
 };
 
 /// Takes text in logical order, or from `Bidi::ToVisualOrder`. A character that no font has is drawn as a
-/// replacement mark and counts as a fault (but see `TolerateMissingGlyphs`).
+/// replacement mark and counts as a fault, unless it is a letter of a script that the game has no font for.
 TextLayout LayOutText(std::string_view text, const TextFormat& format);
 
 inline Vec2 MeasureText(std::string_view text, const TextFormat& format) {
@@ -69,9 +69,5 @@ inline Vec2 MeasureText(std::string_view text, const TextFormat& format) {
 /// The largest whole font size, from `format.size` down to `minSize`, at which the text fits `box` with no
 /// word broken and nothing cut. It wraps only if `format.maxWidth` says so.
 float FittingFontSize(std::string_view text, const TextFormat& format, Vec2 box, float minSize = 1);
-
-/// Declares `text` the player's own (a file name, typed text): symbols in it that no font has are not
-/// faults. Letters of a script for which the game has no font never are.
-void TolerateMissingGlyphs(std::string_view text);
 
 }  // namespace fivelane

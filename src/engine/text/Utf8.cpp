@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 namespace fivelane::Utf8 {
 namespace {
@@ -112,6 +113,18 @@ std::u16string ToUtf16(std::string_view text) {
         }
     }
     return units;
+}
+
+std::string Composed(std::string_view text) {
+    const std::string valid = Repaired(text);
+    utf8proc_uint8_t* composed = nullptr;
+    const utf8proc_ssize_t length = utf8proc_map(
+        reinterpret_cast<const utf8proc_uint8_t*>(valid.data()), static_cast<utf8proc_ssize_t>(valid.size()),
+        &composed, static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE));
+    if (length < 0) return valid;
+    std::string result(reinterpret_cast<const char*>(composed), static_cast<size_t>(length));
+    std::free(composed);
+    return result;
 }
 
 std::string ToLower(std::string_view text) { return Mapped(text, utf8proc_tolower); }

@@ -27,6 +27,9 @@ std::string_view FirstGraphemes(std::string_view text, std::size_t count);
 /// What is left after a backspace.
 std::string_view WithoutLastGrapheme(std::string_view text);
 
+/// In composed form (NFC), as most systems write names: a letter and its mark become one code point.
+std::string Composed(std::string_view text);
+
 /// Code points above U+FFFF take two units.
 std::u16string ToUtf16(std::string_view text);
 

@@ -34,18 +34,7 @@ public:
 
 private:
     void Read(const HttpRequest& answer) {
-        failure = answer.Error();
-        if (answer.Failed()) return;
-        const auto json = nlohmann::json::parse(answer.Body(), nullptr, false);
-        if (!json.is_object()) {
-            failure = "the answer is not a JSON object";
-            return;
-        }
-        for (const auto& [key, value] : json.items()) {
-            if (value.is_string()) fetched[key] = value.get<std::string>();
-            if (value.is_number()) fetched[key] = value.dump();
-            if (value.is_boolean()) fetched[key] = value.get<bool>() ? "1" : "0";
-        }
+        failure = answer.Failed() ? answer.Error() : ReadRemoteConfigAnswer(answer.Body(), fetched);
     }
 
     Http& http;
@@ -56,6 +45,17 @@ private:
 };
 
 }  // namespace
+
+std::string ReadRemoteConfigAnswer(std::string_view body, std::map<std::string, std::string>& values) {
+    const auto json = nlohmann::json::parse(body, nullptr, false);
+    if (!json.is_object()) return "the answer is not a JSON object";
+    for (const auto& [key, value] : json.items()) {
+        if (value.is_string()) values[key] = value.get<std::string>();
+        if (value.is_number()) values[key] = value.dump();
+        if (value.is_boolean()) values[key] = value.get<bool>() ? "1" : "0";
+    }
+    return "";
+}
 
 std::unique_ptr<RemoteConfigService> MakeLocalRemoteConfig(Platform& platform) {
     return std::make_unique<LocalRemoteConfig>(platform);

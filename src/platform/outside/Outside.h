@@ -1,6 +1,9 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "platform/outside/AdService.h"
 #include "platform/outside/Notifications.h"
@@ -22,6 +25,9 @@ std::unique_ptr<Social> MakeLocalSocial(Platform& platform);
 std::unique_ptr<CrashReports> MakeLocalCrashReports(Platform& platform);
 /// A JSON object at the setting "remoteConfigUrl".
 std::unique_ptr<RemoteConfigService> MakeLocalRemoteConfig(Platform& platform);
+/// Adds the text, number and true-or-false members of such an object to `values`, numbers as JSON and
+/// true and false as "1" and "0". Returns why the answer is refused, or an empty text.
+std::string ReadRemoteConfigAnswer(std::string_view body, std::map<std::string, std::string>& values);
 /// Every load fails unless the setting "adInventory" is on.
 std::unique_ptr<AdService> MakeLocalAdService(Platform& platform);
 /// Keeps the schedule in "<data>/notifications.json".

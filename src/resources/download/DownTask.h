@@ -11,6 +11,8 @@ struct Response {
     std::string url;
     std::string error;  ///< empty when it succeeded
     std::string bytes;  ///< the whole file, also after a resumed download; empty when it failed
+    /// The download could not be written: the disk is full, or the folder cannot be written.
+    bool lackedSpace = false;
 
     bool Failed() const { return !error.empty(); }
 };
@@ -30,6 +32,10 @@ struct DownTask {
     std::filesystem::path saveAs;
     /// A download that does not have this hash is thrown away. Empty accepts any.
     std::string expectedHash;
+    /// Without a hash, one of another length is thrown away. 0 accepts any.
+    int expectedSize = 0;
+    /// Without a hash, one that does not open as what it should be is thrown away. Empty accepts any.
+    std::function<bool(std::string_view bytes)> opens;
 
     float progress = 0;
 

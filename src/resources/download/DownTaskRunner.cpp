@@ -40,11 +40,16 @@ bool DownTaskRunner::Update(float seconds) {
 Response DownTaskRunner::TakeResponse() {
     if (handler && request->Status() == RangeNotSatisfiable) {
         // A kill just after the last byte leaves nothing to ask for, and a file that is whole.
-        if (handler->TempMatches(task->expectedHash)) return handler->SaveTemp(task->url, task->expectedHash);
+        if (handler->TempMatches(task->expectedHash)) return handler->SaveTemp(*task);
         handler->CleanTemp();
     }
+    if (handler && !handler->Refusal().empty()) {
+        // What was received is of no use, and a partial file would only take the room that is lacking.
+        handler->CleanTemp();
+        return {.url = task->url, .error = handler->Refusal(), .lackedSpace = handler->LackedSpace()};
+    }
     if (request->Failed()) return {task->url, request->Error()};
-    if (handler) return handler->SaveTemp(task->url, task->expectedHash);
+    if (handler) return handler->SaveTemp(*task);
     return {.url = task->url, .bytes = request->TakeBody()};
 }
 

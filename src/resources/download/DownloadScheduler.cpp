@@ -29,6 +29,8 @@ void DownloadScheduler::Load(DownTask task) {
         listed->onload = std::move(task.onload);
         listed->onProgress = std::move(task.onProgress);
         listed->expectedHash = std::move(task.expectedHash);
+        listed->expectedSize = task.expectedSize;
+        listed->opens = std::move(task.opens);
         return;
     }
     GameLog::Debug("task {} path {}", task.url, task.path);

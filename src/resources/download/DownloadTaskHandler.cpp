@@ -42,6 +42,11 @@ void DownloadTaskHandler::OnHeaders(const platform::HttpRequest& request) {
     temp.open(tempFile, std::ios::binary | (resumes ? std::ios::app : std::ios::trunc));
 
     if (const auto length = request.ContentLength()) totalFileSize = curFileSize + *length;
+    if (totalFileSize > MostBytes) refusal = fmt::format("The file is larger than {} bytes", MostBytes);
+    if (!temp) {
+        refusal = "No room to store the download";
+        lackedSpace = true;
+    }
     GameLog::Debug("(ResourceEngine)Total File Size  {}, of which {} present", totalFileSize, curFileSize);
     sampledAt = Time::RealNow();
     sampledSize = curFileSize;
@@ -49,8 +54,18 @@ void DownloadTaskHandler::OnHeaders(const platform::HttpRequest& request) {
 }
 
 bool DownloadTaskHandler::OnData(std::string_view bytes) {
+    // Not open: the answer is not the file, but an error page.
+    if (!refusal.empty() || !temp.is_open()) return false;
+    if (curFileSize + bytes.size() > MostBytes) {
+        refusal = fmt::format("The file is larger than {} bytes", MostBytes);
+        return false;
+    }
     // Flushed at once, so that the next attempt finds it even after a kill, and a full disk shows here.
-    if (!temp.write(bytes.data(), std::ssize(bytes)).flush()) return false;
+    if (!temp.write(bytes.data(), std::ssize(bytes)).flush()) {
+        refusal = "No room to store the download";
+        lackedSpace = true;
+        return false;
+    }
     curFileSize += bytes.size();
     SampleSpeed();
     return true;
@@ -69,18 +84,30 @@ bool DownloadTaskHandler::TempMatches(const std::string& hash) const {
     return bytes && HashOf(*bytes) == hash;
 }
 
-Response DownloadTaskHandler::SaveTemp(const std::string& url, const std::string& expectedHash) {
+Response DownloadTaskHandler::SaveTemp(const DownTask& task) {
+    const std::string& url = task.url;
+    const std::string& expectedHash = task.expectedHash;
     const bool received = temp.is_open() || TempMatches(expectedHash);
     temp.close();
     std::string bytes = received ? FileUtility::LoadFile(tempFile).value_or("") : "";
 
+    // With no hash to go by, the length and the content are all there is: a login page that answers
+    // every address, or a transfer cut where nothing says how long it was, must not pass for the file.
     std::string error;
+    const bool hashKnown = !expectedHash.empty();
     if (bytes.empty()) {
         error = "下载size==0" + url;
-    } else if (!expectedHash.empty() && HashOf(bytes) != expectedHash) {
+    } else if (hashKnown && HashOf(bytes) != expectedHash) {
         error = "The download does not match the version list: " + url;
+    } else if ((totalFileSize > 0 && bytes.size() != totalFileSize) ||
+               (!hashKnown && task.expectedSize > 0 && std::ssize(bytes) != task.expectedSize)) {
+        error = "The download is not of the length it should be: " + url;
+    } else if (!hashKnown && task.opens && !task.opens(bytes)) {
+        error = "The download is not what it should be: " + url;
     } else if (!FileUtility::SafeRenameFile(tempFile, file)) {
         error = "The download cannot be stored: " + url;
+        CleanTemp();
+        return {.url = url, .error = error, .lackedSpace = true};
     } else {
         return {.url = url, .bytes = std::move(bytes)};
     }

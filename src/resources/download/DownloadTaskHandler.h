@@ -29,8 +29,17 @@ public:
 
     /// Whether what has been received, in this attempt or earlier ones, has that hash.
     bool TempMatches(const std::string& hash) const;
-    /// After a whole transfer: checks the received file and moves it into place, or throws it away.
-    Response SaveTemp(const std::string& url, const std::string& expectedHash);
+    /// After a whole transfer: checks the received file against what `task` expects and moves it into
+    /// place, or throws it away.
+    Response SaveTemp(const DownTask& task);
+    /// Why this attempt stopped taking data: the file would be larger than `MostBytes`, or it cannot be
+    /// written. Empty while it takes whatever comes.
+    const std::string& Refusal() const { return refusal; }
+    /// The refusal is for want of room, or of a folder that can be written.
+    bool LackedSpace() const { return lackedSpace; }
+
+    /// Far more than any song, chart or picture takes.
+    static constexpr std::uint64_t MostBytes = 128 << 20;
     /// Throws away what has been received, so that the next attempt starts from the first byte.
     void CleanTemp();
 
@@ -48,6 +57,9 @@ private:
     double sampledAt = 0;
     std::uint64_t sampledSize = 0;
     double bytesPerSecond = 0;
+
+    std::string refusal;
+    bool lackedSpace = false;
 };
 
 }  // namespace fivelane

@@ -42,7 +42,8 @@ std::string ToBytes(const ResId& file, std::string bytes) {
 AudioClipPtr ToClip(const ResId& file, std::string bytes) {
     AudioClipPtr clip =
         AudioClip::FromBytes(std::filesystem::path(file.name).stem().string(), std::move(bytes));
-    LogOutcome(clip != nullptr, "Audio", file);
+    // What will not open now never will: it is fetched again the next time, as a damaged picture is.
+    if (!LogOutcome(clip != nullptr, "Audio", file)) Engine().RefetchDamaged(file);
     return clip;
 }
 
@@ -61,16 +62,32 @@ AssetArchivePtr ToArchive(const ResId& file, std::string bytes) {
     return archive;
 }
 
-template <class T>
-void Read(const ResId& file, Decoder<T> decode, OnLoad<T> onLoad) {
-    Engine().Read(file, [file, decode, onLoad = std::move(onLoad)](Response response) {
-        onLoad(decode(file, std::move(response.bytes)));
-    });
+bool IsDownloaded(const ResId& file) {
+    const ResInfo* const info = Engine().verLocal.GetResInfo(file);
+    return info && info->state == ResState_UseDownloaded;
 }
 
 template <class T>
-void Load(const ResId& file, Decoder<T> decode, OnLoad<T> onLoad, OnLoadProgress onProgress) {
-    if (Engine().CheckFileExist(file)) return Read(file, decode, std::move(onLoad));
+void Load(const ResId& file, Decoder<T> decode, OnLoad<T> onLoad, OnLoadProgress onProgress,
+          bool mayRetry = true);
+
+/// With `mayRetry`, a download that will not open, and that the decoder has therefore marked to be fetched
+/// again, is fetched again at once.
+template <class T>
+void Read(const ResId& file, Decoder<T> decode, OnLoad<T> onLoad, bool mayRetry = false) {
+    const bool wasDownloaded = IsDownloaded(file);
+    Engine().Read(file,
+                  [file, decode, onLoad = std::move(onLoad), mayRetry, wasDownloaded](Response response) {
+                      T made = decode(file, std::move(response.bytes));
+                      if (made == T{} && mayRetry && wasDownloaded && !IsDownloaded(file))
+                          return Load(file, decode, onLoad, {}, false);
+                      onLoad(std::move(made));
+                  });
+}
+
+template <class T>
+void Load(const ResId& file, Decoder<T> decode, OnLoad<T> onLoad, OnLoadProgress onProgress, bool mayRetry) {
+    if (Engine().CheckFileExist(file)) return Read(file, decode, std::move(onLoad), mayRetry);
     const auto onDown = [file, decode, onLoad = std::move(onLoad)](const std::string& error) {
         if (error.empty()) return Read(file, decode, onLoad);
         GameLog::Info("{}", error);

@@ -12,6 +12,7 @@ namespace {
 struct Fetch {
     std::function<void(FetchedLists)> done;
     FetchedLists result;
+    bool refusesShortLists = false;
     int pending = 0;
 
     void FinishIfComplete() {
@@ -26,6 +27,13 @@ struct Fetch {
             return;
         }
         const std::string name = group.groupname;
+        if (refusesShortLists && files->fileLines < files->fileCount) {
+            // Cut at a line's end with nothing to say how long it was: taken, it would stamp the group
+            // as current without the files that the cut took away.
+            Log::Warning("{} holds {} of its {} files", response.url, files->fileLines, files->fileCount);
+            result.error = "Incomplete list " + response.url;
+            return;
+        }
         if (HashOf(response.bytes) != group.grouphash) Log::Info("(Ver)hash 不匹配:{}", name);
         if (files->ver != result.list->ver) Log::Info("版本不匹配:{}", name);
         if (files->fileCount != group.groupfilecount || files->fileCount != std::ssize(files->files)) {
@@ -65,8 +73,12 @@ void FetchLists(ListSource source, std::vector<std::string> groups, std::functio
         const std::optional<VersionList> published = ReadVersionList(response.bytes);
         if (!published) return done({.error = "Malformed list " + response.url});
 
-        const auto fetch = std::make_shared<Fetch>(Fetch{done, {VersionList{published->ver}}});
+        const auto fetch =
+            std::make_shared<Fetch>(Fetch{done, {VersionList{published->ver}}, source.refusesShortLists});
+        // Held while the requests are made, so that a list answered at once does not end the fetch early.
+        ++fetch->pending;
         RequestGroupLists(fetch, source, *published, groups);
+        --fetch->pending;
         fetch->FinishIfComplete();
     });
 }

@@ -16,6 +16,8 @@ struct ListSource {
     std::function<void(const std::string& path, OnResponse onload)> load;
     /// The folder whose list is to be fetched for a group of the release `ver`; empty to leave the group out.
     std::function<std::string(const VerInfo& group, int ver)> folderOf;
+    /// Refuses a group's list that holds fewer files than it declares, as one cut short on the way.
+    bool refusesShortLists = false;
 };
 
 struct FetchedLists {

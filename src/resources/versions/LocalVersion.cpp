@@ -80,13 +80,15 @@ void LocalVersion::MergeCachedGroup(VerInfo cached, bool hasBuiltInLists) {
 }
 
 /// A download that has gone from the cache is fetched again, and the built-in copy serves meanwhile. So is a
-/// file that a damaged list calls unloadable, or start-up would wait for it for ever.
+/// file that a damaged list calls unloadable, or start-up would wait for it for ever, and a built-in file
+/// that is listed as still to download, which would otherwise not play offline.
 void LocalVersion::MarkLostDownloads(VerInfo& cached, VerInfo& builtIn) const {
     for (const ResInfo& file : cached.Files()) {
         std::error_code ignored;
         const bool gone = file.state == ResState_UseDownloaded &&
                           !exists(cacheFolder / cached.FullPath() / file.name, ignored);
-        if (!gone && file.state != ResState_Error) continue;
+        const bool builtInAwaited = file.state == ResState_UseRemote && builtIn.Find(file.name);
+        if (!gone && !builtInAwaited && file.state != ResState_Error) continue;
         const ResState state = builtIn.Find(file.name) ? ResState_UseLocal : ResState_UseRemote;
         cached.Put({file.name, file.hash, file.size, state, true});
     }

@@ -55,6 +55,20 @@ bool ReadGroupHeader(std::string_view line, GroupList& list) {
     return true;
 }
 
+/// The lines of a list, or nothing when it is too large to be a real one.
+std::optional<std::vector<std::string_view>> ListLines(std::string_view text) {
+    if (text.size() > MostListBytes) {
+        Log::Error("Refused a version list of {} bytes", text.size());
+        return std::nullopt;
+    }
+    std::vector<std::string_view> lines = SplitLines(text);
+    if (lines.size() > MostListLines) {
+        Log::Error("Refused a version list of {} lines", lines.size());
+        return std::nullopt;
+    }
+    return lines;
+}
+
 }  // namespace
 
 std::vector<std::string_view> ResInfo::PathList() const { return Split(name, FolderSeparators); }
@@ -76,8 +90,10 @@ void VerInfo::AddCounted(ResInfo file) {
 }
 
 std::optional<VersionList> ReadVersionList(std::string_view text) {
+    const auto lines = ListLines(text);
+    if (!lines) return std::nullopt;
     VersionList list;
-    for (const std::string_view line : SplitLines(text)) {
+    for (const std::string_view line : *lines) {
         if (line.starts_with(VersionMarker)) {
             const std::optional<int> ver = ParseInt(line.substr(VersionMarker.size()));
             if (!ver) return std::nullopt;
@@ -93,16 +109,17 @@ std::optional<VersionList> ReadVersionList(std::string_view text) {
 }
 
 std::optional<GroupList> ReadGroupList(std::string_view text, ListOrigin origin) {
-    const auto lines = SplitLines(text);
-    if (lines.empty()) return std::nullopt;
+    const auto lines = ListLines(text);
+    if (!lines || lines->empty()) return std::nullopt;
     GroupList list;
-    for (const std::string_view line : lines) {
+    for (const std::string_view line : *lines) {
         if (line.starts_with(VersionMarker)) {
             if (!ReadGroupHeader(line, list)) return std::nullopt;
             continue;
         }
         std::optional<ResInfo> file = ReadFileLine(line, origin);
         if (!file) return std::nullopt;
+        ++list.fileLines;
         if (CheckSafePath(file->name)) list.files.push_back(std::move(*file));
     }
     return list;

@@ -75,8 +75,10 @@ struct VersionList {
 
 struct GroupList {
     int ver = 0;
-    int fileCount = 0;
+    int fileCount = 0;  ///< as declared
     std::vector<ResInfo> files;
+    /// The lines that name a file, those with an unsafe path included.
+    int fileLines = 0;
 };
 
 /// A published list (built-in or a server's) has no state codes, and may separate its fields with '@'.
@@ -84,7 +86,12 @@ enum class ListOrigin { Published, Cached };
 
 inline constexpr char ListSuffix[] = ".ver.txt";
 
-/// Both readers answer nothing for a malformed text, and log and leave out a line with an unsafe path.
+/// A list may be this long, in bytes and in lines: far more than any release has.
+inline constexpr std::size_t MostListBytes = 8 << 20;
+inline constexpr std::size_t MostListLines = 100'000;
+
+/// Both readers answer nothing for a malformed text or one over the bounds above, and log and leave out a
+/// line with an unsafe path.
 std::optional<VersionList> ReadVersionList(std::string_view text);
 std::optional<GroupList> ReadGroupList(std::string_view text, ListOrigin origin);
 

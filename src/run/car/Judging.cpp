@@ -16,7 +16,7 @@ bool StandsAlone(int code) {
 
 }  // namespace
 
-double JudgingClock(double timer, float offset) { return (timer - LeadIn + offset) * 1000; }
+double JudgingClock(double timer) { return SongTimeAt(timer) * 1000; }
 
 int ItemMet(const NoteData& row, int lane) {
     const auto lanes = row.Lines();

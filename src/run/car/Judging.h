@@ -7,8 +7,8 @@
 
 namespace fivelane {
 
-/// The time at which rows are judged, in milliseconds of song. `offset` is the player's, in seconds.
-double JudgingClock(double timer, float offset);
+/// The time at which rows are judged, in milliseconds of song.
+double JudgingClock(double timer);
 
 /// The code of the item that a car in `lane` meets in `row`; `item::Nothing` when it meets none it knows.
 int ItemMet(const NoteData& row, int lane);

@@ -9,7 +9,7 @@
 namespace fivelane {
 namespace {
 
-constexpr std::string_view FlightRoutine = "jumpIEn";
+constexpr std::string_view FlightRoutine = "jumpIEn", HopRoutine = "SmalllJump";
 /// The share of a flight in which the camera tilts down, and again in which it tilts back.
 constexpr float TiltShare = 0.2f;
 constexpr Vec3 LandingClearance{0, 0.1f, 0};
@@ -40,20 +40,23 @@ bool Jumps::Flying() const { return IsRunning(FlightRoutine); }
 
 void Jumps::Check() {
     const auto& all = SpawSpline::Instance()->Timing().jumps;
-    if (jumpNumber >= all.size() || Player().timer <= all[jumpNumber].time + LeadIn) return;
+    if (jumpNumber >= all.size() || Player().timer <= TimerAt(all[jumpNumber].time)) return;
     const SongJump jump = all[jumpNumber++];
     RestartRoutine(FlightRoutine, jumpIEn(jump, jumpNumber));
 }
 
 // The flight goes by the run's timer, not by frames: it holds still through a pause and its countdown, and
-// the car lands exactly where the song has got to.
+// the car takes off from the ramp's lip and lands exactly where the song has got to.
 Routine Jumps::jumpIEn(SongJump jump, std::size_t toStretch) {
     PlayerController& player = Player();
     Transform& place = GetTransform();
-    const auto landingLine = SpawSpline::Instance()->GetRoad().stretches[toStretch].line;
-    const Pose from{place.Position(), place.Rotation()};
+    const auto& stretches = SpawSpline::Instance()->GetRoad().stretches;
+    const auto& rampLine = *stretches[toStretch - 1].line;
+    const auto landingLine = stretches[toStretch].line;
+    const Pose lip = rampLine.At(rampLine.Length());
+    const Pose from{lip.Point({player.sf->offset, 0}), lip.rotation};
     const Pose to = landingLine->At(0);
-    const auto flown = [&] { return player.timer - LeadIn - jump.time; };
+    const auto flown = [&] { return SongTimeAt(player.timer) - jump.time; };
 
     player.sf->SetEnabled(false);
     ShowAirborne(true);
@@ -79,16 +82,29 @@ void Jumps::SmalllJump(float seconds) {
     Player().steering->cartype = Steering::CarType::smallJump;
     ShowAirborne(true);
     SmallJumpAnimation(seconds);
-    // It moves whichever car is driven: a door may swap it in mid-air.
-    const auto pose = [](float t) {
-        Transform& car = Player().car->transform;
-        const float rise = Eased(Ease::OutQuad, 1 - std::abs(2 * t - 1));
-        const float pitch = t < 0.5f ? -rise : Mix(-1.0f, 1.0f, Eased(Ease::OutQuad, 2 * t - 1));
-        car.SetLocalPosition({car.LocalPosition().x, HopHeight * rise, 0})
-            .SetLocalAngles({HopPitch * pitch, 0, 0});
-    };
-    hop.Stop();
-    hop = tween::Progress(*this, seconds, pose).Easing(Ease::Linear).OnComplete([this] { LandSmallJump(); });
+    RestartRoutine(HopRoutine, Hop(Player().timer, seconds));
+}
+
+// By the run's timer, like a flight, so a hop holds still whenever the run stands.
+Routine Jumps::Hop(double from, float seconds) {
+    const PlayerController& player = Player();
+    std::optional<double> shown;
+    while (true) {
+        if (shown != player.timer) {  // while the run stands, so does the car
+            shown = player.timer;
+            const auto t =
+                static_cast<float>(seconds > 0 ? std::min((player.timer - from) / seconds, 1.0) : 1);
+            // It moves whichever car is driven: a door may swap it in mid-air.
+            Transform& car = player.car->transform;
+            const float rise = Eased(Ease::OutQuad, 1 - std::abs(2 * t - 1));
+            const float pitch = t < 0.5f ? -rise : Mix(-1.0f, 1.0f, Eased(Ease::OutQuad, 2 * t - 1));
+            car.SetLocalPosition({car.LocalPosition().x, HopHeight * rise, 0})
+                .SetLocalAngles({HopPitch * pitch, 0, 0});
+            if (t >= 1) break;
+        }
+        co_await NextFrame();
+    }
+    LandSmallJump();
 }
 
 void Jumps::LandSmallJump() {

@@ -33,10 +33,11 @@ public:
 
 private:
     Routine jumpIEn(SongJump jump, std::size_t toStretch);
+    /// A hop begun when the run's timer showed `from`.
+    Routine Hop(double from, float seconds);
     void LandSmallJump();
 
     std::size_t jumpNumber = 0;  // flights begun
-    Tween hop;
 };
 
 }  // namespace fivelane

@@ -2,6 +2,7 @@
 
 #include "run/car/PlayerController.h"
 
+#include "core/framework/DeveloperBuild.h"
 #include "core/save/DataManager.h"
 #include "core/tables/CarData.h"
 #include "core/util/ItemConstData.h"
@@ -35,6 +36,7 @@ void PlayerController::OnStart() {
     game.PrepareEnterGame = false;
     ItemConstData::State().canShowIntersAd = true;
     moneyChannel = GameManager::IsMoneyChannel();
+    developerKeys = CurrentDeveloperBuild() != DeveloperBuild::Release;
     changeTime = static_cast<float>(DataManager::ChangeTime.Get()) / 1000;
     steering->MoveRate = RunSettings::CalcGameSentivity(RunSettings::GameSentivity());
 
@@ -94,23 +96,24 @@ void PlayerController::OnFrame() {
 }
 
 void PlayerController::SpeedUp() const {
-    if (timer < LeadIn) return;
-    const AudioSource& song = *DataManager1::Instance()->soundAudioSource;
+    // Before the song starts there is nothing to keep up with.
+    if (!playMusic) return;
+    const AudioSource* song = DataManager1::Instance()->GetCurrentAudioClip();
     // A song that has played out, or could not be played, sets no pace.
-    const bool silent = playMusic && !song.IsPlaying();
-    Time::SetScale(silent ? 1 : SyncTimeScale(static_cast<float>(timer - LeadIn - changeTime - song.Time())));
+    const bool silent = !song || !song->IsPlaying();
+    Time::SetScale(silent ? 1
+                          : SyncTimeScale(static_cast<float>(MusicTimeAt(timer, changeTime) - song->Time())));
 }
 
-bool PlayerController::HasHeard(int milliseconds) const {
-    return timer >= milliseconds / 1000.0 + changeTime + LeadIn;
-}
+bool PlayerController::IsDue(int milliseconds) const { return SongTimeAt(timer) >= milliseconds / 1000.0; }
 
 void PlayerController::colliderByTime() {
     const SpawnNode& spawner = *SpawnNode::Instance();
     taken.clear();
-    if (!playMusic && HasHeard(0)) {
+    // Started where the clock has got to in this frame, so the song is not a part of a frame behind.
+    if (const double music = MusicTimeAt(timer, changeTime); !playMusic && music >= 0) {
         playMusic = true;
-        DataManager1::Instance()->PlayGameBGSound();
+        DataManager1::Instance()->PlayGameBGSound(music);
     }
     if (!isOver && timer > spawner.CompleteTime + LeadIn) {
         isOver = true;
@@ -120,23 +123,24 @@ void PlayerController::colliderByTime() {
     AwardByTime();
 
     const auto& rows = spawner.currentNoteDataArray;
-    const double clock = JudgingClock(timer, changeTime);
+    const double clock = JudgingClock(timer);
     while (loadedIndex + 1 < std::ssize(rows) && clock >= rows[loadedIndex + 1].StartTime)
         JudgeRow(rows[++loadedIndex]);
 }
 
 void PlayerController::AwardByTime() {
     const bool crownLeft = showTrophyNumber < std::min(static_cast<int>(trophyTimeArray.size()), CrownCount);
-    if (crownLeft && !GameManager::Instance().isCoinLevel && HasHeard(trophyTimeArray[showTrophyNumber]))
+    if (crownLeft && !GameManager::Instance().isCoinLevel && IsDue(trophyTimeArray[showTrophyNumber]))
         Car1::CrownTrail(RunHud::Instance().ShowTrophy(showTrophyNumber++));
 
-    if (FirstGoldTime != 0 && HasHeard(FirstGoldTime)) {
+    if (FirstGoldTime != 0 && IsDue(FirstGoldTime)) {
         FirstGoldTime = 0;
         Car1::Func1502();
     }
 }
 
 void PlayerController::DeveloperKeys() {
+    if (!developerKeys) return;
     const float step = 3 * Time::Delta();
     if (Input::KeyHeld(Key::Right)) sf->offset = {std::min(sf->offset.x + step, Steering::maxBoundary), 0};
     if (Input::KeyHeld(Key::Left)) sf->offset = {std::max(sf->offset.x - step, -Steering::maxBoundary), 0};
@@ -166,6 +170,8 @@ void PlayerController::ContinueGame() {
     GameManager::Instance().IsPlaying = true;
     sf->follow = true;
     CarScript->Look().ShowSpeedLine(true);
+    // The song went on for the frame in which the run stopped; it goes on from where the clock stands.
+    if (playMusic) DataManager1::Instance()->SetGameBGSoundTime(MusicTimeAt(timer, changeTime));
     DataManager1::Instance()->ContinueGameBGSound();
 }
 

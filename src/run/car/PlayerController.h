@@ -17,7 +17,8 @@ class PlayerController : public LevelComponent<PlayerController>, public Tally {
 public:
     /// Seconds that the run has played; the song begins at `LeadIn`.
     double timer = 0;
-    /// The player's timing offset, in seconds.
+    /// The player's timing offset, in seconds: how much later than the road the song is played. See
+    /// `MusicTimeAt`.
     float changeTime = 0;
     /// The last row judged, in `SpawnNode::currentNoteDataArray`.
     int loadedIndex = -1;
@@ -82,7 +83,8 @@ private:
 
     void SpeedUp() const;
     void colliderByTime();
-    bool HasHeard(int milliseconds) const;
+    /// Whether song time `milliseconds` has come on the run's clock.
+    bool IsDue(int milliseconds) const;
     void AwardByTime();
     void DeveloperKeys();
     void ShowFever(bool on);
@@ -97,7 +99,8 @@ private:
     bool playMusic = false;
     bool playerIsAway = false;
     bool moneyChannel = false;
-    std::vector<Taken> taken;  // in this frame
+    bool developerKeys = false;  // F and the arrows; not for players
+    std::vector<Taken> taken;    // in this frame
 };
 
 }  // namespace fivelane

@@ -97,6 +97,7 @@ void Steering::OnLateFrame() {
     Transform& place = car->GetTransform();
     const bool turning = isMouseDown && std::abs(place.LocalPosition().x) < maxBoundary;
     const float share = Clamp01(Time::Delta() * followSpeed * (turning ? 1 : backRotationSpeed));
+    if (share == 0) return;  // no game time has passed
     place.SetLocalRotation(glm::slerp(place.LocalRotation(), turning ? targetRotation : NoRotation, share));
 }
 

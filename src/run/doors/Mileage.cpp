@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numeric>
 
 #include "core/tables/ItemCodes.h"
 
@@ -64,17 +63,15 @@ int ThresholdsReached(float mileage, std::span<const int> thresholds) {
 
 std::vector<int> DoorColorCandidates(const DoorColorState& state) {
     const auto fresh = [&](int color) { return std::ranges::count(state.handedOut, color) == 0; };
-    const auto suits = [&](int color) { return color != state.selectedColor && color < state.colorCount; };
-    if (state.colorOnUse >= 1 && fresh(state.colorOnUse) && suits(state.colorOnUse))
-        return {state.colorOnUse};
-
+    const auto suits = [&](int color) { return color != state.wornColor && color < state.colorCount; };
     std::vector<int> candidates;
     for (int color = 1; color <= CarColorCount; ++color)
-        if (fresh(color) && (IsSpecialCar(state.carId) || suits(color))) candidates.push_back(color);
-    if (candidates.empty()) {
-        candidates.resize(std::clamp(state.colorCount, 1, CarColorCount));
-        std::iota(candidates.begin(), candidates.end(), 1);
-    }
+        if (fresh(color) && color != state.wornColor && (IsSpecialCar(state.carId) || suits(color)))
+            candidates.push_back(color);
+    if (candidates.empty())
+        for (int color = 1; color <= std::clamp(state.colorCount, 1, CarColorCount); ++color)
+            if (color != state.wornColor) candidates.push_back(color);
+    if (candidates.empty()) candidates.push_back(1);
     return candidates;
 }
 

@@ -38,14 +38,14 @@ constexpr float CarScaleOf(int carId) { return carId == 3007 || carId == 3008 ? 
 /// What the choice of a colour door's colour depends on.
 struct DoorColorState {
     int carId = 0;
-    int colorCount = 0;     ///< of that car
-    int selectedColor = 0;  ///< chosen in the shop
-    int colorOnUse = 0;     ///< given by an earlier door; 0 for none
+    int colorCount = 0;  ///< of that car
+    int wornColor = 0;   ///< the number of the colour the car wears; 0 for one not in its list
     std::span<const int> handedOut;
 };
 
-/// The colour numbers, all equally likely, that the next colour door may offer. Never empty: when the
-/// rules leave none, any of the car's colours will do.
+/// The colour numbers, all equally likely, that the next colour door may offer. A door never offers the
+/// colour worn, so that passing it always changes something. Never empty: when the rules leave none, any
+/// other of the car's colours will do, and a car of one colour is offered that one.
 std::vector<int> DoorColorCandidates(const DoorColorState& state);
 
 }  // namespace fivelane

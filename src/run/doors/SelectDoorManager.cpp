@@ -2,10 +2,12 @@
 
 #include "core/tables/CarData.h"
 #include "core/tables/MileData.h"
-#include "core/util/ItemConstData.h"
+#include "core/util/Strings.h"
 #include "engine/Random.h"
+#include "run/cameras/VirtualCameraManager.h"
 #include "run/car/Car1.h"
 #include "run/car/PlayerController.h"
+#include "run/looks/ItemLook.h"
 #include "run/looks/SwitchCarColor.h"
 
 namespace fivelane {
@@ -58,6 +60,7 @@ void SelectDoorManager::GetCarRandom() {
 
 void SelectDoorManager::ForgetPlacedDoors() {
     ColorNum.clear();
+    ColorDoors.clear();
     CarTexture.clear();
     for (const CarData* car : ChangeCarsList) CarTexture.push_back(car->Model);
 }
@@ -93,14 +96,22 @@ std::string SelectDoorManager::GetTexture() {
     return model;
 }
 
-int SelectDoorManager::ColorCount() const {
+std::vector<int> SelectDoorManager::CarColors() const {
     const CarData* car = CarDataManager::Instance().GetItem(CarID);
-    return car ? static_cast<int>(ItemConstData::StringToArray(car->Color).size()) : 0;
+    return car ? ParseIntList(car->Color, ',') : std::vector<int>{};
 }
 
-int SelectDoorManager::GetColorTexture() {
-    const int color = Random::Pick(DoorColorCandidates({CarID, ColorCount(), ColorID, ColorOnUse, ColorNum}));
-    return ColorNum.emplace_back(color);
+void SelectDoorManager::GetColorTexture(ItemLook& look) {
+    ColorDoors.emplace_back(look);
+    // Any door still ahead gives a colour that is handed out, so the colour worn now is the one to leave out.
+    const std::vector<int> colors = CarColors();
+    const int worn = CarOnUse ? CarOnUse->GetObject().Require<SwitchCarColor>().ColorId() : 0;
+    const auto wornAt = std::ranges::find(colors, worn);
+    const int wornNumber = wornAt == colors.end() ? 0 : static_cast<int>(wornAt - colors.begin()) + 1;
+    const int number = ColorNum.emplace_back(
+        Random::Pick(DoorColorCandidates({CarID, static_cast<int>(colors.size()), wornNumber, ColorNum})));
+    // It shows the paint that passing it puts on.
+    look.ShowColorChoice(colors.empty() ? number : colors[(number - 1) % colors.size()]);
 }
 
 void SelectDoorManager::ChangeCarOnUse(int num, bool isdouble) {
@@ -121,18 +132,25 @@ void SelectDoorManager::ChangeCarOnUse(int num, bool isdouble) {
     oldCar.transform.SetLocalPosition({}).SetLocalRotation(NoRotation).SetLocalScale(1);
 
     PlayerController::Instance()->Drive(next);
+    VirtualCameraManager::Instance()->SetLookatTarget(newCar);
     next.SetFeverType(IsOnFever);
     next.ShowMileage(MileInGame);
     next.Look().ShowMile(true);
     next.Look().ShowEFF(false);
     next.Look().ShowSpeedLine(true);
+
+    // The colour doors already placed ahead were chosen for the old car.
+    ColorNum.clear();
+    for (const Ref<ItemLook>& door : std::exchange(ColorDoors, {}))
+        if (door) GetColorTexture(*door);
 }
 
 void SelectDoorManager::ChangeCarColor(int num, bool isdouble) {
-    const int colors = ColorCount();
+    const auto colors = static_cast<int>(CarColors().size());
     if (colors < 2) return Log::Error("没有颜色可以换");
-    if (num >= std::ssize(ColorNum)) return;
+    if (num >= std::ssize(ColorNum) || ColorDoors.size() != ColorNum.size()) return;
     ColorOnUse = TakeChoice(ColorNum, num, isdouble);
+    TakeChoice(ColorDoors, num, isdouble);
     CarOnUse->GetObject().Require<SwitchCarColor>().SwitchCarColorMaterial((ColorOnUse - 1) % colors);
 }
 

@@ -8,6 +8,7 @@
 namespace fivelane {
 
 class Car1;
+class ItemLook;
 struct CarData;
 
 /// Keeps the run's mileage and does what the doors promise.
@@ -41,8 +42,9 @@ public:
     // For doors being placed, in road order.
     /// The model of the next door car; empty when none is left.
     std::string GetTexture();
-    /// Chooses the next colour door's colour number.
-    int GetColorTexture();
+    /// Chooses the next colour door's colour and shows it on the door. A car door passed while it is
+    /// ahead chooses again for the new car.
+    void GetColorTexture(ItemLook& look);
     /// The road has been cleared. Without this, the next door would give what a removed one showed.
     void ForgetPlacedDoors();
 
@@ -52,12 +54,13 @@ public:
 
 private:
     void GetCarRandom();
-    int ColorCount() const;
+    std::vector<int> CarColors() const;  ///< ids, of the car driven
 
     std::vector<const CarData*> ChangeCarsList;
     std::vector<Ref<Car1>> SelectCars;  // their hidden models, in the same order
     std::deque<std::string> CarTexture;
-    std::vector<int> ColorNum;  // of the colour doors on the road
+    std::vector<int> ColorNum;              // of the colour doors on the road
+    std::vector<Ref<ItemLook>> ColorDoors;  // the same doors
 };
 
 }  // namespace fivelane

@@ -17,6 +17,12 @@ const AudioSource* DataManager1::GetCurrentAudioClip() const {
     return soundAudioSource.Get();
 }
 
+void DataManager1::SetGameBGSoundTime(double seconds) const {
+    if (!soundAudioSource || !soundAudioSource->Clip()) return;
+    const double length = soundAudioSource->Clip()->Length();
+    if (soundAudioSource->Time() < length && seconds < length) soundAudioSource->SetTime(seconds);
+}
+
 void DataManager1::SetSoundEffect(AudioClipPtr clip) const {
     if (soundEffectAudioSource && soundEffectAudioSource->Clip() != clip)
         soundEffectAudioSource->SetClip(std::move(clip));

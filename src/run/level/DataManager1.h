@@ -22,8 +22,12 @@ public:
         if (soundAudioSource) soundAudioSource->SetClip(std::move(clip));
     }
     void SetGameBGSound(const std::string& name) const { CopyBGSound(soundClipDic.at(name)); }
-    void PlayGameBGSound() const {
-        if (soundAudioSource) soundAudioSource->Play();
+    /// From `seconds` into the song.
+    void PlayGameBGSound(double seconds = 0) const {
+        if (!soundAudioSource) return;
+        soundAudioSource->Stop();
+        soundAudioSource->SetTime(seconds);
+        soundAudioSource->Play();
     }
     void PauseGameBGSound() const {
         if (soundAudioSource) soundAudioSource->Pause();
@@ -31,6 +35,9 @@ public:
     void ContinueGameBGSound() const {
         if (soundAudioSource) soundAudioSource->UnPause();
     }
+    /// Moves the song, playing or paused, to `seconds`; one that has played out, or would have by then,
+    /// stays.
+    void SetGameBGSoundTime(double seconds) const;
     /// The song's source; null, with a diagnostic, in a scene that has none.
     const AudioSource* GetCurrentAudioClip() const;
 

@@ -89,7 +89,9 @@ void GameLevel::BuildRoad() {
 
 void GameLevel::StartGamePlay() {
     RunHud::Instance().ResetGamePlayWndUI();
-    LastPlaySongId.Set(GameManager::Instance().currentSongId);
+    // The coin level is no song of the table, for the song list's music or a cold start to begin with.
+    const int songId = GameManager::Instance().currentSongId;
+    if (SongDataManager::Instance().ContainsItem(songId)) LastPlaySongId.Set(songId);
     SpawSpline::Instance()->BeginGame();
     CameraManager::Instance().ShowCameraCar(false);
     AnalyticDataHelper::SetAddTotalGamePlay(1);

@@ -203,6 +203,6 @@ void GameManager::ReportButton(std::string_view buttonId) const {
 
 std::string GameManager::SelectedChannel() { return ChannelDataManager::Instance().GetChannel(); }
 
-std::string GameManager::GetChannel(std::string_view name) { return name == "Default" ? "default2.0.5" : ""; }
+std::string GameManager::GetChannel(std::string_view name) { return ChannelDataManager::KeyOf(name); }
 
 }  // namespace fivelane

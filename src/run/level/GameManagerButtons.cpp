@@ -100,7 +100,6 @@ void GameManager::OnClickGameRestart() {
     if (CoinLevelIsDue()) {
         Log::Info("GameManager.Instance.isCoinLevel = true;");
         isCoinLevel = true;
-        DataManager::CoinLevelPlayedNumber.Set(0);
     }
     ReportButton("103");
     CameraManager::Instance().HideAll();

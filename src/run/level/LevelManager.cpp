@@ -9,6 +9,7 @@
 #include "core/tables/SongData.h"
 #include "core/util/Const.h"
 #include "core/util/ItemConstData.h"
+#include "resources/ResourceEngine.h"
 #include "resources/ResourceManager.h"
 #include "run/Seams.h"
 #include "run/cameras/CameraManager.h"
@@ -168,6 +169,7 @@ void LevelManager::FinishLoad() {
         DIYSoundDataManager::Instance().SetCanPlayDIY(false);
         boards.RefreshDIY();
         DIYSoundDataManager::Instance().SaveDIYSong(playSongData->Name);
+        DIYSoundDataManager::Instance().SetFirstPoint(false);  // the row is new no more
     }
     boards.ShowProgress(1);
     boards.MatchCanvasToWidth();
@@ -175,7 +177,8 @@ void LevelManager::FinishLoad() {
 }
 
 Routine LevelManager::FailLoad() {
-    Notices::Instance().Toast("net_connection_failed", 2, true);
+    const bool lackedSpace = ResourceEngine::Instance().LastDownloadLackedSpace();
+    Notices::Instance().Toast(lackedSpace ? "download_no_space" : "net_connection_failed", 2, true);
     co_await Seconds(0.5);
     BackToHomeScene();
 }

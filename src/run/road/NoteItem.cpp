@@ -7,14 +7,15 @@
 #include "run/car/Judging.h"
 #include "run/car/PlayerController.h"
 #include "run/road/GameobjectPool.h"
+#include "run/road/SongTiming.h"
 #include "run/road/SpawSpline.h"
 
 namespace fivelane {
 namespace {
 
 constexpr float DropSeconds = 0.3f;
-/// A moving wall sweeps from the end of its drop until the car is there.
-constexpr float SweepSeconds = 2.7f;
+/// A moving wall sweeps for this long, up to the moment its row is judged.
+constexpr double SweepSeconds = 2.7;
 constexpr float SweepReach = 0.95f;
 constexpr float TakenStay = 1.5f;
 
@@ -23,6 +24,15 @@ constexpr float MissMarkerGap = 1.2f;
 
 bool StaysOnceTaken(int code) {
     return code == item::BoxNote || code == item::MoneyNote || code == item::StreakNote;
+}
+
+/// Where a wall that goes from `from` to `to` and back, `legs` ways in all, stands at the share `done` of its
+/// sweep. Each leg eases out.
+float SweptX(float from, float to, int legs, double done) {
+    const double legsDone = std::clamp(done, 0.0, 1.0) * legs;
+    const int leg = std::min(static_cast<int>(legsDone), legs - 1);
+    const auto share = static_cast<float>(legsDone - leg);
+    return Mix(from, to, Eased(Ease::OutQuad, leg % 2 == 1 ? 1 - share : share));
 }
 
 }  // namespace
@@ -61,29 +71,34 @@ void NoteItem::OnDisable() {
 void NoteItem::Place(const Placement& placement, int rowTime) {
     startTime = rowTime;
     Body().transform.SetLocalPosition(placement.position);
-    if (placement.dropsTo) tween::MoveLocalY(Body(), *placement.dropsTo, DropSeconds);
-    if (placement.obstacleType != MoveObstacleType::noMove)
-        StartRoutine(MoveByTween(SweepOf(placement.obstacleType)));
+    if (placement.dropsTo || placement.obstacleType != MoveObstacleType::noMove)
+        StartRoutine(Settle(placement.position, placement.dropsTo, SweepOf(placement.obstacleType)));
     if (missMarker) {
-        // With a negative timing offset the row is judged after the car has passed it.
-        const PlayerController& player = *PlayerController::Instance();
-        const float judgedAt = std::max(0.0f, -player.changeTime) * player.sf->followSpeed;
-        missMarker->transform.SetLocalPosition({0, 0, judgedAt + MissMarkerGap});
+        missMarker->transform.SetLocalPosition({0, 0, MissMarkerGap});
         missMarker->SetActive(true);
     }
 }
 
-bool NoteItem::IsDue() const {
-    const PlayerController& player = *PlayerController::Instance();
-    return JudgingClock(player.timer, player.changeTime) >= startTime;
-}
+bool NoteItem::IsDue() const { return JudgingClock(PlayerController::Instance()->timer) >= startTime; }
 
-Routine NoteItem::MoveByTween(WallSweep sweep) {
-    co_await Seconds(DropSeconds);
-    const float to = (Body().transform.LocalPosition().x + sweep.offset) * SweepReach;
-    const float seconds = SweepSeconds + PlayerController::Instance()->changeTime;
-    tween::MoveLocalX(Body(), to, seconds / static_cast<float>(sweep.legs))
-        .Looped(sweep.legs, Tween::Loop::Yoyo);
+// By the run's clock, as the car goes: the item holds still whenever the run stands, and a moving wall is
+// back in its row's lane, or across the road, on the very frame its row is judged.
+Routine NoteItem::Settle(Vec3 from, std::optional<float> dropsTo, WallSweep sweep) {
+    const PlayerController& player = *PlayerController::Instance();
+    const double placed = player.timer;
+    const double judged = TimerAt(startTime / 1000.0);
+    const float to = (from.x + sweep.offset) * SweepReach;
+    Transform& body = Body().transform;
+    while (true) {
+        const double now = player.timer;
+        const auto dropped = static_cast<float>(std::min((now - placed) / DropSeconds, 1.0));
+        Vec3 at = body.LocalPosition();
+        if (dropsTo) at.y = Mix(from.y, *dropsTo, Eased(Ease::OutQuad, dropped));
+        if (sweep.legs > 0) at.x = SweptX(from.x, to, sweep.legs, (now - judged) / SweepSeconds + 1);
+        body.SetLocalPosition(at);
+        if (dropped >= 1 && (sweep.legs == 0 || now >= judged)) co_return;
+        co_await NextFrame();
+    }
 }
 
 void NoteItem::OnLateFrame() {

@@ -22,6 +22,8 @@ public:
     void Place(const Placement& placement, int rowTime);
     /// Whether its row's time has come.
     bool IsDue() const;
+    /// Its row's time, in milliseconds.
+    int RowTime() const { return startTime; }
 
 private:
     void OnCreate() override;
@@ -31,7 +33,7 @@ private:
 
     Object& Body() const { return look->GetObject(); }
     Routine AutoRecycle() const;
-    Routine MoveByTween(WallSweep sweep);
+    Routine Settle(Vec3 from, std::optional<float> dropsTo, WallSweep sweep);
 
     int code;
     Ref<ItemLook> look;

@@ -91,7 +91,7 @@ Road LayRoad(const RoadCatalogue& catalogue, const RoadOrder& order, RandomSourc
     Road road;
     float remaining = order.timing.DrivingTime(order.timing.songTime) * order.speed;
     for (std::size_t index = 0; index < order.timing.jumps.size(); ++index) {
-        const float length = order.timing.StretchTime(index, order.offset) * order.speed;
+        const float length = order.timing.StretchTime(index) * order.speed;
         AddJumpStretch(road, CreateJumpRoad(catalogue, std::max(length, ShortestStretch), random));
         remaining -= road.stretches.back().line->Length();
     }

@@ -37,8 +37,7 @@ struct Road {
 
 struct RoadOrder {
     SongTiming timing;
-    float speed = 0;   ///< units a second
-    float offset = 0;  ///< the player's timing offset, in seconds
+    float speed = 0;  ///< units a second
     int platformCount = 0;
 };
 

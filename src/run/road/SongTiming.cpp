@@ -38,8 +38,8 @@ float SongTiming::DrivingTime(float time) const {
     return driving;
 }
 
-float SongTiming::StretchTime(std::size_t index, float offset) const {
-    if (index == 0) return jumps[0].time + LeadIn + offset;
+float SongTiming::StretchTime(std::size_t index) const {
+    if (index == 0) return jumps[0].time + LeadIn;
     return jumps[index].time - jumps[index - 1].time - jumps[index - 1].flight;
 }
 

@@ -1,6 +1,5 @@
 #include "run/road/SpawSpline.h"
 
-#include "core/save/DataManager.h"
 #include "core/tables/MileData.h"
 #include "core/tables/SongData.h"
 #include "run/Seams.h"
@@ -23,7 +22,6 @@ void SpawSpline::InitSpline() {
     timing = SongTiming::Parse(song.SongTime, song.JumpTime, song.JumpDuring);
     const RoadOrder order{.timing = timing,
                           .speed = follower->followSpeed,
-                          .offset = static_cast<float>(DataManager::ChangeTime.Get()) / 1000,
                           .platformCount = GameEndDataManager::Instance().GetAllCount()};
     road = LayRoad(DataManager1::Instance()->splineDic, order, Random::Source());
 

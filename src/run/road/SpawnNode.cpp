@@ -1,5 +1,6 @@
 #include "run/road/SpawnNode.h"
 
+#include "core/framework/DeveloperBuild.h"
 #include "core/tables/ItemCodes.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
@@ -43,6 +44,7 @@ void Recycle(const Ref<Object>& marker) {
 void SpawnNode::OnStart() {
     using namespace item;
     moneyChannel = GameManager::IsMoneyChannel();
+    developerKeys = CurrentDeveloperBuild() != DeveloperBuild::Release;
     GameobjectPool& pool = *GameobjectPool::Instance();
     const std::pair<int, int> items[] = {{Note, moneyChannel ? 15 : 8},
                                          {Wall, moneyChannel ? 15 : 10},
@@ -67,7 +69,7 @@ void SpawnNode::OnFrame() {
     GameManager& game = GameManager::Instance();
     if (game.IsPlaying) spawnItem();
     if (game.IsPlaying && game.isAutoDrive) game.autoDriveFrame.Raise();
-    if (Input::KeyPressed(Key::P)) {
+    if (developerKeys && Input::KeyPressed(Key::P)) {
         constexpr float testNumber = 50;
         if (const auto place = SpawSpline::Instance()->GetRoad().selectSpline(testNumber))
             Log::Info("{} into stretch {}", place->distance, place->stretch);
@@ -107,7 +109,7 @@ void SpawnNode::SpawnBall(const Placement& placement, const NoteData& row, const
     } else if (code == item::CarDoor || code == item::CarDoorOfPair) {
         look.ShowCarChoice(doors.GetTexture());
     } else if (code == item::ColorDoor || code == item::ColorDoorOfPair) {
-        look.ShowColorChoice(doors.GetColorTexture());
+        doors.GetColorTexture(look);
     } else if (item::IsMileageDoor(code)) {
         look.SetLabel(DoorText(OperationOfDoor(code), placement.doorValue, moneyChannel));
     }

@@ -54,7 +54,8 @@ private:
     Ref<Object> flag, songStart;
     std::size_t rowsPlaced = 0;
     bool moneyChannel = false;
-    bool firstJump = true;  // the one row that may show a drift is still to come
+    bool developerKeys = false;  // P logs a place on the road
+    bool firstJump = true;       // the one row that may show a drift is still to come
 };
 
 }  // namespace fivelane

@@ -32,6 +32,7 @@ void MountainQulity::PlayRoadEffect() {
 }
 
 void MountainQulity::ChangeEffectColor(int color) {
+    if (color < 1 || color > std::ssize(EffectColor)) return Log::Warning("No road effect colour {}", color);
     for (const auto& effect : roadEffects) {
         for (ParticleSystem* system : effect->GetObject().GetAllInTree<ParticleSystem>()) {
             if (system != effect.Get()) system->style.startColor = EffectColor.at(color - 1);

@@ -14,7 +14,7 @@ public:
     /// Marks the object as a road: the green background hides all its children but the first.
     void RoadGreanBG();
     void PlayRoadEffect();
-    /// Recolours the systems under each road effect: 1 is blue and 2 is red.
+    /// Recolours the systems under each road effect: 1 is blue and 2 is red; any other changes nothing.
     void ChangeEffectColor(int color);
 
 private:

@@ -8,6 +8,7 @@
 #include "engine/canvas/InputField.h"
 #include "engine/canvas/RecyclingList.h"
 #include "engine/canvas/Text.h"
+#include "engine/text/Utf8.h"
 #include "screens/diy/DiySongLoad.h"
 #include "services/analytics/AnalyticHelper.h"
 #include "ui/windows/WindowManager.h"
@@ -19,13 +20,8 @@ void CloseWnd() { WindowManager::Instance()->SwitchBoard(WndName::level); }
 
 }  // namespace
 
-void ShowFileName(Text& label, const std::string& name) {
-    TolerateMissingGlyphs(name);
-    label.SetText(name);
-}
-
 void UISelectDIYItem::Init(const SoundFile& file, std::function<void()> onClick) {
-    ShowFileName(*title, file.soundName);
+    title->SetText(file.shownName);
     itemBtn->onClick.Unsubscribe(*this);
     itemBtn->onClick.Subscribe(*this, std::move(onClick));
 }
@@ -43,14 +39,14 @@ bool DIYMusicSelectWnd::OnInit() {
 void DIYMusicSelectWnd::OnPrepare() {
     std::vector<SoundFile> scanned;
     for (const auto& [name, path] : DIYSoundDataManager::Instance().sourceDict)
-        scanned.push_back({name, path});
+        scanned.push_back({name, path, Utf8::Composed(name)});
     std::vector<int> all(scanned.size());
     std::iota(all.begin(), all.end(), 0);
 
     files = std::make_shared<const std::vector<SoundFile>>(std::move(scanned));
     filtering = {};
     inputField->SetText("", Notify::No);
-    ShowFileName(*searchedFolder, CurrentPlatform().music.Folder().string());
+    searchedFolder->SetText(CurrentPlatform().music.Folder().string());
     ShowRows(std::move(all));
     OnItemClick(std::nullopt);
 }
@@ -66,8 +62,12 @@ void DIYMusicSelectWnd::OnFrame() {
 
 void DIYMusicSelectWnd::OnItemClick(std::optional<int> file) {
     selectItem = file;
-    geneRateBtn->interactable = file.has_value();
+    geneRateBtn->interactable = SelectionShown();
     itemList->Refill();
+}
+
+bool DIYMusicSelectWnd::SelectionShown() const {
+    return selectItem && std::ranges::find(rows, *selectItem) != rows.end();
 }
 
 void DIYMusicSelectWnd::OnInputFieldChanged(const std::string& text) {
@@ -87,7 +87,9 @@ void DIYMusicSelectWnd::OnCancelSearchBtnClick() {
 }
 
 void DIYMusicSelectWnd::OnGeneRateBtnClick() {
-    if (selectItem) PlayDiySong(platform::FileUrl(files->at(*selectItem).soundPath), Name());
+    if (!SelectionShown()) return;
+    const SoundFile& file = files->at(*selectItem);
+    PlayDiySong(platform::FileUrl(file.soundPath), file.soundName, Name());
 }
 
 void DIYMusicSelectWnd::ShowRows(std::vector<int> newRows) {
@@ -97,6 +99,7 @@ void DIYMusicSelectWnd::ShowRows(std::vector<int> newRows) {
     noFiles->SetActive(files->empty());
     noMatch->SetActive(!files->empty() && rows.empty());
     geneRateBtn->GetObject().SetActive(!rows.empty());
+    geneRateBtn->interactable = SelectionShown();  // a hidden row is not played
 }
 
 void DIYMusicSelectWnd::FillRow(Object& cell, int row) {
@@ -110,13 +113,15 @@ bool IOSSoundConfirm::OnInit() {
     SongImport::Instance().OnSongPicked.Subscribe(*this, [this] { Show(); });
     closeBtn->onClick.Subscribe(*this, CloseWnd);
     playBtn->onClick.Subscribe(*this, [] {
-        PlayDiySong(platform::FileUrl(DIYSoundDataManager::Instance().iosDIYPath), WndName::level);
+        const std::filesystem::path picked = DIYSoundDataManager::Instance().iosDIYPath;
+        PlayDiySong(platform::FileUrl(picked), picked.stem().string(), WndName::level);
     });
     return true;
 }
 
 void IOSSoundConfirm::OnPrepare() {
-    ShowFileName(*title, std::filesystem::path(DIYSoundDataManager::Instance().iosDIYPath).stem().string());
+    title->SetText(
+        Utf8::Composed(std::filesystem::path(DIYSoundDataManager::Instance().iosDIYPath).stem().string()));
 }
 
 }  // namespace fivelane

@@ -14,9 +14,6 @@ class InputField;
 class RecyclingList;
 class Text;
 
-/// A file's name may hold anything, so a letter that no font has does not count as a fault.
-void ShowFileName(Text& label, const std::string& name);
-
 /// A row of the picker. The list reuses it for whichever file is in view.
 class UISelectDIYItem : public Component {
 public:
@@ -53,6 +50,7 @@ private:
     void OnGeneRateBtnClick();
 
     void ShowRows(std::vector<int> newRows);
+    bool SelectionShown() const;
     void FillRow(Object& cell, int row);
 
     std::shared_ptr<const std::vector<SoundFile>> files;  // shared with the filter's job

@@ -62,14 +62,19 @@ void UISongDIY::OnAdRewarded(bool rewarded) {
 void UISongSavedDIY::OnInit() {
     playBtn->onClick.Subscribe(*this, [this] {
         if (const auto* record = std::get_if<DIYData>(&Data()))
-            PlayDiySong(record->audioPath, WndName::level);
+            PlayDiySong(record->audioPath, record->songName, WndName::level);
     });
 }
 
 void UISongSavedDIY::OnUpdate() {
     const auto* record = std::get_if<DIYData>(&Data());
     cupList->SetNum(record ? record->cup : 0);
-    if (record) ShowFileName(*songName, std::string(Utf8::FirstGraphemes(record->songName, LongestName)));
+    if (!record) return;
+    // Cut as every other board cuts a name, with a mark that there is more.
+    const std::string name = Utf8::Composed(record->songName);
+    std::string shown(Utf8::FirstGraphemes(name, LongestName));
+    if (shown.size() < name.size()) shown += "…";
+    songName->SetText(shown);
 }
 
 }  // namespace fivelane

@@ -56,7 +56,7 @@ SongLevelData* StoreSong(const std::string& name, const std::string& address) {
     return SongDataManager::Instance().CreatOneDIYData(record);
 }
 
-Routine loadSong(std::string address, WndName failureBoard) {
+Routine loadSong(std::string address, std::string name, WndName failureBoard) {
     Log::Error("Loading {}", address);  // at error level, so that it is in every log a player sends
     auto reading = CurrentPlatform().jobs.Run(
         [path = platform::PathOfFileUrl(address)] { return AudioClip::FromFile(path); });
@@ -64,6 +64,7 @@ Routine loadSong(std::string address, WndName failureBoard) {
     if (Abandoned()) co_return;
     const AudioClipPtr clip = reading.Take();
     if (!clip) co_return Refuse(Unreadable, failureBoard);
+    clip->name = name;  // which names its chart
     Log::Info("The DIY song lasts {:.2f} s", clip->Length());
     if (!BasicController::HasPlayableLength(*clip)) co_return Refuse(WrongLength, failureBoard);
 
@@ -84,11 +85,12 @@ Routine loadSong(std::string address, WndName failureBoard) {
 
 }  // namespace
 
-void PlayDiySong(std::string address, WndName failureBoard) {
+void PlayDiySong(std::string address, std::string name, WndName failureBoard) {
     LevelManager::Instance().levelType = LevelManager::LevelType::DIY;
     WindowManager::Instance()->SwitchBoard(WndName::loading);
     LoadingWnd::Instance()->SetDIYLoading();
-    GameManager::Instance().RestartRoutine("loadSong", loadSong(std::move(address), failureBoard));
+    GameManager::Instance().RestartRoutine("loadSong",
+                                           loadSong(std::move(address), std::move(name), failureBoard));
 }
 
 }  // namespace fivelane

@@ -5,6 +5,7 @@
 #include "core/framework/Seams.h"
 #include "engine/CurrentPlatform.h"
 #include "screens/diy/DiyBoards.h"
+#include "screens/diy/SoundFiles.h"
 #include "screens/popups/PopWnd.h"
 #include "services/ads/OpenAdManager.h"
 
@@ -19,8 +20,8 @@ Routine Scan() {
     PopWnd::Instance()->HideSearching();
     DIYSoundDataManager& sounds = DIYSoundDataManager::Instance();
     sounds.Reset();
-    for (const std::string& path : scanning.Take())
-        sounds.AddSource(std::filesystem::path(path).stem().string(), path);
+    for (const SoundFile& file : NameSoundFiles(CurrentPlatform().music.Folder(), scanning.Take()))
+        sounds.AddSource(file.soundName, file.soundPath);
     DIYMusicSelectWnd::Instance()->Show();
 }
 

@@ -28,8 +28,10 @@ const CarData& CarAt(int index) { return *Showroom().carDatas.at(index); }
 
 const std::vector<int>& BrowsedColors() { return CarColorTable::ColorsOf(Showroom().tempSelectCarid).Color; }
 
+/// 0 when the car has no colours.
 int ColorAt(int index) {
-    return BrowsedColors().at(index % std::max<std::size_t>(BrowsedColors().size(), 1));
+    const std::vector<int>& colors = BrowsedColors();
+    return colors.empty() ? 0 : colors[static_cast<std::size_t>(index) % colors.size()];
 }
 
 /// Puts the car on the road, in its saved colour.
@@ -119,7 +121,7 @@ void CarSwitcher::setCenter(int index) {
 }
 
 void CarSwitcher::setColorCenter(int index) const {
-    if (!panel->Shown()) return;
+    if (!panel->Shown() || ColorAt(index) == 0) return;
     CarShopWnd::RefreshCarColor(ColorAt(index), true);
     SetColorNameAndButtonState(ColorAt(index));
 }
@@ -151,6 +153,7 @@ void CarSwitcher::UseCarFunc() {
 void CarSwitcher::ColorUseCarFunc() {
     Log::Info("UseColor");
     const int colorId = ColorAt(colors.list->TargetIndex());
+    if (colorId == 0) return;
     CarShopWnd::SetCurrentSelectColorId(colorId);
     SelectDoorManager::Instance().ColorID = colorId;
     CarShopWnd::ResetCarColor();

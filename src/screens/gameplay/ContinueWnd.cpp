@@ -16,8 +16,10 @@ constexpr int CountFrom = 3;
 }  // namespace
 
 void ContinueWnd::UnPause() {
-    Time::SetScale(1);
-    if (PlayerController::Instance()) RestartRoutine(CountDownRoutine, ContinuePanel());
+    // Game time stands through the countdown, as the car does, so that nothing of the run moves before it;
+    // the end of the pause starts it again.
+    if (!PlayerController::Instance()) return Time::SetScale(1);
+    RestartRoutine(CountDownRoutine, ContinuePanel());
 }
 
 void ContinueWnd::StartContinuePanel() {

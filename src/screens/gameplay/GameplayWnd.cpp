@@ -39,12 +39,13 @@ const CarData* EquipSavedCar() {
     return car;
 }
 
-/// Top speed stays stored when the player changes to a car that does not have it.
+/// A car without top speed drives the run fast; top speed stays stored for when the player drives one with
+/// it.
 void LimitSpeedTo(const CarData& car) {
     const auto& speeds = RunSettings::GameSettingCarSpeed;
     if (PlayerController::Instance()->sf->followSpeed == speeds.back() &&
         car.SkillType != CarData::TopSpeedSkill)
-        RunSettings::SetGameCarSpeed(speeds[speeds.size() - 2]);
+        RunSettings::UseCarSpeed(speeds[speeds.size() - 2]);
 }
 
 }  // namespace

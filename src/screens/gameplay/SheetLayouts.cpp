@@ -1,5 +1,6 @@
 // The two sheets that slide up over the prepare screen: the car switcher and the settings tray.
 
+#include "run/RunSettings.h"
 #include "screens/gameplay/CarSwitcher.h"
 #include "screens/gameplay/GameSetting.h"
 #include "screens/gameplay/Layouts.h"
@@ -92,17 +93,19 @@ Node SpeedPage(GameSettingCarSpeed& page) {
 }
 
 Node CameraPage(GameSettingSwitchCamera& page) {
-    const auto view = [&page](const char* picture, const char* name) {
+    const auto view = [&page](int index, const char* picture, const char* name) {
         const Node mark = Badge("default", theme::Indigo).At(anchor::Top, {0, -20}).Bind(page.DefaultIcon);
+        const Node caption = Label(RunSettings::ViewNameKeys[index]).FontSize(30).At(anchor::Bottom, {0, 12});
         return Choice(Literal(""))
             .Radius(theme::Corner)
-            .Holding({Picture(420, 280, picture).Radius(28).At(anchor::Middle), mark})
-            .Size(436, 296)
+            .Holding({Picture(420, 280, picture).Radius(28).At(anchor::Top, {0, -8}), mark, caption})
+            .Size(436, 346)
             .Bind(page.presets)
             .Named(name);
     };
-    return PageOf(page.ConfirmBtn, ToggleRow({.gap = 32, .justify = Center},
-                                             {view("view_far", "Camera1"), view("view_near", "Camera2")}));
+    return PageOf(page.ConfirmBtn,
+                  ToggleRow({.gap = 32, .justify = Center},
+                            {view(0, "view_far", "Camera1"), view(1, "view_near", "Camera2")}));
 }
 
 Node SensitivityPage(GameSettingSensitivity& page) {

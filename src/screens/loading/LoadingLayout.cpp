@@ -1,4 +1,5 @@
 #include "engine/Time.h"
+#include "engine/canvas/Canvas.h"
 #include "screens/loading/LoadingWnd.h"
 #include "ui/kit/Kit.h"
 
@@ -8,6 +9,8 @@ namespace {
 using namespace kit;
 
 constexpr float DiscSize = 460, RingSize = 520;
+/// From the disc's middle to the edge of its dark rim.
+constexpr float DiscReach = RingSize / 2 + 18;
 /// Above the canvas's middle, where the backdrop has its sun.
 constexpr float DiscHeight = 90;
 constexpr float CaptionDrop = 350;
@@ -54,11 +57,29 @@ Node Caption(Node title, Node detail) {
         .At(anchor::Top, {0, -RingSize / 2 - CaptionDrop});
 }
 
+/// The backdrop covers the screen, so on a screen squarer than a phone's its sun is drawn larger. The disc,
+/// the first child, grows with it to keep it hidden, and the caption, the second, moves down out of its way.
+class GrowsWithTheBackdrop final : public Component {
+    void OnLateFrame() override {
+        const float growth = std::max(Canvas::Of(GetObject()).Size().x / Canvas::ReferenceSize.x, 1.0f);
+        if (growth == shown) return;
+        shown = growth;
+        GetObject().Child(0).transform.SetLocalScale(growth);
+        CanvasRect& caption = CanvasRect::Of(GetObject().Child(1));
+        if (!captionAt) captionAt = caption.Position();
+        caption.SetPosition(*captionAt - Vec2{0, (growth - 1) * DiscReach});
+    }
+
+    float shown = 1;
+    std::optional<Vec2> captionAt;
+};
+
 Node Head(Node disc, Node caption) {
-    return Stack(Ripples(), Dot(RingSize + 36, theme::Ink).Glow(50, theme::Pink.WithAlpha(0.6f)).Spill(),
-                 disc, caption)
+    const Node ring = Dot(2 * DiscReach, theme::Ink).Glow(50, theme::Pink.WithAlpha(0.6f)).Spill();
+    return Stack(Stack(Ripples(), ring, disc).Cover(), caption)
         .Size(RingSize)
-        .At(anchor::Middle, {0, DiscHeight});
+        .At(anchor::Middle, {0, DiscHeight})
+        .With<GrowsWithTheBackdrop>();
 }
 
 /// The cover turns like a record inside the ring of the progress.

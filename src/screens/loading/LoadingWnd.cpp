@@ -140,6 +140,8 @@ void LoadingWnd::SetDIYLoading() {
     if (GameManager::Instance().isCoinLevel) return;
     ShowHead(diyHead);
     ShowImmediately();
+    // It covers the picker and the car at once, rather than fading in over them.
+    SelfBoard().ShowWithoutAnim();
 }
 
 void LoadingWnd::ShowProgress(float from0To1) {

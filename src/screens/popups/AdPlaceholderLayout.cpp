@@ -1,5 +1,9 @@
+#include <limits>
+
+#include "engine/canvas/Canvas.h"
 #include "screens/popups/AdPlaceholder.h"
 #include "ui/kit/Kit.h"
+#include "ui/windows/WindowManager.h"
 
 namespace fivelane {
 namespace {
@@ -26,6 +30,15 @@ Node Placeholder(AdPlaceholder& ad) {
 
 }  // namespace
 
-void AddAdPlaceholder() { Own<AdPlaceholder>(Placeholder).BuildUnder(LayerOf(UiLayer::Overlay)); }
+// On a canvas of its own, in front of every other and of every effect drawn over them, as an ad covers
+// everything.
+void AddAdPlaceholder() {
+    constexpr int InFrontOfAll = std::numeric_limits<int>::max();
+    const BuildScope whole;
+    Object& canvas =
+        CanvasRect::AddChild(*WindowManager::Instance()->GetObject().Parent(), "AdCanvas").GetObject();
+    canvas.Add<Canvas>(InFrontOfAll);
+    Own<AdPlaceholder>(Placeholder).BuildUnder(canvas);
+}
 
 }  // namespace fivelane

@@ -1,6 +1,7 @@
 #include "screens/popups/RewardPages.h"
 
 #include "audio/playback/SoundManager.h"
+#include "core/save/DataManager.h"
 #include "core/save/DiamondsManager.h"
 #include "core/tables/CarData.h"
 #include "core/tables/SongData.h"
@@ -74,6 +75,8 @@ void CoinRewardPage::Open(int collected) {
     coins = collected;
     NewBgPopGetCoinAdNumberText->SetText(std::to_string(coins * AdMultiple));
     NewBgPopGetCoinTabNumberText->SetText(fmt::format("+ {}", coins));
+    // Not before: a coin level that is cut short by a kill stays due.
+    DataManager::CoinLevelPlayedNumber.Set(0);
     DiamondsManager::Instance().AddDiamonds(coins);
     AnalyticHelper::FireEvent(Event_Type::show_coinreward);
     AnalyticDataHelper::SetPageShow(CoinRewardPageName);

@@ -1,6 +1,5 @@
 #include "screens/results/GameOverNextSong.h"
 
-#include "core/save/DataManager.h"
 #include "core/tables/SongData.h"
 #include "engine/canvas/Controls.h"
 #include "run/level/GameManager.h"
@@ -19,7 +18,6 @@ void PlayNextSong() {
 
     GameManager& game = GameManager::Instance();
     if (next->SongId == SongLevelData::CoinLevelId) {
-        DataManager::CoinLevelPlayedNumber.Set(0);
         game.isCoinLevel = true;
     } else {
         AnalyticDataHelper::SetButtonClick("102", AnalyticDataHelper::CurrentPage(), game.currentSongId);

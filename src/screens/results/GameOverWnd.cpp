@@ -23,6 +23,7 @@
 #include "services/ads/OpenAdManager.h"
 #include "services/analytics/AnalyticDataHelper.h"
 #include "services/remoteconfig/RemoteData.h"
+#include "ui/localization/LanguageManager.h"
 #include "ui/windows/WindowManager.h"
 
 namespace fivelane {
@@ -99,6 +100,7 @@ void GameOverWnd::SetGameOverPaenl() {
     nextSong->Refresh();
     DisplayCarManager::Instance()->isGameOverPanel = true;
     DisplayJieSuanCar::Instance()->DisplayCarById(DisplayCarManager::Instance()->currentSelectCarId());
+    offersMade = false;
     RestartRoutine(CrownRoutine, playTrophyAnimation());
 }
 
@@ -109,6 +111,8 @@ void GameOverWnd::ShowNumbers(const SongLevelData& song, const Earnings& earned)
     LevelName->SetText(coinLevel ? Notices::Instance().Text("coin_level") : song.Name);
     ThisScore->CountTo(run.score);
     BestScore->SetText(std::to_string(song.ScoreNum()));
+    // The label comes first as the line is read, from the right in a right-to-left language.
+    BestScore->GetObject().SetSiblingIndex(LanguageManager::rightToLeft() ? 0 : 1);
     bestImage->SetActive(earned.newBest);
     BestScore->GetObject().Parent()->SetActive(!earned.newBest);
     Completion->SetText(fmt::format("{}%", static_cast<int>(Progress(run, song) * 100)));
@@ -145,6 +149,11 @@ Routine GameOverWnd::playTrophyAnimation() {
     sounds.PlaySoundEffect(run.crowns > 0 ? SoundEffectType::cheer : SoundEffectType::SettlementFailed);
     if (run.crowns > 0) SaHuaParticle->Play();
     co_await Seconds(SecondsBeforeGifts);
+    MakeOffers();
+}
+
+void GameOverWnd::MakeOffers() {
+    if (std::exchange(offersMade, true)) return;
     DisplayCarManager& showroom = *DisplayCarManager::Instance();
     showroom.DisplayCarById(showroom.currentSelectCarId());
     OfferGifts();
@@ -158,7 +167,7 @@ void GameOverWnd::OnShow() {
     game.isCoinLevel = false;
 }
 
-// A player who moves on at once must not have the cheer, or a popup, break into the next song.
+// A player who moves on at once must not have the cheer break into the next song.
 void GameOverWnd::OnHide() {
     GameManager::Instance().isFinishPanel = false;
     StopRoutine(CrownRoutine);
@@ -168,6 +177,10 @@ void GameOverWnd::OnHide() {
 }
 
 void GameOverWnd::OnLeave(WndName to) {
+    // The run's gifts and free song are the player's however soon the board is left; their pages open
+    // over the next board. The board is still the current one here, as the pages ask.
+    StopRoutine(CrownRoutine);
+    MakeOffers();
     GameManager& game = GameManager::Instance();
     game.IsPlaying = false;
     if (to == WndName::level) game.UserIsFirst = false;

@@ -64,8 +64,11 @@ private:
     void JudgeFreeSong(const SongLevelData& song, const Earnings& earned);
     void MakeFreeSongDue(PopWnd::PopFreeSongType reason);
     void OfferGifts();
+    /// What the crowns lead to: the showroom back to the saved car, the gifts and the free song. Once a run.
+    void MakeOffers();
 
     RunResult run;  ///< the last one
+    bool offersMade = true;
 };
 
 void AddResultsBoard();

@@ -45,6 +45,8 @@ Earnings Credit(const RunResult& run, const SongLevelData& song) {
                           .trophies = std::max(run.crowns - song.CrownNum(), 0),
                           .newBest = run.score > song.ScoreNum()};
     DiamondsManager& wallet = DiamondsManager::Instance();
+    // A coin level ended early is credited here; it counts as the first song towards the next.
+    if (song.SongId == SongLevelData::CoinLevelId) DataManager::CoinLevelPlayedNumber.Set(0);
     CountFinishedSong();
     if (earned.newBest) song.SetScoreNum(run.score);
     if (earned.trophies > 0) {

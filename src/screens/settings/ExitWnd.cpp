@@ -14,6 +14,10 @@ bool ExitWnd::OnInit() {
     return true;
 }
 
+void ExitWnd::OnPrepare() {
+    savedText->SetKey(CurrentPlatform().preferences.IsFailing() ? "quit_not_saved" : "quit_saved");
+}
+
 void ExitWnd::OnClickExitGameYes() {
     SoundManager::Instance()->Play(SoundManager::Sound::buttonDown);
     CurrentPlatform().preferences.Flush();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/Controls.h"
+#include "ui/localization/LocalizationText.h"
 #include "ui/windows/Window.h"
 
 namespace fivelane {
@@ -9,6 +10,8 @@ namespace fivelane {
 class ExitWnd : public Window<ExitWnd> {
 public:
     Ref<Button> quitBtn, stayBtn;
+    /// Says whether everything is saved.
+    Ref<LocalizationText> savedText;
 
     WndName Name() const override { return WndName::exit; }
     /// Everything saved is on the disk before the launch ends.
@@ -18,6 +21,7 @@ public:
 
 private:
     bool OnInit() override;
+    void OnPrepare() override;
 };
 
 }  // namespace fivelane

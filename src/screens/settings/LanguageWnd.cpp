@@ -22,7 +22,7 @@ void LanguageWnd::HandleLanguageChanged(const std::string& newLangName) {
 }
 
 void LanguageWnd::UpdateBoard() {
-    const int current = LanguageManager::GetLangIndex(LanguageManager::usedLanguage());
+    const int current = LanguageManager::GetLangIndex(LanguageManager::textsLanguage());
     for (int index = 0; const Ref<UILanguageItem>& item : languageItems)
         item->SetSelected(index++ == current);
 }

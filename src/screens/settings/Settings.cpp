@@ -51,7 +51,7 @@ const SoundSwitch* FindSwitch(Kind kind) {
 
 int StateOf(bool on) { return on ? UISettingItem::On : UISettingItem::Off; }
 
-std::string ViewName(int view) { return view == 0 ? "Default" : fmt::format("camera{}", view + 1); }
+std::string ViewName(int view) { return LanguageManager::GetString(RunSettings::ViewNameKeys.at(view)); }
 
 }  // namespace
 
@@ -135,7 +135,7 @@ void Settings::UpdateStates() {
     for (const SoundSwitch& each : SoundSwitches) SetItemState(each.kind, StateOf(IsOn(each.kind)));
     SetItemState(Kind::Quality, StateOf(DataManager::QuailtyAdjust.Get()));
     SetItemText(Kind::Languages,
-                std::string(LanguageManager::GetNatvieLangName(LanguageManager::usedLanguage())));
+                std::string(LanguageManager::GetNatvieLangName(LanguageManager::textsLanguage())));
     SetItemText(Kind::SwitchCamera, ViewName(RunSettings::View()));
     SetItemText(Kind::AdjustmentMusic, TimingOffset::Text(TimingOffset::Saved()));
     SetItemText(Kind::Version, VersionText());

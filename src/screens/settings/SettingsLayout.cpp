@@ -116,7 +116,8 @@ void AddLanguageBoard() {
 
 void AddExitBoard() {
     auto& board = AddBoard<ExitWnd>(UiLayer::Dialogs);
-    Dialog(Emblem("exit"), Label("quit_question", theme::Title), Label("quit_saved", theme::Body),
+    Dialog(Emblem("exit"), Label("quit_question", theme::Title),
+           Label("quit_saved", theme::Body).BIND(board.savedText),
            PrimaryButton("keep_playing").Silent().BIND(board.stayBtn),
            SecondaryButton("quit_game").Silent().BIND(board.quitBtn))
         .BuildUnder(board.GetObject());

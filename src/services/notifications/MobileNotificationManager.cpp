@@ -1,5 +1,6 @@
 #include "services/notifications/MobileNotificationManager.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/framework/Seams.h"
@@ -18,11 +19,14 @@ struct Reminder {
     std::chrono::hours hour;
     std::string_view titleKey, textKey;
     Stored<int> identifier;  // stored, so that a restart finds the reminder that is still pending
+    Stored<bool> worded;     // whether that one was worded from the language table, not with its keys
 };
 
 constexpr std::array Reminders{
-    Reminder{std::chrono::hours(12), "pushtitle1", "pushcontent1", {"ReminderIdentifier12"}},
-    Reminder{std::chrono::hours(19), "pushtitle2", "pushcontent2", {"ReminderIdentifier19"}},
+    Reminder{
+        std::chrono::hours(12), "pushtitle1", "pushcontent1", {"ReminderIdentifier12"}, {"ReminderWorded12"}},
+    Reminder{
+        std::chrono::hours(19), "pushtitle2", "pushcontent2", {"ReminderIdentifier19"}, {"ReminderWorded19"}},
 };
 
 /// The next time that the wall clock shows `hour`.
@@ -32,13 +36,25 @@ std::chrono::sys_seconds NextAt(std::chrono::hours hour) {
     return round<seconds>(Time::Utc() - sinceMidnight + hour + days(sinceMidnight >= hour ? 1 : 0));
 }
 
+/// Whether a reminder is pending that was scheduled before the language table had loaded.
+bool AnyUnworded() {
+    const platform::Notifications& service = *OutsideServices().notifications;
+    return std::ranges::any_of(Reminders, [&service](const Reminder& reminder) {
+        return !reminder.worded.Get() && service.StatusOf(reminder.identifier.Get()) == Status::Scheduled;
+    });
+}
+
 void Renew(const Reminder& reminder) {
     platform::Notifications& service = *OutsideServices().notifications;
     const int id = reminder.identifier.Get();
+    const Notices& words = Notices::Instance();
     Log::Info("Reminder {} has status {}", id, static_cast<int>(service.StatusOf(id)));
     if (service.StatusOf(id) == Status::Delivered) service.Cancel(id);
+    // One that would carry its keys to the player is worded again as soon as it can be.
+    if (service.StatusOf(id) == Status::Scheduled && !reminder.worded.Get() && words.HasTexts())
+        service.Cancel(id);
     if (service.StatusOf(id) != Status::Idle) return;
-    const Notices& words = Notices::Instance();
+    reminder.worded.Set(words.HasTexts());
     reminder.identifier.Set(service.Send({.title = words.Text(reminder.titleKey),
                                           .text = words.Text(reminder.textKey),
                                           .smallIcon = "app_icon_small",
@@ -53,6 +69,7 @@ void MobileNotificationManager::OnStart() {
     platform::Notifications& service = *OutsideServices().notifications;
     service.RegisterChannel({ChannelId, "Default Channel", "For Generic notifications"});
     Log::Info("Opened from a notification: {}", service.OpenedFromNotification());
+    awaitingTexts = AnyUnworded();
 }
 
 void MobileNotificationManager::OnFrame() {
@@ -60,10 +77,15 @@ void MobileNotificationManager::OnFrame() {
         Log::Info("Notification {} on {}: {} {}", received.id, received.channel, received.title,
                   received.text);
     }
+    if (awaitingTexts && Notices::Instance().HasTexts()) {
+        for (const Reminder& reminder : Reminders) Renew(reminder);
+        awaitingTexts = false;
+    }
 }
 
 void MobileNotificationManager::OnPause(bool /*paused*/) {
     for (const Reminder& reminder : Reminders) Renew(reminder);
+    awaitingTexts = AnyUnworded();
 }
 
 }  // namespace fivelane

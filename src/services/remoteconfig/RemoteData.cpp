@@ -106,6 +106,11 @@ std::array<float, 2> GetFloatArray(Key key) {
 
 void LoadFromPrefs() { PerLaunch<Values>().ReadCache(); }
 
+void MergeValues(const std::map<std::string, std::string>& fetched) {
+    for (const auto& [name, text] : fetched) Merge(name, text);
+    SaveToPrefs();
+}
+
 Routine FetchDataAsync() {
     platform::RemoteConfigService& service = *OutsideServices().remoteConfig;
     GameLog::Debug("(Gamelog)远程数据拉取 Fetching Remote data...");
@@ -117,8 +122,7 @@ Routine FetchDataAsync() {
         Log::Warning("(RemoteData)Fetch failed: {}", service.FailureReason());
     }
 
-    for (const auto& [name, text] : service.Values()) Merge(name, text);
-    SaveToPrefs();
+    MergeValues(service.Values());
 
     const bool pulledBefore = std::exchange(PerLaunch<Values>().isPullOK, true);
     if (service.Values().empty() && !pulledBefore) co_await FetchDataAsync();

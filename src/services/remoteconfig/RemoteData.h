@@ -4,6 +4,7 @@
 // fetched in this one. Main thread only.
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,8 @@ std::optional<std::string> GetString(Key key);
 std::array<float, 2> GetFloatArray(Key key);
 
 void LoadFromPrefs();
+/// Takes the service's values, each of a known key and of its default's type, and caches them all.
+void MergeValues(const std::map<std::string, std::string>& fetched);
 /// Fetches, merges and caches the service's values. An answer with no keys is asked for once more.
 Routine FetchDataAsync();
 

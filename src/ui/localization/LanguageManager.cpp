@@ -67,10 +67,17 @@ void Init() {
     Log::Info("Use {} language: {}", stored ? "prefs" : "system", language);
 }
 
+bool Loaded() {
+    Init();
+    return Current().initiated;
+}
+
 const std::string& usedLanguage() {
     Init();
     return Current().usedLanguage;
 }
+
+std::string_view textsLanguage() { return ColumnOf(usedLanguage()); }
 
 std::optional<std::string> usedLanguageSL() {
     const std::string& name = Current().usedLanguage;
@@ -105,8 +112,12 @@ Event<const std::string&>& LanguageChanged() { return Current().changed; }
 
 std::optional<Dictionary> LoadDictionary(std::string_view language) {
     if (!LoadTable()) return std::nullopt;
+    return DictionaryOf(*Current().AllLanguageText, language);
+}
+
+std::optional<Dictionary> DictionaryOf(std::span<const LanguageData> rows, std::string_view language) {
     Dictionary dictionary;
-    for (const LanguageData& row : *Current().AllLanguageText) {
+    for (const LanguageData& row : rows) {
         if (const auto text = row.GetValue(language)) dictionary.emplace(row.Key, *text);
     }
     return dictionary.empty() ? std::nullopt : std::optional(std::move(dictionary));

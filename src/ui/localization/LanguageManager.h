@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,10 +27,16 @@ inline constexpr std::string_view TableName = "Translator/Languages";
 inline constexpr std::string_view PreferenceKey = "UsedLanguage_DataName";
 
 void Init();
+/// Whether the language table has loaded, so that texts are worded; tries to load it first.
+bool Loaded();
 
 /// A name of `Languages`, or "Chinese" when the system did not say which.
 const std::string& usedLanguage();
-/// The same, without selecting one first. Empty for Hindi, which systems do not report by that name.
+/// The name of the language whose texts are in use, for showing the choice: as `usedLanguage`, but
+/// ChineseSimplified for "Chinese".
+std::string_view textsLanguage();
+/// The same as `usedLanguage`, without selecting one first. Empty for Hindi, which systems do not report
+/// by that name.
 std::optional<std::string> usedLanguageSL();
 bool rightToLeft();
 /// Chinese or Japanese, which are written without spaces.
@@ -44,6 +51,8 @@ Event<const std::string&>& LanguageChanged();
 /// One column of the table; empty when there is no such column or no table. Of two rows with one key the
 /// first counts.
 std::optional<Dictionary> LoadDictionary(std::string_view language);
+/// The same, of these rows.
+std::optional<Dictionary> DictionaryOf(std::span<const LanguageData> rows, std::string_view language);
 void UseDictionary(Dictionary dictionary);
 
 /// The text in the current language, else in English, else the key itself (which is a fault).

@@ -23,9 +23,10 @@ void ToastWnd::OnCreate() {
     toastBg->touchable = false;
 }
 
-void ToastWnd::ShowToast(std::string content, float seconds, bool forceShow) {
+// Forcing changes nothing: every toast shows, the first of a launch too, or the first refusal would
+// seem to do nothing at all.
+void ToastWnd::ShowToast(std::string content, float seconds, bool /*forceShow*/) {
     Log::Info("测试Toast:{}", content);
-    if (!std::exchange(isFirstToast, true) && !forceShow) return;
 
     toastContent->SetText(std::move(content));
     toastBg->alpha = 1;

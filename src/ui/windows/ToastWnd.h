@@ -20,8 +20,8 @@ public:
     Ref<CanvasGroup> toastBg;
     Ref<Text> toastContent;
 
-    /// Replaces the toast that is showing, and fades over `seconds` of real time.
-    /// The first toast of a launch shows only when it is forced.
+    /// Replaces the toast that is showing, and fades over `seconds` of real time. Every toast shows,
+    /// forced or not.
     void ShowToast(std::string content, float seconds, bool forceShow);
     /// What the player can read now, without direction marks; empty when no toast shows.
     std::string VisibleText() const;
@@ -30,7 +30,6 @@ private:
     void OnCreate() override;
 
     Tween fade;
-    bool isFirstToast = false;  ///< the first has been and gone
 };
 
 }  // namespace fivelane

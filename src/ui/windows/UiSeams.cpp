@@ -11,6 +11,7 @@ class UiNotices : public Notices {
 public:
     // In logical order, which both labels and the system's notifications expect.
     std::string Text(std::string_view key) const override { return LanguageManager::GetString(key); }
+    bool HasTexts() const override { return LanguageManager::Loaded(); }
 
     void Toast(std::string_view key, float seconds, bool force) override {
         if (const auto toast = ToastWnd::Instance()) toast->ShowToast(Text(key), seconds, force);

@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/Faults.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Text.h"
 #include "engine/text/Bidi.h"
+#include "engine/text/Fonts.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/Utf8.h"
@@ -36,6 +41,24 @@ TEST_F(Text, EveryScriptFindsAFaceAndIsShaped) {
     EXPECT_THAT(Glyphs("ببب"), Each(Ne(Glyphs("ب").front()))) << "joined letters have forms of their own";
     EXPECT_EQ(Glyphs("कि").back(), Glyphs("क").front()) << "the vowel sign goes before its consonant";
     EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
+TEST_F(Text, HanCharactersTakeTheFaceOfTheLanguageInUse) {
+    const std::pair<const char*, const char*> languages[]{{"zh-Hans", "Noto Sans CJK SC"},
+                                                          {"zh-Hant", "Noto Sans CJK TC"},
+                                                          {"ja", "Noto Sans CJK JP"},
+                                                          {"ko", "Noto Sans CJK KR"},
+                                                          {"en", "Noto Sans CJK JP"}};
+    Fonts& fonts = Fonts::Instance();
+    std::set<int> shapes;
+    for (const auto& [tag, family] : languages) {
+        fonts.language = tag;
+        const auto layout = LayOutText("直", {.font = FontStyle::Bold});
+        ASSERT_EQ(layout.glyphs.size(), 1U);
+        EXPECT_EQ(fonts.Family(layout.glyphs[0].id.face), family) << tag;
+        shapes.insert(Glyphs("直", {.font = FontStyle::Bold}).at(0));
+    }
+    EXPECT_EQ(shapes.size(), 4U) << "each language draws it from a face of its own";
 }
 
 TEST_F(Text, MixedDirectionsAreShownInReadingOrder) {
@@ -77,16 +100,47 @@ TEST_F(Text, IsCutWithAnEllipsisOrShrunkToFit) {
     EXPECT_EQ(FittingFontSize("Go", {.size = 40}, {999, 50}), 40);
 }
 
-TEST_F(Text, OnlyOurOwnMissingGlyphsAreFaults) {
+TEST_F(Text, EmojiComeInColourAndAnyOtherMissingGlyphIsAFault) {
+    const Fonts& fonts = Fonts::Instance();
+    for (const char* emoji : {"🦄", "🚗", "👍🏽", "👨‍👩‍👧", "🇯🇵"}) {
+        const TextLayout layout = LayOutText(emoji, {});
+        ASSERT_EQ(layout.glyphs.size(), 1U) << emoji << " is one picture";
+        EXPECT_TRUE(fonts.IsColour(layout.glyphs[0].id.face)) << emoji;
+    }
+    EXPECT_FALSE(fonts.IsColour(LayOutText("♪", {}).glyphs.at(0).id.face))
+        << "a symbol keeps its text's colour";
+
     const auto mark = Glyphs("\uFFFD");
     EXPECT_EQ(Glyphs("\xFF"), mark);
-    EXPECT_EQ(Glyphs("ཀ"), mark);
-    TolerateMissingGlyphs("\U0001F984");
-    EXPECT_EQ(Glyphs("\U0001F984"), mark);
-    EXPECT_EQ(Faults::Count(), 0);
+    EXPECT_EQ(Glyphs("ཀ"), mark) << "a letter of a script with no font is no fault";
+    EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 
-    EXPECT_EQ(Glyphs("\U0001F98A"), mark);
+    EXPECT_EQ(Glyphs("\U0010FFFD"), mark);
+    EXPECT_EQ(Glyphs("\U0010FFFD"), mark) << "and counts once";
     expectedFaults = 1;
+}
+
+// Drawn at the text's size, over its plain letters, in the picture's own colours, fading with the text.
+TEST_F(Text, AnEmojiIsDrawnInItsColoursAtTheSizeOfItsText) {
+    Object& canvas = NewObject().Add<Canvas>().GetObject();
+    auto& label = CanvasRect::AddChild(canvas, "Label")
+                      .PinTo(anchor::Middle)
+                      .SetSizeDelta({900, 300})
+                      .GetObject()
+                      .Add<fivelane::Text>("🚗 Go", TextStyle{.size = 200});
+    const auto redArea = [&](std::string_view shot) {
+        const platform::Picture picture = Screenshot(shot);
+        int red = 0;
+        for (std::size_t at = 0; at < picture.rgba.size(); at += 4)
+            red += picture.rgba[at] > 180 && picture.rgba[at + 1] < 90 && picture.rgba[at + 2] < 90;
+        return static_cast<float>(red) / static_cast<float>(picture.size.width * picture.size.height);
+    };
+    const float shown = redArea("emoji");
+    // The car fills much of a square as tall as the text, on a screen of 1080 by 1920 units.
+    EXPECT_GT(shown, 0.2f * 200 * 200 / (1080 * 1920));
+    EXPECT_LT(shown, 1.0f * 200 * 200 / (1080 * 1920));
+    label.color.a = 0.2f;
+    EXPECT_LT(redArea(""), shown / 4) << "it fades with the text";
 }
 
 TEST_F(Text, AFullAtlasStartsAfresh) {

@@ -29,7 +29,8 @@ TEST(Utf8, GraphemesKeepMarksAndConjunctsWhole) {
     EXPECT_EQ(Utf8::WithoutLastGrapheme(""), "");
 }
 
-TEST(Utf8, CaseAndUnits) {
+TEST(Utf8, CaseFormsAndUnits) {
+    EXPECT_EQ(Utf8::Composed("Cafe\u0301 \u00E9 \xFF"), "Caf\u00E9 \u00E9 \uFFFD");
     EXPECT_EQ(Utf8::ToUpper("größe да"), "GRÖßE ДА");
     EXPECT_EQ(Utf8::ToLower("ÉTÉ"), "été");
     EXPECT_EQ(Utf8::ToTitle("don't GIVE-up élan"), "Don't Give-Up Élan");

@@ -35,9 +35,7 @@ TEST_F(CommonBoards, AToastReplacesTheLastAndFadesEvenWhilePaused) {
     Time::SetScale(0);
     const auto toast = ToastWnd::Instance();
     Notices::Instance().Toast("yes", 2, false);
-    EXPECT_EQ(toast->VisibleText(), "") << "the first one shows only when forced";
-
-    Notices::Instance().Toast("yes", 2, false);
+    EXPECT_EQ(toast->VisibleText(), "Yes") << "the first of a launch shows too";
     Wait(1);
     EXPECT_NEAR(toast->toastBg->alpha, 0.5, 0.02);
     Notices::Instance().Toast("no", 2, false);
@@ -47,8 +45,8 @@ TEST_F(CommonBoards, AToastReplacesTheLastAndFadesEvenWhilePaused) {
     EXPECT_EQ(toast->VisibleText(), "");
 
     Relaunch();
-    Notices::Instance().Toast("yes", 2, true);
-    EXPECT_EQ(ToastWnd::Instance()->VisibleText(), "Yes");
+    Notices::Instance().Toast("no", 2, true);
+    EXPECT_EQ(ToastWnd::Instance()->VisibleText(), "No");
 }
 
 TEST_F(CommonBoards, EveryShellHasAWayBack) {
