@@ -92,4 +92,10 @@ double Platform::BeginFrame() {
 
 void Platform::EndFrame() { preferences.Commit(); }
 
+void Platform::GiveBackFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace fivelane::platform
