@@ -81,7 +81,9 @@ void App::RunFrame(const ClockReading& now, Drawing drawing) {
     }
 
     scheduler.Run(Scheduler::Phase::EndOfFrame);
+    const std::size_t scenes = world.Roots().size();
     world.DestroyDoomed();
+    if (world.Roots().size() < scenes) platform::Platform::GiveBackFreeMemory();
 }
 
 platform::Picture App::Screenshot() {

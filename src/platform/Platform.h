@@ -29,6 +29,10 @@ struct Platform {
     /// Commits the frame's preference changes.
     void EndFrame();
 
+    /// Hands the pages that the heap holds free back to the system. Takes a millisecond or two: for the
+    /// frame in which a scene has gone.
+    static void GiveBackFreeMemory();
+
     const Options options;
     const Paths paths;
     LogFile log;

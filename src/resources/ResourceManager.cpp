@@ -43,7 +43,19 @@ std::string ImagePath(std::string_view file) {
 
 void ResourceManager::Init() { TableSource::Install<LoadedTables>(); }
 
-void ResourceManager::OnFrame() { ResourceEngine::Instance().scheduler.Update(); }
+void ResourceManager::OnFrame() {
+    ResourceEngine::Instance().scheduler.Update();
+    UnloadCoversNotSeen();
+}
+
+void ResourceManager::UnloadCoversNotSeen() const {
+    std::vector<const gpu::Texture*> drawn;
+    for (const auto& [path, sprite] : loadedSprites)
+        if (sprite->texture->LastDrawn() >= 0) drawn.push_back(sprite->texture.get());
+    if (drawn.size() <= CoversOnTheDevice) return;
+    std::ranges::sort(drawn, std::greater{}, &gpu::Texture::LastDrawn);
+    for (const gpu::Texture* texture : std::span(drawn).subspan(CoversOnTheDevice)) texture->Unload();
+}
 
 void ResourceManager::BeginInit(const Tracked& owner, Finish finish) {
     ResourceEngine::Instance().BeginInit(CurrentPlatform().settings.Text("resourceUrl"),

@@ -60,6 +60,10 @@ public:
     void LoadAudio(const Tracked& owner, std::string_view file, OnClip onload, OnProgress onProgress = {});
     bool IsLoaded(std::string_view file) const { return LoadAudio(file) != nullptr; }
 
+    /// Covers are read from their files when first drawn; the device keeps only this many of them, the ones
+    /// drawn last: a screenful of the song list and the song being loaded.
+    static constexpr std::size_t CoversOnTheDevice = 8;
+
     /// `file` is a cover's name, or a path that ends in ".png". A failure is logged and never answered.
     void LoadTexture(const Tracked& owner, std::string_view file, OnSprite onload);
 
@@ -71,6 +75,7 @@ private:
     void OnFrame() override;
     void CountTexts();
     void KeepAudio(const std::string& path, AudioClipPtr clip);
+    void UnloadCoversNotSeen() const;
 
     // By path within the group.
     std::map<std::string, std::string> loadedTexts;

@@ -7,7 +7,7 @@ namespace fivelane {
 namespace {
 
 /// What many phones leave a game before they stop it.
-constexpr double MostMegabytes = 300;
+constexpr double MostMegabytes = 200;
 /// What the heap may differ by between one visit to the song list and the next.
 constexpr double SlackMegabytes = 2;
 

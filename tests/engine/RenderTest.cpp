@@ -120,6 +120,24 @@ TEST_F(Render, TargetTexturesAndPortraitsAreUprightCutOuts) {
     EXPECT_THAT(Seen({0.35f, 0, 2}), Is(Green));
 }
 
+TEST_F(Render, APictureFromAFileIsReadAgainOnceTheDeviceHasGivenItBack) {
+    std::vector<std::uint8_t> red(4 * 4 * 4, 0);
+    for (std::size_t i = 0; i < red.size(); i += 4) red[i] = red[i + 3] = 255;
+    ASSERT_TRUE((platform::Picture{{4, 4}, red}.SavePng(folder / "red.png")));
+    const MaterialPtr picture = materials::Translucent();
+    picture->texture = gpu::Texture::FromPng(folder / "red.png", {gpu::Filter::Mipmapped});
+    camera->backgroundColor = Green;
+    Card(picture, {0, 0, 2});
+    EXPECT_EQ(picture->texture->LastDrawn(), -1);
+
+    EXPECT_THAT(Seen({0, 0, 2}), Is(Red));
+    EXPECT_GE(picture->texture->LastDrawn(), 0);
+    picture->texture->Unload();
+    EXPECT_EQ(picture->texture->LastDrawn(), -1);
+    EXPECT_THAT(Seen({0, 0, 2}), Is(Red));
+    EXPECT_GE(picture->texture->LastDrawn(), 0);
+}
+
 TEST_F(Render, WorldTextIsCentredAndFollowsItsText) {
     Object& label = NewObject();
     label.transform.SetPosition({0, 0, 4});

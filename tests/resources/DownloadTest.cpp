@@ -268,6 +268,30 @@ TEST_F(Loaders, KeepOnlyTheSongsAskedForLast) {
     EXPECT_EQ(first->Samples(), playing->Samples()) << "a song that was let go is read again";
 }
 
+TEST_F(Loaders, KeepOnTheDeviceOnlyTheCoversDrawnLast) {
+    platform::Picture{{2, 2}, std::vector<std::uint8_t>(16, 255)}.SavePng(folder / "cover.png");
+    constexpr int Kept = ResourceManager::CoversOnTheDevice, Covers = Kept + 2;
+    Files covers;
+    for (int cover = 1; cover <= Covers; ++cover)
+        covers[fmt::format("Images/{}.png", cover)] = *FileUtility::LoadFile(folder / "cover.png");
+    Publish(2, {}, covers);
+    ASSERT_TRUE(CheckForUpdates());
+
+    std::vector<SpritePtr> sprites;
+    for (int cover = 1; cover <= Covers; ++cover)
+        Resources().LoadTexture(Resources(), std::to_string(cover),
+                                [&](SpritePtr sprite) { sprites.push_back(sprite); });
+    ASSERT_TRUE(CheckForUpdates());
+    ASSERT_THAT(sprites, SizeIs(Covers));
+    Screenshot();
+    for (const SpritePtr& sprite : sprites) {
+        sprite->texture->Bind();
+        Step();
+    }
+    for (int i = 0; i < Covers; ++i)
+        EXPECT_EQ(sprites[i]->texture->LastDrawn() >= 0, i >= Covers - Kept) << i;
+}
+
 TEST_F(Loaders, EveryCallerOfOneFileIsAnsweredButAPreviewThatWasTakenOver) {
     platform::Picture{{1, 1}, std::vector<std::uint8_t>(4, 255)}.SavePng(folder / "cover.png");
     Publish(2, {},

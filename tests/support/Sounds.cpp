@@ -15,8 +15,6 @@ namespace fivelane {
 namespace {
 
 constexpr double Turn = 2 * std::numbers::pi;
-/// What a recording holds of silence, at most.
-constexpr float Quiet = 0.02f;
 
 }  // namespace
 
@@ -115,12 +113,12 @@ double FirstSoundIn(const AudioClip& clip, double from) {
     return static_cast<double>(at / 2) / clip.Frequency();
 }
 
-Recording::Recording(const std::filesystem::path& file, Channel channel) {
+Recording::Recording(const std::filesystem::path& file) {
     const AudioClipPtr clip = AudioClip::FromFile(file);
     if (!clip) throw std::runtime_error("No recording at " + file.string());
     rate = clip->Frequency();
     const std::vector<float> stereo = clip->ReadAll();
-    for (size_t i = channel == Channel::Left ? 0 : 1; i < stereo.size(); i += 2) samples.push_back(stereo[i]);
+    for (size_t i = 0; i < stereo.size(); i += 2) samples.push_back(stereo[i]);
 }
 
 double Recording::Length() const { return static_cast<double>(samples.size()) / rate; }
@@ -150,15 +148,6 @@ double Recording::FirstQuietSound(double from, float loudest) const {
         silentFor = level < Silent ? silentFor + 1 : 0;
     }
     return Length();
-}
-
-double Recording::FirstSilence(double from, double seconds) const {
-    const auto length = static_cast<size_t>(std::llround(seconds * rate));
-    size_t quietSince = std::llround(from * rate);
-    for (size_t at = quietSince; at < samples.size() && at - quietSince < length; ++at) {
-        if (std::abs(samples[at]) >= Quiet) quietSince = at + 1;
-    }
-    return static_cast<double>(std::min(quietSince, samples.size())) / rate;
 }
 
 }  // namespace fivelane

@@ -46,12 +46,10 @@ std::string Transcode(std::string_view bytes, const std::string& options, const 
 /// When the first sound at or after `from` begins in a clip, in seconds; its length when there is none.
 double FirstSoundIn(const AudioClip& clip, double from = 0);
 
-/// One channel of a WAV file, such as the one that `Options::record` names. Times are seconds.
+/// The left channel of a WAV file, such as the one that `Options::record` names. Times are seconds.
 class Recording {
 public:
-    enum class Channel { Left, Right };
-
-    explicit Recording(const std::filesystem::path& file, Channel channel = Channel::Left);
+    explicit Recording(const std::filesystem::path& file);
 
     double Length() const;
     /// The amplitude of one pitch in the twentieth of a second around `time`, as a share of `ToneLevel`.
@@ -62,8 +60,6 @@ public:
     /// When the first sound after a millisecond of silence begins, at or after `from`, whose first sample is
     /// quieter than `loudest`: a quiet blip among loud ones. `Length()` when there is none.
     double FirstQuietSound(double from, float loudest) const;
-    /// When the first silence at or after `from` that lasts `seconds` begins; `Length()` when there is none.
-    double FirstSilence(double from, double seconds) const;
 
 private:
     std::vector<float> samples;

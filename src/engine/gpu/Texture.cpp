@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/Screen.h"
+#include "engine/Time.h"
 #include "platform/Log.h"
 
 namespace fivelane::gpu {
@@ -59,7 +60,9 @@ TexturePtr Texture::FromPng(const std::filesystem::path& file, Sampling sampling
         Log::Warning("The picture {} is damaged", file.string());
         return Bitmap::Blank(size);
     };
-    return std::make_shared<Texture>(*size, decode, sampling);
+    auto texture = std::make_shared<Texture>(*size, decode, sampling);
+    texture->reread = decode;
+    return texture;
 }
 
 void Texture::Update(PixelRect area, std::span<const std::uint8_t> bytes) {
@@ -67,7 +70,15 @@ void Texture::Update(PixelRect area, std::span<const std::uint8_t> bytes) {
     patches.push_back({area, {bytes.begin(), bytes.end()}});
 }
 
+void Texture::Unload() const {
+    if (!reread || !handle) return;
+    handle = {};
+    held = {};
+    paint = reread;
+}
+
 void Texture::Bind(int unit) const {
+    lastDrawn = Time::Frame();
     glActiveTexture(GL_TEXTURE0 + unit);
     if (handle && patches.empty()) return glBindTexture(GL_TEXTURE_2D, handle.Id());
 

@@ -38,6 +38,12 @@ public:
     /// Makes this the texture that a shader's sampler `unit` reads.
     void Bind(int unit = 0) const;
 
+    /// Of a picture read from a file: the frame in which it was last drawn, or -1 when the device holds no
+    /// copy of it.
+    std::int64_t LastDrawn() const { return handle ? lastDrawn : -1; }
+    /// Gives back the device's copy of a picture read from a file. It is read again when next drawn.
+    void Unload() const;
+
 private:
     friend class RenderTarget;
 
@@ -52,6 +58,8 @@ private:
     Format format = Format::Rgba;
     Sampling sampling;
     mutable std::function<Bitmap()> paint;
+    std::function<Bitmap()> reread;  ///< of a picture read from a file
+    mutable std::int64_t lastDrawn = -1;
     mutable std::vector<Patch> patches;
     mutable Handle handle;
     bool drawnInto = false;        ///< set by `RenderTarget`
