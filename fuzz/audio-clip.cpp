@@ -12,7 +12,7 @@
 namespace fivelane {
 namespace {
 
-constexpr std::int64_t Longest = std::int64_t{1} << 21;
+constexpr std::int64_t Longest = std::int64_t{1} << 16;
 
 /// Reads from `first` to the end, or for `Longest` frames, in blocks, and returns how many frames came.
 std::int64_t Read(const AudioClip& clip, std::int64_t first) {

@@ -209,11 +209,11 @@ TEST_F(DIYSongTest, TheSavedListMatchesWholeNamesWhateverIsInThem) {
     DIYSoundDataManager& songs = DIYSoundDataManager::Instance();
     songs.RemoveSavedDIYSong("Track1");
     songs.RemoveSavedDIYSong("b");
+    // The list stores the bar of "a|b" as U+001F, which no other name may stand for.
+    songs.RemoveSavedDIYSong(std::string("a\x1f") + "b");
     EXPECT_THAT(songs.GetSavedDIYSong(), ElementsAre("Track10", "", "a|b", "a"));
     songs.SaveDIYSong("new");
-    songs.SaveDIYSong(
-        "c\x1f"
-        "d");
+    songs.SaveDIYSong(std::string("c\x1f") + "d");
     songs.RemoveSavedDIYSong("a|b");
     EXPECT_THAT(songs.GetSavedDIYSong(), ElementsAre("Track10", "", "a", "new"));
 }

@@ -41,6 +41,8 @@ void DIYSoundDataManager::SaveDIYSong(const std::string& name) {
 }
 
 void DIYSoundDataManager::RemoveSavedDIYSong(const std::string& name) {
+    // Never listed, it would stand for the song with a bar in its place.
+    if (name.find(BarInName) != std::string::npos) return;
     std::vector<std::string> entries = StoredEntries();
     std::ranges::replace(entries, EntryOf(name), std::string());
     SavedList.Set(fmt::to_string(fmt::join(entries, "|")));

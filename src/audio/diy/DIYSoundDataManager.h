@@ -26,6 +26,7 @@ public:
     std::vector<std::string> GetSavedDIYSong() const;
     /// Leaves out, with a log line, a name with the control character U+001F, which the list cannot hold.
     void SaveDIYSong(const std::string& name);
+    /// Takes off every entry of that name; a name with U+001F has none.
     void RemoveSavedDIYSong(const std::string& name);
 
     bool FirstPoint() const;
