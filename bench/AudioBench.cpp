@@ -12,14 +12,25 @@
 namespace fivelane {
 namespace {
 
-/// The longest song a player may bring: a stereo MP3 of clicks over noise, so that no frame is cheap.
+/// The longest song a player may bring: clicks over noise, so that no frame is cheap.
+TestSound LongestSound() {
+    TestSound sound = TestSound::Clicks(120, 299);
+    RandomSource random;
+    for (float& sample : sound.samples) sample += random.Range(-0.05f, 0.05f);
+    return sound;
+}
+
+/// It as a stereo MP3.
 const AudioClipPtr& LongestSong() {
-    static const AudioClipPtr song = [] {
-        TestSound sound = TestSound::Clicks(120, 299);
-        RandomSource random;
-        for (float& sample : sound.samples) sample += random.Range(-0.05f, 0.05f);
-        return AudioClip::FromBytes("longest", sound.Encode(TestSound::Mp3));
-    }();
+    static const AudioClipPtr song = AudioClip::FromBytes("longest", LongestSound().Encode(TestSound::Mp3));
+    return song;
+}
+
+/// And as the M4A of AAC that most phones' music is in.
+const AudioClipPtr& LongestM4a() {
+    static const AudioClipPtr song = AudioClip::FromBytes(
+        "longest m4a",
+        Transcode(LongestSound().Encode(SF_FORMAT_WAV | SF_FORMAT_PCM_16), "-c:a aac", ".m4a"));
     return song;
 }
 
@@ -33,6 +44,7 @@ void SongDecode(benchmark::State& state, const AudioClipPtr& (*file)()) {
     }
 }
 BENCHMARK_CAPTURE(SongDecode, mp3, LongestSong)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SongDecode, m4a, LongestM4a)->Unit(benchmark::kMillisecond);
 
 /// Without the decoding, on one thread.
 void SongAnalysis(benchmark::State& state) {
@@ -53,8 +65,9 @@ void SongCharting(benchmark::State& state, const AudioClipPtr& (*file)()) {
 }
 BENCHMARK_CAPTURE(SongCharting, mp3, LongestSong)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
+    ->Iterations(5)
     ->UseRealTime();
+BENCHMARK_CAPTURE(SongCharting, m4a, LongestM4a)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 /// What a crossfade asks of the main thread: starting a streamed song far into it, on a running device.
 void SongStart(benchmark::State& state) {

@@ -10,14 +10,14 @@ namespace {
 
 std::vector<SoundFile> MusicFolder() {
     const std::filesystem::path music = fuzz::Folder() / "music";
-    std::vector<SoundFile> files;
-    for (const char* name :
-         {"Ode to Joy", "ΣΊΣΥΦΟΣ", "日本の歌", "a+b (live)", "[demo] .mp3", "ünïcödé", "gone"}) {
+    std::vector<std::string> paths;
+    for (const char* name : {"Ode to Joy", "ΣΊΣΥΦΟΣ", "日本の歌", "a+b (live)", "[demo] .mp3", "ünïcödé",
+                             "cafe\u0301", "gone"}) {
         const auto path = music / (std::string(name) + ".mp3");
         if (std::string_view(name) != "gone") platform::ReplaceFile(path, "ID3");
-        files.push_back({name, path.string()});
+        paths.push_back(path.string());
     }
-    return files;
+    return NameSoundFiles(music, paths);
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // Any bytes as the preference store's file, opened as at launch, written to as at the end of a frame, and
-// opened again as at the next launch. A damaged file is set aside and reads as empty; a file that was read
-// loses nothing when a value is written to it.
+// opened again as at the next launch. Whatever was read at the first launch, whole or rescued from a damaged
+// file, is still there at the next, beside the value written.
+
+#include "platform/Preferences.h"
 
 #include <cmath>
 
 #include "platform/Files.h"
-#include "platform/PreferenceFile.h"
 #include "support/FuzzSetup.h"
 
 namespace fivelane {
@@ -31,14 +32,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     constexpr std::string_view Written = "fuzz.written";
     platform::Preferences::Values first;
-    std::string failure;
+    bool flushed = false;
     {
-        platform::PreferenceFile file(path);
-        first = file.Load();
-        failure = file.Write({.values = {{std::string(Written), Value(7)}}});
+        platform::Preferences store(path);
+        first = store.All();
+        store.SetInt(Written, 7);
+        flushed = store.Flush();
     }
-    const platform::Preferences::Values second = platform::PreferenceFile(path).Load();
-    if (!failure.empty()) return 0;
+    // A write that failed is tried again by the next launch; only a read-only file fails so here.
+    if (!flushed) return 0;
+    const platform::Preferences::Values second = platform::Preferences(path).All();
 
     const auto written = second.find(Written);
     fuzz::Require(written != second.end() && Same(written->second, Value(7)), "a written value reads back");

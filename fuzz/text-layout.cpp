@@ -31,7 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Launched();
     const std::uint8_t choice = data[0];
     const std::string_view text = fuzz::AsText(data + 1, size - 1);
-    TolerateMissingGlyphs(text);
 
     TextFormat format;
     format.font = static_cast<FontStyle>(choice % 3);

@@ -25,7 +25,8 @@ constexpr std::string_view BuiltInConfig =
 constexpr std::string_view BuiltInResources = "Ver:3|FileCount:1\nNotes/1.txt|ghi|30\n";
 
 /// Answers a request for a list from the texts at hand; a missing one fails as a missing file would.
-ListSource SourceOf(std::string_view lists, std::string_view config, std::string_view resources) {
+ListSource SourceOf(std::string_view lists, std::string_view config, std::string_view resources,
+                    bool isServer) {
     const std::map<std::string, std::string> files{
         {"config/allver-210.ver.txt", std::string(lists)},
         {"config.ver.txt", std::string(config)},
@@ -37,7 +38,8 @@ ListSource SourceOf(std::string_view lists, std::string_view config, std::string
                     if (found == files.end()) return onload({path, "HTTP/1.1 404 Not Found", ""});
                     onload({path, "", found->second});
                 },
-            .folderOf = [](const VerInfo& group, int) { return group.FullPath(); }};
+            .folderOf = [](const VerInfo& group, int) { return group.FullPath(); },
+            .refusesShortLists = isServer};
 }
 
 std::optional<VersionList> Fetched(const ListSource& source) {
@@ -74,7 +76,8 @@ void RequireFiles(LocalVersion& local, const VersionList& expected, bool sameHas
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace fivelane;
     static const std::filesystem::path cache = fuzz::Folder() / "vercache";
-    static const VersionList builtIn = *Fetched(SourceOf(BuiltInLists, BuiltInConfig, BuiltInResources));
+    static const VersionList builtIn =
+        *Fetched(SourceOf(BuiltInLists, BuiltInConfig, BuiltInResources, false));
 
     std::vector<std::string_view> parts;
     std::string_view rest = fuzz::AsText(data, size);
@@ -95,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LocalVersion local(builtIn, Groups, cache);
     RequireFiles(local, builtIn, false);
 
-    const std::optional<VersionList> remote = Fetched(SourceOf(parts[3], parts[4], parts[5]));
+    const std::optional<VersionList> remote = Fetched(SourceOf(parts[3], parts[4], parts[5], true));
     if (!remote) return 0;
     local.MergeRemote(*remote);
     RequireFiles(local, builtIn, false);

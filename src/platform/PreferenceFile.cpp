@@ -150,6 +150,7 @@ Preferences::Values PreferenceFile::Load() {
             Log::Warning("Rescued {} values from the damaged file{}", rescued.size(),
                          whole ? "" : "; some could not be read");
             SetAside();
+            KeepRescued(rescued);
             return rescued;
         }
         bool readable = false;
@@ -189,6 +190,16 @@ void PreferenceFile::SetAside() {
     keepUntouched = static_cast<bool>(error);
     setAside = !error;
     if (!error) Log::Warning("Starting afresh; the damaged file is now {}", aside);
+}
+
+void PreferenceFile::KeepRescued(const Preferences::Values& rescued) {
+    if (!setAside || rescued.empty()) return;
+    Preferences::Changes changes;
+    for (const auto& [key, value] : rescued) changes.values[key] = value;
+    const std::string failure = Write(changes);
+    if (failure.empty()) return;
+    Log::Error("Cannot keep what was rescued yet: {}", failure);
+    unwritten = std::move(changes);
 }
 
 std::string PreferenceFile::Write(const Preferences::Changes& changes) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "platform/Preferences.h"
 
@@ -15,8 +16,7 @@ public:
     explicit PreferenceFile(std::filesystem::path path) : path(std::move(path)) {}
 
     /// Everything stored. A damaged file is renamed to "<name>.damaged-<n>", and what can still be read of it
-    /// is what it holds; the caller writes that to the new file. One that cannot be written is read as it
-    /// stands.
+    /// goes into a new one. One that cannot be written is read as it stands.
     /// Throws std::runtime_error when another launch has the file open.
     Preferences::Values Load();
 
@@ -25,8 +25,8 @@ public:
 
     /// After `Load`: the file was damaged, and some of it could not be read.
     bool LostSome() const { return lostSome; }
-    /// After `Load`: the file was damaged, and what it gave is not yet in the new file.
-    bool SetAsideDamage() const { return setAside; }
+    /// After `Load`: what was rescued from a damaged file and could not yet be written to the new one.
+    Preferences::Changes TakeUnwritten() { return std::exchange(unwritten, {}); }
 
 private:
     struct Closer {
@@ -36,6 +36,7 @@ private:
     void Open();
     Preferences::Values LoadReadOnly(bool& readable) const;
     void SetAside();
+    void KeepRescued(const Preferences::Values& rescued);
 
     std::filesystem::path path;
     std::unique_ptr<sqlite3, Closer> database;
@@ -43,6 +44,7 @@ private:
     bool keepUntouched = false;
     bool lostSome = false;
     bool setAside = false;
+    Preferences::Changes unwritten;
 };
 
 }  // namespace fivelane::platform

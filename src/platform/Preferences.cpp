@@ -93,10 +93,8 @@ Preferences::Preferences(const std::filesystem::path& file) {
     PreferenceFile stored(file);
     values = stored.Load();
     lostSomeAtLaunch = stored.LostSome();
-    // What was rescued from a damaged file goes into the new one as the first write.
-    if (stored.SetAsideDamage()) {
-        for (const auto& [key, value] : values) changes.values[key] = value;
-    }
+    // What was rescued from a damaged file, if the new one could not take it at once.
+    changes = stored.TakeUnwritten();
     writer = std::make_unique<PreferenceWriter>(std::move(stored));
     Commit();
 }

@@ -1,4 +1,5 @@
 #include "GameTest.h"
+#include "audio/analysis/Frames.h"
 #include "audio/diy/BasicController.h"
 #include "audio/diy/DIYSoundAsset.h"
 #include "audio/diy/DIYSoundDataManager.h"
@@ -94,7 +95,7 @@ TEST_F(DiySongs, TrackOneOfThreeAlbumsIsThreeSongsEachOnItsBeatsWithItsOwnCrowns
         const BasicController& chart = LevelWnd::Instance()->GetDIYController();
         ASSERT_GT(chart.timePointConfigList.size(), 30u);
         for (const NoteData& row : chart.timePointConfigList)
-            EXPECT_EQ(row.StartTime % 600, 33);  // a frame late
+            EXPECT_EQ(row.StartTime % 600, 33 - AnalysisLatencyMs);  // the first frame after its click
         if (song == songs.front()) {
             Play({"start", "play", "expect crowns 3", "relaunch"});
         } else {
@@ -138,10 +139,10 @@ TEST_F(DiySongs, EveryShapeOfFileIsListedAndChartedOnItsTimesOrRefusedWithItsRea
     const std::string flac = Transcode(longer, "-c:a flac", ".flac");
     const std::string picture =
         Transcode(wav, "-f lavfi -i color=c=blue:s=64x64:d=0.1 -map 1:v -frames:v 1", ".png");
-    // How many of a chart's notes must fall within a frame of the WAV's, and the other way round. Another
-    // rate frames the song otherwise; a lossy codec blurs it, and a cut file has its doors and cups
-    // elsewhere.
-    constexpr double Same = 1, Lossy = 0.5, Cut = 0.6, OtherRate = 0;
+    // How many of a chart's notes must fall within a frame of the analysis of the WAV's notes, and the other
+    // way round. Every rate is analysed at the same rate, but a lossy codec blurs the song, a low rate takes
+    // its highs away, and a cut file has its doors and cups elsewhere.
+    constexpr double Same = 1, Resampled = 0.8, Lossy = 0.5, Cut = 0.6;
     const struct {
         std::string file, bytes;
         double agreement = 0;
@@ -153,14 +154,14 @@ TEST_F(DiySongs, EveryShapeOfFileIsListedAndChartedOnItsTimesOrRefusedWithItsRea
         {"03 AAC in M4A.m4a", indexLast, Lossy},
         {"04 ALAC in M4A.m4a", Transcode(wav, "-c:a alac", ".m4a"), Same},
         {"05 raw AAC.aac", Transcode(wav, "-c:a aac", ".aac"), Lossy},
-        {"06 phone recording.3gp", Transcode(wav, "-c:a aac -ac 1 -ar 16000", ".3gp"), OtherRate},
+        {"06 phone recording.3gp", Transcode(wav, "-c:a aac -ac 1 -ar 16000", ".3gp"), Lossy},
         {"07 WMA.wma", Transcode(wav, "-c:a wmav2", ".wma"), Lossy},
-        {"08 WebM.webm", Transcode(wav, "-c:a libopus", ".webm"), OtherRate},
+        {"08 WebM.webm", Transcode(wav, "-c:a libopus", ".webm"), Lossy},
         {"09 Ogg Vorbis.ogg", Transcode(wav, "-c:a libvorbis", ".ogg"), Lossy},
-        {"10 Opus.opus", Transcode(wav, "-c:a libopus", ".opus"), OtherRate},
-        {"11 FLAC at 96 kHz.flac", Transcode(wav, "-c:a flac -ar 96000", ".flac"), OtherRate},
+        {"10 Opus.opus", Transcode(wav, "-c:a libopus", ".opus"), Lossy},
+        {"11 FLAC at 96 kHz.flac", Transcode(wav, "-c:a flac -ar 96000", ".flac"), Resampled},
         {"12 AIFF.aiff", Transcode(wav, "", ".aiff"), Same},
-        {"13 mono at 8 kHz.wav", Transcode(wav, "-ac 1 -ar 8000", ".wav"), OtherRate, "diy_no_beat"},
+        {"13 mono at 8 kHz.wav", Transcode(wav, "-ac 1 -ar 8000", ".wav"), Resampled},
         {"14 cover ahead.mp3", Transcode(wav, cover + "-c:a libmp3lame -id3v2_version 3", ".mp3"), Lossy},
         {"15 cover ahead.m4a", Transcode(wav, cover + "-c:a aac", ".m4a"), Lossy},
         {"16 an M4A named MP3.mp3", indexFirst, Lossy},
@@ -207,7 +208,7 @@ TEST_F(DiySongs, EveryShapeOfFileIsListedAndChartedOnItsTimesOrRefusedWithItsRea
         if (agreement == Same) {
             EXPECT_EQ(times, reference);
         }
-        const int frame = 1470 * 1000 / clip.Frequency() + 1;
+        constexpr int frame = 1000 * frameSpacing / AnalysisRate + 1;  // ms
         const std::vector<int> heard(reference.begin(), std::ranges::upper_bound(reference, times.back()));
         EXPECT_GE(ShareNear(times, reference, frame), agreement);
         EXPECT_GE(ShareNear(heard, times, frame), agreement);

@@ -104,6 +104,16 @@ TEST_F(Popups, TheCoinRewardPaysOnceOrThreeTimesWithItsAd) {
     EXPECT_EQ(DiamondsManager::Instance().Diamonds(), balance + 3 * GameManager::Instance().GetCoinNumber);
 }
 
+TEST_F(Popups, WithTheVideosSwitchedOffTheCoinRewardPaysThreeTimesPastTheDaysLimitOfAds) {
+    Launch();
+    DataManager::ADVSuccessNum.Set(30);
+    for (int tap = 0; tap < 8; ++tap) PlayScript("tap UITrophy");
+    PlayScript("wait 1\n tap gmInput\n type hhqo\n tap commandButton\n tap closeGm\n wait 1");
+    const int balance = FinishCoinLevel();
+    PlayScript("tap NewBgPopGetCoinAdBtn\n expect toast \"\"");
+    EXPECT_EQ(DiamondsManager::Instance().Diamonds(), balance + 3 * GameManager::Instance().GetCoinNumber);
+}
+
 TEST_F(Popups, ACoinLevelCutShortIsDueAgainAndLeavesTheSongListPlayingTheLastSong) {
     Launch();
     PlayScript("song 1002\n start\n play\n until board gameOver");

@@ -62,6 +62,12 @@ TEST(AudioClip, ThePhonesFormatsReadOnTime) {
         ASSERT_TRUE(clip);
         EXPECT_EQ(clip->Frequency(), rate);
         EXPECT_NEAR(clip->Length(), 8, 0.035);
+        const std::vector<float> all = clip->ReadAll();
+        std::vector<float> sought(2000);
+        const std::int64_t from = rate * 33 / 10 + 7;
+        ASSERT_EQ(clip->OpenReader(from)->Read(sought), sought.size());
+        EXPECT_THAT(sought,
+                    testing::Pointwise(testing::FloatNear(0.001f), std::span(all).subspan(from * 2, 2000)));
         if (!lateness) continue;
         EXPECT_NEAR(FirstSoundIn(*clip), onset + *lateness, 0.002);
         EXPECT_NEAR(FirstSoundIn(*clip, 7.4), onset + 7 + *lateness, 0.002);
@@ -169,6 +175,10 @@ TEST(AudioClip, DamageReadsAsSilence) {
     std::vector<float> stereo(1000, 1);
     EXPECT_EQ(cut->OpenReader(cut->Samples() - cut->Frequency() / 2)->Read(stereo), stereo.size());
     EXPECT_GT(std::ranges::max(stereo), 0.3);
+
+    // Its end trimmed to before its last packet, which the packets' lengths make into days of sound.
+    const std::string tiny = TestSound::Tone(441, 0.25, 8000).Encode(SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1);
+    EXPECT_NEAR(AudioClip::FromBytes("tiny", tiny)->Length(), 0.25, 0.01);
 
     std::string holed = whole;
     std::fill_n(holed.begin() + std::ssize(holed) / 2, holed.size() / 8, '\0');

@@ -63,7 +63,8 @@ public:
     void Close();
 
 private:
-    static constexpr size_t MostBlocks = 8;
+    // About twelve seconds of sound, so that the decoding runs on while the analysis waits for a core.
+    static constexpr size_t MostBlocks = 32;
 
     mutable std::mutex mutex;
     std::condition_variable_any changed;

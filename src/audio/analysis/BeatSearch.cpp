@@ -58,9 +58,16 @@ std::vector<float> Prepare(BeatSearch::Signal& signal) {
     return DIYUtil::StretchArray(inner, BeatSearch::StepsPerFrame);
 }
 
+// Wider vectors, where the processor has them, change no result either.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define WIDEST_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define WIDEST_VECTORS
+#endif
+
 /// The signal's autocorrelation. A block of lags is summed side by side, which vectorises without
 /// changing the order of any one sum.
-Repetitions RepetitionScores(std::span<const float> signal) {
+WIDEST_VECTORS Repetitions RepetitionScores(std::span<const float> signal) {
     constexpr int block = 40;
     static_assert(Lags % block == 0);
     std::array<float, Steps + block> padded{};

@@ -90,8 +90,7 @@ public:
         const AVCodec* codec = nullptr;
         stream = av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
         if (stream < 0 || !codec) return false;
-        for (unsigned other = 0; other < format->nb_streams; ++other)
-            if (static_cast<int>(other) != stream) format->streams[other]->discard = AVDISCARD_ALL;
+        DiscardOtherStreams();
         timeBase = format->streams[stream]->time_base;
 
         decoder.reset(avcodec_alloc_context3(codec));
@@ -116,7 +115,10 @@ public:
         if (!Restart()) return 0;
         std::int64_t first = AV_NOPTS_VALUE, end = AV_NOPTS_VALUE, lengths = 0;
         for (Owned<AVPacket> packet(av_packet_alloc()); ReadPacket(*packet); av_packet_unref(packet.get())) {
-            if (packet->pts == AV_NOPTS_VALUE || packet->duration <= 0) return CountByDecoding();
+            // No packet holds seconds of sound: a longer one is damage, or an end trimmed below its start.
+            if (packet->pts == AV_NOPTS_VALUE || packet->duration <= 0 ||
+                Samples(packet->duration) > LongestGap * frequency)
+                return CountByDecoding();
             size_t size = 0;
             const std::uint8_t* skip = av_packet_get_side_data(packet.get(), AV_PKT_DATA_SKIP_SAMPLES, &size);
             const std::int64_t skipped = skip && size >= 4 ? Ticks(AV_RL32(skip)) : 0;
@@ -194,10 +196,14 @@ private:
         if (avformat_open_input(&opened, nullptr, nullptr, nullptr) < 0) return false;  // which frees it
         format.reset(opened);
         if (avformat_find_stream_info(format.get(), nullptr) < 0) return false;
-        for (unsigned other = 0; other < format->nb_streams; ++other)
-            if (static_cast<int>(other) != stream && stream >= 0)
-                format->streams[other]->discard = AVDISCARD_ALL;
+        if (stream >= 0) DiscardOtherStreams();
         return true;
+    }
+
+    /// Cover art and video are not even demuxed.
+    void DiscardOtherStreams() {
+        for (unsigned other = 0; other < format->nb_streams; ++other)
+            if (static_cast<int>(other) != stream) format->streams[other]->discard = AVDISCARD_ALL;
     }
 
     /// Back to the first sample, as when the file was opened.

@@ -116,6 +116,8 @@ std::u16string ToUtf16(std::string_view text) {
 }
 
 std::string Composed(std::string_view text) {
+    if (std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
+        return std::string(text);  // as most names are, and composed already
     const std::string valid = Repaired(text);
     utf8proc_uint8_t* composed = nullptr;
     const utf8proc_ssize_t length = utf8proc_map(

@@ -6,6 +6,7 @@
 #include "core/framework/MonoSingleton.h"
 #include "core/framework/Vocabulary.h"
 #include "engine/Event.h"
+#include "services/ads/IAdRewarded.h"
 #include "services/analytics/EventNames.h"
 
 namespace fivelane {
@@ -56,6 +57,10 @@ public:
     bool isAutoDrive = false, isAlwaysFeverDrive = false, isGreenBGDrive = false;
     bool DiyAds = true, openADS = true;
     float CarSpeed = 0;  ///< no run reads it
+
+    /// How the song list and the popup pages ask for a rewarded ad: with `openADS` off, the reward is granted
+    /// at once, with no ad asked for and no daily limit.
+    void RequestRewardedAd(AdType type, IAdRewarded& requester) const;
     int& diyNoteRank = DIYChartSettings::Instance().diyNoteRank;
 
     Event<> OnGamePause, OnGameUnpause, OnGameStart;

@@ -163,4 +163,10 @@ void GameManager::ReportOnResults(Event_Type event) const {
     if (CurrentBoard() == WndName::gameOver) AnalyticHelper::FireEvent(event, {{"songid", currentSongId}});
 }
 
+void GameManager::RequestRewardedAd(AdType type, IAdRewarded& requester) const {
+    if (openADS) return GlobalFunc::ShowRewardAd(type, requester);
+    Log::Info("No video for {}: the developer tools have switched them off", NameOf(type));
+    requester.OnAdRewarded(true);
+}
+
 }  // namespace fivelane

@@ -17,11 +17,15 @@ constexpr float ToastSeconds = 3;
 Routine Scan() {
     auto scanning = CurrentPlatform().music.Scan();
     co_await Until([&] { return scanning.IsDone(); });
+    auto naming =
+        CurrentPlatform().jobs.Run([folder = CurrentPlatform().music.Folder(), paths = scanning.Take()] {
+            return NameSoundFiles(folder, paths);
+        });
+    co_await Until([&] { return naming.IsDone(); });
     PopWnd::Instance()->HideSearching();
     DIYSoundDataManager& sounds = DIYSoundDataManager::Instance();
     sounds.Reset();
-    for (const SoundFile& file : NameSoundFiles(CurrentPlatform().music.Folder(), scanning.Take()))
-        sounds.AddSource(file.soundName, file.soundPath);
+    for (const SoundFile& file : naming.Take()) sounds.AddSource(file.soundName, file.soundPath);
     DIYMusicSelectWnd::Instance()->Show();
 }
 

@@ -95,10 +95,10 @@ Node SpeedPage(GameSettingCarSpeed& page) {
 Node CameraPage(GameSettingSwitchCamera& page) {
     const auto view = [&page](int index, const char* picture, const char* name) {
         const Node mark = Badge("default", theme::Indigo).At(anchor::Top, {0, -20}).Bind(page.DefaultIcon);
-        const Node caption = Label(RunSettings::ViewNameKeys[index]).FontSize(30).At(anchor::Bottom, {0, 12});
-        return Choice(Literal(""))
+        // Named under the picture as the settings board names it, and darkened with the choice's face.
+        return Choice(Label(RunSettings::ViewNameKeys[index]).At(anchor::Bottom, {0, 12}))
             .Radius(theme::Corner)
-            .Holding({Picture(420, 280, picture).Radius(28).At(anchor::Top, {0, -8}), mark, caption})
+            .Holding({Picture(420, 280, picture).Radius(28).At(anchor::Top, {0, -8}), mark})
             .Size(436, 346)
             .Bind(page.presets)
             .Named(name);

@@ -93,7 +93,7 @@ void CoinRewardPage::AskForAd() {
     AnalyticHelper::FireEvent(Event_Type::click_coinreward);
     AnalyticDataHelper::SetButtonClick("602", CoinRewardPageName);
     AdsManager::Instance().AnnounceRequest(CoinRewardPageName, AdSituation::CoinReward);
-    GlobalFunc::ShowRewardAd(AdType::FreeDiamonds, *this);
+    GameManager::Instance().RequestRewardedAd(AdType::FreeDiamonds, *this);
 }
 
 void CoinRewardPage::OnAdRewarded(bool rewarded) {
@@ -178,7 +178,7 @@ void FreeSongPage::SetPlayState(bool playing) {
 void ShieldPage::OnCreate() {
     GetShieldBtn->onClick.Subscribe(*this, [this] {
         Close();
-        if (receiver) GlobalFunc::ShowRewardAd(AdType::Shield, *receiver);
+        if (receiver) GameManager::Instance().RequestRewardedAd(AdType::Shield, *receiver);
     });
 }
 

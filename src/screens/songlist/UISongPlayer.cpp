@@ -5,6 +5,7 @@
 #include "core/tables/CarData.h"
 #include "engine/canvas/Controls.h"
 #include "engine/canvas/Text.h"
+#include "run/level/GameManager.h"
 #include "screens/cars/CarSkill.h"
 #include "screens/cars/DisplayCarManager.h"
 #include "services/ads/AdProduct.h"
@@ -26,6 +27,7 @@ void UISongPlayer::OnInit() {
     adRewardText->SetText(wallet.AdRewardText());
     adProduct->onFinishCallback.Subscribe(*this, [&wallet](AdType) { wallet.AddDiamondsForVideo(); });
     adProduct->GetObject().Require<Button>().onClick.Subscribe(*this, ButtonBuyForVideo);
+    adProduct->withoutAd = [] { return !GameManager::Instance().openADS; };
 
     lastButton->onClick.Subscribe(*this, [] { Showroom().LastDisplayCar(); });
     nextButton->onClick.Subscribe(*this, [] { Showroom().NextDisplayCar(); });

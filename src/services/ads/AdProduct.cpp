@@ -10,7 +10,10 @@ void AdProduct::OnCreate() {
     GetObject().Require<Button>().onClick.Subscribe(*this, &AdProduct::OnRequestClick);
 }
 
-void AdProduct::OnRequestClick() { AdsManager::Instance().ShowRewardAds(requestType, this, true); }
+void AdProduct::OnRequestClick() {
+    if (withoutAd && withoutAd()) return OnAdRewarded(true);
+    AdsManager::Instance().ShowRewardAds(requestType, this, true);
+}
 
 void AdProduct::OnAdRewarded(bool rewarded) {
     if (rewarded) onFinishCallback.Raise(requestType);

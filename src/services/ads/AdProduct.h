@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/framework/Vocabulary.h"
 #include "engine/Event.h"
 #include "engine/scene/Component.h"
@@ -14,6 +16,8 @@ public:
 
     AdType requestType;
     Event<AdType> onFinishCallback;
+    /// When set and true at a click, the reward comes without an ad.
+    std::function<bool()> withoutAd;
 
     void OnRequestClick();
     void OnAdRewarded(bool rewarded) override;
