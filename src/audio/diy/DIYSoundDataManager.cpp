@@ -41,6 +41,8 @@ void DIYSoundDataManager::SaveDIYSong(const std::string& name) {
 }
 
 void DIYSoundDataManager::RemoveSavedDIYSong(const std::string& name) {
+    // Such a name is never saved, and its entry would be that of the same name with a bar.
+    if (name.find(BarInName) != std::string::npos) return;
     std::vector<std::string> entries = StoredEntries();
     std::ranges::replace(entries, EntryOf(name), std::string());
     SavedList.Set(fmt::to_string(fmt::join(entries, "|")));
