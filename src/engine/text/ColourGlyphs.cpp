@@ -10,6 +10,7 @@
 #include "engine/PerLaunch.h"
 #include "engine/gpu/Bitmap.h"
 #include "engine/text/Fonts.h"
+#include "engine/text/Shelves.h"
 
 namespace fivelane {
 namespace {
@@ -88,25 +89,19 @@ struct ColourGlyphs::State {
     Painter painter;
     gpu::Texture texture{gpu::PixelSize{Side, Side}};
     std::unordered_map<std::uint32_t, Cell> cells;
-    glm::ivec2 next{1, 1};  ///< the free corner on the shelf being filled
-    int shelfHeight = 0;
+    Shelves shelves{Side};
     std::uint32_t generation = 0;
 
     void StartAfresh() {
         texture = gpu::Texture(gpu::PixelSize{Side, Side});
         cells.clear();
-        next = {1, 1};
-        shelfHeight = 0;
+        shelves.Clear();
         ++generation;
     }
 
     glm::ivec2 Reserve(glm::ivec2 size) {
-        if (next.x + size.x >= Side) next = {1, next.y + std::exchange(shelfHeight, 0) + 1};
-        if (next.y + size.y >= Side) StartAfresh();
-        const glm::ivec2 place = next;
-        next.x += size.x + 1;
-        shelfHeight = std::max(shelfHeight, size.y);
-        return place;
+        if (!shelves.Fits(size)) StartAfresh();
+        return shelves.Take(size);
     }
 
     Cell CellOf(GlyphId id) {
