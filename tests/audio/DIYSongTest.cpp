@@ -216,6 +216,10 @@ TEST_F(DIYSongTest, TheSavedListMatchesWholeNamesWhateverIsInThem) {
     songs.SaveDIYSong(std::string("c\x1f") + "d");
     songs.RemoveSavedDIYSong("a|b");
     EXPECT_THAT(songs.GetSavedDIYSong(), ElementsAre("Track10", "", "a", "new"));
+    songs.SaveDIYSong("|");
+    songs.RemoveSavedDIYSong("\x1f");
+    EXPECT_THAT(songs.GetSavedDIYSong(), ElementsAre("Track10", "a", "new", "|"))
+        << "a name the list cannot hold takes off no other";
 }
 
 TEST_F(DIYSongTest, ThePickerAsksForConfirmationOnlyWithAFile) {
