@@ -6,8 +6,11 @@
 namespace fivelane {
 namespace {
 
-/// What many phones leave a game before they stop it.
-constexpr double MostMegabytes = 200;
+/// The most that the short form run by every check may take, in MB. The long trial asks for 200, what many
+/// phones leave a game before they stop it (`FIVELANE_MOST_MB`); the short form leaves room for the pages
+/// that the platform's own libraries (a software renderer's above all) take from one run to the next, so that
+/// it fails on a leak and not by chance.
+constexpr int MostMegabytesShortForm = 225;
 /// What the heap may differ by between one visit to the song list and the next.
 constexpr double SlackMegabytes = 2;
 
@@ -18,6 +21,7 @@ TEST_F(LongSession, MemoryStopsGrowingOnceEverySongHasBeenLoaded) {
     GTEST_SKIP() << "the sanitizer's own memory would be measured";
 #endif
     const int runs = TrialNumber("FIVELANE_RUNS", 4), drawEvery = TrialNumber("FIVELANE_DRAW_EVERY", 120);
+    const int mostMegabytes = TrialNumber("FIVELANE_MOST_MB", MostMegabytesShortForm);
     game.Watch([&, frame = 0](double) mutable {
         game.drawing = ++frame % drawEvery == 0 ? App::Drawing::On : App::Drawing::Off;
     });
@@ -39,7 +43,7 @@ TEST_F(LongSession, MemoryStopsGrowingOnceEverySongHasBeenLoaded) {
     const MemoryFigures last = MeasureMemory();
     fmt::print("after the last run, {}peak: {:.1f} MB\n", MemoryBreakdown(), last.peakMegabytes);
     std::fflush(stdout);
-    EXPECT_LT(last.peakMegabytes, MostMegabytes);
+    EXPECT_LT(last.peakMegabytes, mostMegabytes);
     EXPECT_LT(last.heapMegabytes, settled + SlackMegabytes);
 }
 

@@ -39,7 +39,7 @@ case ${1:-} in
         done ;;
     kills) for seed in {1..10}; do trials+=("kills-$seed Kill.* FIVELANE_SEED=$seed FIVELANE_KILLS=10"); done ;;
     damage) for seed in {1..4}; do trials+=("damage-$seed HardStart.* FIVELANE_SEED=$seed FIVELANE_DAMAGES=25"); done ;;
-    memory) trials=("memory LongSession.* FIVELANE_RUNS=50 FIVELANE_SONGS=50 FIVELANE_DRAW_EVERY=10") ;;
+    memory) trials=("memory LongSession.* FIVELANE_RUNS=50 FIVELANE_SONGS=50 FIVELANE_DRAW_EVERY=10 FIVELANE_MOST_MB=200") ;;
     *) sed -n '2,11s/^# \?//p' "$0" && exit 2 ;;
 esac
 printf '%s\n' "${trials[@]}" | xargs -L 1 -P "${JOBS:-$(nproc)}" bash -c 'trial "$@"' trial
