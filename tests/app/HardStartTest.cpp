@@ -173,17 +173,23 @@ TEST_F(HardStart, AServerThatAnswersAtATrickleHoldsNobodyAtTheSplash) {
 TEST_F(HardStart, OnAFullDiskThePlayerIsToldAndTheRewardsShownAreSavedOnceThereIsRoom) {
     game.Launch();
     Play({"until controls mBtnEnter"});
+    // The store writes on a worker in real time, while the game's clock runs as fast as it can.
+    const auto waitUntilFailing = [](bool failing) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (CurrentPlatform().preferences.IsFailing() != failing &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    };
     std::optional<FullDisk> full(std::in_place, 0);
-    Play({"song 1001", "start", "play",
-          R"(until toast "Your progress could not be saved. Check your storage space" 10)", "wait 3",
+    Play({"song 1001", "start", "play"});
+    waitUntilFailing(true);
+    Play({R"(until toast "Your progress could not be saved. Check your storage space" 10)", "wait 3",
           "tap homeBtn", "tap Settings", "tap Quit", "wait 1",
           R"(expect texts "Your latest progress is not saved yet.")", "tap stayBtn"});
     const auto shown = std::get<double>(game.state.Read("diamonds"));
 
     full.reset();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (CurrentPlatform().preferences.IsFailing() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    waitUntilFailing(false);
     Play({"tap Settings", "tap Quit", "wait 1", R"(expect texts "Your progress is saved.")", "tap stayBtn"});
     game.Launch();
     Play({"until controls mBtnEnter", fmt::format("expect diamonds {}", shown)});
