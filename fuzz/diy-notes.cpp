@@ -26,9 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ChartCount count = CountChart(*rows);
     std::set<int> times;
     for (const NoteData& row : *rows) times.insert(row.StartTime);
-    fuzz::Require(count.noteRows >= 0 && count.goldPacks >= 0 &&
-                      static_cast<std::size_t>(count.noteRows) + count.goldPacks <= rows->size(),
-                  "a row counts once");
+    // A row of notes counts once; a row of gold packs counts each of its five cells that holds one.
+    const auto noteRows = static_cast<std::size_t>(count.noteRows);
+    fuzz::Require(count.noteRows >= 0 && count.goldPacks >= 0 && noteRows <= rows->size() &&
+                      static_cast<std::size_t>(count.goldPacks) <= 5 * (rows->size() - noteRows),
+                  "a row counts once, and a gold pack once for each cell");
     fuzz::Require(count.firstGoldTime == 0 || times.contains(count.firstGoldTime), "a gold pack is on a row");
     for (const int trophy : count.trophyTimes) fuzz::Require(times.contains(trophy), "a trophy is on a row");
     return 0;
