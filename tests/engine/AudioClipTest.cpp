@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <optional>
 
 #include "engine/Random.h"
+#include "platform/Assets.h"
+#include "platform/Files.h"
 #include "support/Sounds.h"
 
 namespace fivelane {
@@ -116,7 +120,7 @@ TEST(AudioClip, AnMp3HasItsTrueLengthWhateverItsHeaderSaysAndPrintsNothing) {
 
 TEST(AudioClip, AFileIsKnownByWhatItHoldsAndACutOnePlaysWhatIsLeft) {
     const TestSound clicks = TestSound::Clicks(120, 8);
-    const std::string mp3 = clicks.Encode(TestSound::Mp3), junk(3000, 'j');
+    const std::string mp3 = clicks.Encode(TestSound::Mp3), wav = clicks.Encode(), junk(3000, 'j');
     const std::string tagHeader("ID3\3\0\0\0\0\0\x64", 10), footedHeader("ID3\4\0\x10\0\0\0\x64", 10);
     const std::string tag = tagHeader + std::string(100, 'T');
     const std::string footedTag = footedHeader + std::string(100, 'T') + "3DI" + footedHeader.substr(3);
@@ -135,6 +139,7 @@ TEST(AudioClip, AFileIsKnownByWhatItHoldsAndACutOnePlaysWhatIsLeft) {
                  {"junk ahead of the first frame", junk + mp3, 8, true},
                  {"junk after the tag", tag + junk + mp3, 8, true},
                  {"a tag with a footer", footedTag + mp3, 8, true},
+                 {"a cut WAV", wav.substr(0, wav.size() / 2), 4, true},
                  {"a cut Ogg Vorbis", vorbis.substr(0, vorbis.size() / 2), 4, false},
                  {"a cut Ogg Opus", opus.substr(0, opus.size() / 2), 4, false}};
     const double onset = FirstSoundIn(*clicks.Clip());
@@ -149,6 +154,44 @@ TEST(AudioClip, AFileIsKnownByWhatItHoldsAndACutOnePlaysWhatIsLeft) {
             EXPECT_NEAR(FirstSoundIn(*clip), onset, 0.002);
         }
     }
+}
+
+// Which libraries are loaded is a matter of the whole process, so this runs in one of its own.
+// Which libraries are loaded is a matter of the whole process, so this runs in one of its own.
+TEST(AudioClipDeathTest, OnlyAFileThatIsNeitherMp3NorPlainWavLoadsTheGeneralMediaLibraries) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto mediaLoaded = [] {
+        std::ifstream maps("/proc/self/maps");
+        return std::string(std::istreambuf_iterator<char>(maps), {}).find("libavformat") != std::string::npos;
+    };
+    const auto opensWithoutThem = [&] {
+        // Every song and sound that the game ships.
+        std::vector<std::pair<std::string, std::string>> files;
+        for (const auto& file : std::filesystem::recursive_directory_iterator(platform::AssetFolder()))
+            if (file.path().extension() == ".mp3" || file.path().extension() == ".wav")
+                files.emplace_back(file.path().filename(), platform::ReadFile(file.path()).value());
+        // Versions 1, 2 and 2.5 of MPEG audio, in mono and stereo, and after a tag; WAV of each width.
+        const std::string tag = std::string("ID3\3\0\0\0\0\1\0", 10) + std::string(128, '\0');
+        for (const auto& [rate, channels] : {std::pair{44100, 2}, {22050, 1}, {11025, 2}, {48000, 1}}) {
+            const std::string mp3 = TestSound::Tone(440, 2, rate).Encode(TestSound::Mp3, channels);
+            files.emplace_back(fmt::format("{} Hz", rate), mp3);
+            files.emplace_back(fmt::format("{} Hz after a tag", rate), tag + mp3);
+        }
+        for (const int width : {SF_FORMAT_PCM_U8, SF_FORMAT_PCM_24, SF_FORMAT_FLOAT})
+            files.emplace_back("wav", TestSound::Tone(440, 1).Encode(SF_FORMAT_WAV | width, 1));
+        bool alone = files.size() > 50;
+        for (const auto& [name, bytes] : files) {
+            const AudioClipPtr clip = AudioClip::FromBytes(name, bytes);
+            std::vector<float> start(200);
+            if (!clip || clip->OpenReader(0)->Read(start) != start.size() || mediaLoaded()) {
+                std::fprintf(stderr, "%s loaded the libraries or did not read\n", name.c_str());
+                alone = false;
+            }
+        }
+        const std::string opus = TestSound::Tone(440, 1, 48000).Encode(SF_FORMAT_OGG | SF_FORMAT_OPUS);
+        return alone && AudioClip::FromBytes("opus", opus) && mediaLoaded();
+    };
+    EXPECT_EXIT(std::exit(opensWithoutThem() ? 0 : 1), testing::ExitedWithCode(0), "");
 }
 
 TEST(AudioClip, WhatIsNotAudioGivesNoClip) {

@@ -30,6 +30,10 @@ public:
 bool IsMp3(std::string_view bytes);
 /// Null when the file cannot be read.
 std::unique_ptr<AudioCodec> OpenMp3(std::string_view bytes);
+/// Whether the file says that it is WAV.
+bool IsWave(std::string_view bytes);
+/// Null unless the file is plain PCM in WAV.
+std::unique_ptr<AudioCodec> OpenWave(std::string_view bytes);
 /// Any other audio file, or the audio track of a video; null when nothing in it decodes.
 std::unique_ptr<AudioCodec> OpenMedia(std::string_view bytes);
 /// Whether the stream, from its start, reads as MPEG audio frames.

@@ -35,8 +35,11 @@ void FoldToStereo(std::span<const float> from, size_t channels, std::span<float>
 
 }  // namespace
 
-// MP3 has a library of its own, which is faster than the general one.
-AudioDecoder::AudioDecoder(std::string_view bytes) : codec(IsMp3(bytes) ? OpenMp3(bytes) : nullptr) {
+// MP3 and plain WAV have libraries of their own, which are faster than the general one.
+AudioDecoder::AudioDecoder(std::string_view bytes)
+    : codec(IsWave(bytes)  ? OpenWave(bytes)
+            : IsMp3(bytes) ? OpenMp3(bytes)
+                           : nullptr) {
     if (!codec) codec = OpenMedia(bytes);
 }
 

@@ -3,19 +3,75 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/intreadwrite.h>
 }
+#include <dlfcn.h>
 
-#include <mutex>
+#include <string>
 #include <type_traits>
 #include <vector>
 
 #include "engine/sound/AudioCodec.h"
+#include "platform/Log.h"
 
 // Every format but MP3 is read with libavformat and libavcodec: the containers of phones (MP4, 3GP, WebM,
 // ADTS), the codecs inside them, and Ogg, FLAC, WAV and AIFF, whose headers may claim more than the file
 // holds.
+//
+// They bring some 180 other libraries with them, which take 13 MB of memory however little of them is used,
+// so they are loaded the first time that a file which is not plainly MP3 is opened: a player who never picks
+// a song of their own never needs them.
 
 namespace fivelane {
 namespace {
+
+#define FIVELANE_MEDIA_FUNCTIONS(X)                                                                         \
+    X(av_find_best_stream)                                                                                  \
+    X(av_frame_alloc)                                                                                       \
+    X(av_frame_free) X(av_free) X(av_freep) X(av_get_packed_sample_fmt) X(av_log_set_level) X(av_malloc)    \
+        X(av_packet_alloc) X(av_packet_free) X(av_packet_get_side_data) X(av_packet_unref)                  \
+            X(av_probe_input_format2) X(av_read_frame) X(av_rescale_q) X(av_sample_fmt_is_planar)           \
+                X(av_seek_frame) X(avcodec_alloc_context3) X(avcodec_flush_buffers) X(avcodec_free_context) \
+                    X(avcodec_open2) X(avcodec_parameters_to_context) X(avcodec_receive_frame)              \
+                        X(avcodec_send_packet) X(avformat_alloc_context) X(avformat_close_input)            \
+                            X(avformat_find_stream_info) X(avformat_open_input) X(avio_alloc_context)       \
+                                X(avio_context_free)
+
+/// The functions called, from the libraries that the headers are of.
+struct MediaLibrary {
+#define FIVELANE_MEDIA_POINTER(name) decltype(&::name) name = nullptr;
+    FIVELANE_MEDIA_FUNCTIONS(FIVELANE_MEDIA_POINTER)
+#undef FIVELANE_MEDIA_POINTER
+    bool loaded = false;
+};
+
+MediaLibrary Load() {
+    MediaLibrary library;
+    // libavformat's own dependencies give libavcodec's and libavutil's functions.
+    const std::string name = "libavformat.so." + std::to_string(LIBAVFORMAT_VERSION_MAJOR);
+    void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        Log::Error("Songs other than MP3 cannot be read: {}", dlerror());
+        return library;
+    }
+    bool found = true;
+#define FIVELANE_MEDIA_FIND(name)                                                  \
+    library.name = reinterpret_cast<decltype(library.name)>(dlsym(handle, #name)); \
+    found = found && library.name;
+    FIVELANE_MEDIA_FUNCTIONS(FIVELANE_MEDIA_FIND)
+#undef FIVELANE_MEDIA_FIND
+    if (!found) {
+        Log::Error("Songs other than MP3 cannot be read: {} is not the version built for", name);
+        return library;
+    }
+    library.av_log_set_level(AV_LOG_QUIET);
+    library.loaded = true;
+    return library;
+}
+
+/// Loaded on first use. Nothing is called through it unless `loaded`.
+const MediaLibrary& Av() {
+    static const MediaLibrary library = Load();
+    return library;
+}
 
 constexpr int IoBlock = 1 << 15;
 // What the libraries may read of a file, at most, between two seeks: enough for any demuxer's look-ahead, and
@@ -24,19 +80,14 @@ constexpr std::int64_t ReadsPerByte = 16, SpareReads = 1 << 22;
 // Seconds: the most silence made up where packets are missing.
 constexpr std::int64_t LongestGap = 10;
 
-void Silence() {
-    static std::once_flag once;
-    std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
-}
-
 struct Deleter {
-    void operator()(AVFormatContext* format) const { avformat_close_input(&format); }
-    void operator()(AVCodecContext* codec) const { avcodec_free_context(&codec); }
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+    void operator()(AVFormatContext* format) const { Av().avformat_close_input(&format); }
+    void operator()(AVCodecContext* codec) const { Av().avcodec_free_context(&codec); }
+    void operator()(AVPacket* packet) const { Av().av_packet_free(&packet); }
+    void operator()(AVFrame* frame) const { Av().av_frame_free(&frame); }
     void operator()(AVIOContext* io) const {
-        av_freep(&io->buffer);
-        avio_context_free(&io);
+        Av().av_freep(&io->buffer);
+        Av().avio_context_free(&io);
     }
 };
 template <typename T>
@@ -67,8 +118,8 @@ void Interleave(const AVFrame& frame, bool planar, int channels, int stride, flo
 /// Leaves silence for a layout that no decoder gives.
 void Interleave(const AVFrame& frame, int channels, int stride, float* out) {
     const auto format = static_cast<AVSampleFormat>(frame.format);
-    const bool planar = av_sample_fmt_is_planar(format) != 0;
-    switch (av_get_packed_sample_fmt(format)) {
+    const bool planar = Av().av_sample_fmt_is_planar(format) != 0;
+    switch (Av().av_get_packed_sample_fmt(format)) {
         case AV_SAMPLE_FMT_U8: return Interleave<std::uint8_t>(frame, planar, channels, stride, out);
         case AV_SAMPLE_FMT_S16: return Interleave<std::int16_t>(frame, planar, channels, stride, out);
         case AV_SAMPLE_FMT_S32: return Interleave<std::int32_t>(frame, planar, channels, stride, out);
@@ -85,19 +136,19 @@ public:
 
     /// False when the bytes hold no audio that decodes.
     bool Open() {
-        Silence();
         if (!OpenDemuxer()) return false;
         const AVCodec* codec = nullptr;
-        stream = av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
+        stream = Av().av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
         if (stream < 0 || !codec) return false;
         DiscardOtherStreams();
         timeBase = format->streams[stream]->time_base;
 
-        decoder.reset(avcodec_alloc_context3(codec));
-        if (!decoder || avcodec_parameters_to_context(decoder.get(), format->streams[stream]->codecpar) < 0)
+        decoder.reset(Av().avcodec_alloc_context3(codec));
+        if (!decoder ||
+            Av().avcodec_parameters_to_context(decoder.get(), format->streams[stream]->codecpar) < 0)
             return false;
         decoder->pkt_timebase = timeBase;
-        if (avcodec_open2(decoder.get(), codec, nullptr) < 0) return false;
+        if (Av().avcodec_open2(decoder.get(), codec, nullptr) < 0) return false;
 
         // The first frame tells what the file really is: its header may not.
         if (!DecodeFrame()) return false;
@@ -114,13 +165,15 @@ public:
     std::int64_t CountSamples() override {
         if (!Restart()) return 0;
         std::int64_t first = AV_NOPTS_VALUE, end = AV_NOPTS_VALUE, lengths = 0;
-        for (Owned<AVPacket> packet(av_packet_alloc()); ReadPacket(*packet); av_packet_unref(packet.get())) {
+        for (Owned<AVPacket> packet(Av().av_packet_alloc()); ReadPacket(*packet);
+             Av().av_packet_unref(packet.get())) {
             // No packet holds seconds of sound: a longer one is damage, or an end trimmed below its start.
             if (packet->pts == AV_NOPTS_VALUE || packet->duration <= 0 ||
                 Samples(packet->duration) > LongestGap * frequency)
                 return CountByDecoding();
             size_t size = 0;
-            const std::uint8_t* skip = av_packet_get_side_data(packet.get(), AV_PKT_DATA_SKIP_SAMPLES, &size);
+            const std::uint8_t* skip =
+                Av().av_packet_get_side_data(packet.get(), AV_PKT_DATA_SKIP_SAMPLES, &size);
             const std::int64_t skipped = skip && size >= 4 ? Ticks(AV_RL32(skip)) : 0;
             if (first == AV_NOPTS_VALUE) first = std::max<std::int64_t>(packet->pts + skipped, 0);
             end = std::max(end, packet->pts + packet->duration);
@@ -136,9 +189,9 @@ public:
     bool Seek(std::int64_t sample) override {
         if (sample == 0 || origin == AV_NOPTS_VALUE) return Restart() && Skip(sample);
         readBudget = Budget();
-        if (av_seek_frame(format.get(), stream, origin + Ticks(sample), AVSEEK_FLAG_BACKWARD) < 0)
+        if (Av().av_seek_frame(format.get(), stream, origin + Ticks(sample), AVSEEK_FLAG_BACKWARD) < 0)
             return Restart() && Skip(sample);
-        avcodec_flush_buffers(decoder.get());
+        Av().avcodec_flush_buffers(decoder.get());
         ended = false;
         gap = 0;
         pending.clear();
@@ -171,8 +224,12 @@ public:
     }
 
 private:
-    std::int64_t Ticks(std::int64_t samples) const { return av_rescale_q(samples, {1, frequency}, timeBase); }
-    std::int64_t Samples(std::int64_t ticks) const { return av_rescale_q(ticks, timeBase, {1, frequency}); }
+    std::int64_t Ticks(std::int64_t samples) const {
+        return Av().av_rescale_q(samples, {1, frequency}, timeBase);
+    }
+    std::int64_t Samples(std::int64_t ticks) const {
+        return Av().av_rescale_q(ticks, timeBase, {1, frequency});
+    }
 
     std::int64_t Budget() const { return ReadsPerByte * std::ssize(source.bytes) + SpareReads; }
 
@@ -181,21 +238,21 @@ private:
         io.reset();
         source.at = 0;
         readBudget = Budget();
-        auto* buffer = static_cast<unsigned char*>(av_malloc(IoBlock));
+        auto* buffer = static_cast<unsigned char*>(Av().av_malloc(IoBlock));
         if (!buffer) return false;
-        io.reset(
-            avio_alloc_context(buffer, IoBlock, 0, this, &MediaCodec::ReadIo, nullptr, &MediaCodec::SeekIo));
+        io.reset(Av().avio_alloc_context(buffer, IoBlock, 0, this, &MediaCodec::ReadIo, nullptr,
+                                         &MediaCodec::SeekIo));
         if (!io) {
-            av_free(buffer);
+            Av().av_free(buffer);
             return false;
         }
-        AVFormatContext* opened = avformat_alloc_context();
+        AVFormatContext* opened = Av().avformat_alloc_context();
         if (!opened) return false;
         opened->pb = io.get();
         opened->flags |= AVFMT_FLAG_CUSTOM_IO;
-        if (avformat_open_input(&opened, nullptr, nullptr, nullptr) < 0) return false;  // which frees it
+        if (Av().avformat_open_input(&opened, nullptr, nullptr, nullptr) < 0) return false;  // which frees it
         format.reset(opened);
-        if (avformat_find_stream_info(format.get(), nullptr) < 0) return false;
+        if (Av().avformat_find_stream_info(format.get(), nullptr) < 0) return false;
         if (stream >= 0) DiscardOtherStreams();
         return true;
     }
@@ -213,7 +270,7 @@ private:
         pending.clear();
         pendingAt = 0;
         if (!OpenDemuxer()) return false;
-        avcodec_flush_buffers(decoder.get());
+        Av().avcodec_flush_buffers(decoder.get());
         return true;
     }
 
@@ -238,9 +295,9 @@ private:
     }
 
     bool ReadPacket(AVPacket& packet) {
-        while (av_read_frame(format.get(), &packet) >= 0) {
+        while (Av().av_read_frame(format.get(), &packet) >= 0) {
             if (packet.stream_index == stream && !(packet.flags & AV_PKT_FLAG_CORRUPT)) return true;
-            av_packet_unref(&packet);
+            Av().av_packet_unref(&packet);
         }
         return false;
     }
@@ -248,20 +305,20 @@ private:
     /// The next frame that decodes. False at the end of the file.
     bool DecodeFrame() {
         while (true) {
-            const int received = avcodec_receive_frame(decoder.get(), frame.get());
+            const int received = Av().avcodec_receive_frame(decoder.get(), frame.get());
             if (received >= 0) {
                 if (frame->nb_samples > 0) return true;
                 continue;
             }
             // After a packet that does not decode, the next one is tried.
             if (received == AVERROR_EOF || ended) return false;
-            Owned<AVPacket> packet(av_packet_alloc());
+            Owned<AVPacket> packet(Av().av_packet_alloc());
             if (!ReadPacket(*packet)) {
                 ended = true;
-                avcodec_send_packet(decoder.get(), nullptr);
+                Av().avcodec_send_packet(decoder.get(), nullptr);
                 continue;
             }
-            avcodec_send_packet(decoder.get(), packet.get());
+            Av().avcodec_send_packet(decoder.get(), packet.get());
         }
     }
 
@@ -321,7 +378,7 @@ private:
     Owned<AVIOContext> io;
     Owned<AVFormatContext> format;
     Owned<AVCodecContext> decoder;
-    Owned<AVFrame> frame{av_frame_alloc()};
+    Owned<AVFrame> frame{Av().av_frame_alloc()};
     int stream = -1;
     AVRational timeBase{1, 1};
     /// The timestamp of the first sample.
@@ -339,12 +396,13 @@ private:
 }  // namespace
 
 std::unique_ptr<AudioCodec> OpenMedia(std::string_view bytes) {
+    if (!Av().loaded) return nullptr;
     auto codec = std::make_unique<MediaCodec>(bytes);
     return codec->Open() ? std::move(codec) : nullptr;
 }
 
 bool ProbesAsMp3(std::string_view bytes) {
-    Silence();
+    if (!Av().loaded) return false;
     // A little is enough for most files, and a clear answer stops the search; a stream that starts with junk
     // may need more before its frames stand out.
     for (const size_t probed : {size_t{1} << 12, size_t{1} << 14, size_t{1} << 16}) {
@@ -355,7 +413,7 @@ bool ProbesAsMp3(std::string_view bytes) {
             .filename = "", .buf = padded.data(), .buf_size = static_cast<int>(size), .mime_type = ""};
         const bool last = size == bytes.size() || probed == size_t{1} << 16;
         int score = last ? 0 : AVPROBE_SCORE_RETRY;
-        if (const AVInputFormat* found = av_probe_input_format2(&probe, 1, &score))
+        if (const AVInputFormat* found = Av().av_probe_input_format2(&probe, 1, &score))
             return std::string_view(found->name) == "mp3";
         if (last) return false;
     }

@@ -1,5 +1,7 @@
 #include <mpg123.h>
 
+#include <array>
+
 #include "engine/sound/AudioCodec.h"
 
 // libsndfile reads MP3 through this same library, but cannot keep it from writing to the terminal, and only
@@ -20,6 +22,45 @@ std::string_view WithoutTags(std::string_view bytes) {
         bytes.remove_prefix(std::min(bytes.find_first_not_of('\0'), bytes.size()));
     }
     return bytes;
+}
+
+/// The length of the MPEG audio frame whose header starts `bytes`, or 0 where none does. A frame of free
+/// bitrate, whose header gives no length, counts as none.
+size_t FrameLength(std::string_view bytes) {
+    if (bytes.size() < 4) return 0;
+    const auto at = [&](size_t index) { return static_cast<unsigned char>(bytes[index]); };
+    if (at(0) != 0xFF || (at(1) & 0xE0) != 0xE0) return 0;
+    // Versions 2.5, reserved, 2 and 1; layers reserved, III, II and I.
+    const int version = at(1) >> 3 & 3, layer = 4 - (at(1) >> 1 & 3);
+    const int bitrate = at(2) >> 4, rate = at(2) >> 2 & 3, padding = at(2) >> 1 & 1;
+    if (version == 1 || layer == 4 || bitrate == 0 || bitrate == 15 || rate == 3) return 0;
+    const bool first = version == 3;
+    static constexpr int Kilobits[5][15] = {
+        {0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448},  // version 1, layer I
+        {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},     // version 1, layer II
+        {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320},      // version 1, layer III
+        {0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},  // versions 2 and 2.5, layer I
+        {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160}};      // and layers II and III
+    const int table = first ? layer - 1 : layer == 1 ? 3 : 4;
+    const int bits = Kilobits[table][bitrate] * 1000;
+    const int frequency = std::array{44100, 48000, 32000}[rate] >> (first ? 0 : version == 2 ? 1 : 2);
+    if (layer == 1) return static_cast<size_t>((12 * bits / frequency + padding) * 4);
+    return static_cast<size_t>((layer == 3 && !first ? 72 : 144) * bits / frequency + padding);
+}
+
+/// Whether the bytes start with a run of frames of one version, layer and rate, each where the one before
+/// ends: what an MP3 file is, and what another kind of file hardly ever holds by chance.
+bool StartsWithFrames(std::string_view bytes) {
+    constexpr int Run = 8;
+    const std::string_view shape = bytes.substr(0, 3);
+    for (int frame = 0; frame < Run; ++frame) {
+        const size_t length = FrameLength(bytes);
+        if (length == 0 || length > bytes.size() || (bytes[1] & 0xFE) != (shape[1] & 0xFE) ||
+            (bytes[2] & 0x0C) != (shape[2] & 0x0C))
+            return false;
+        bytes.remove_prefix(length);
+    }
+    return true;
 }
 
 class Mp3Codec final : public AudioCodec {
@@ -76,7 +117,12 @@ private:
 
 }  // namespace
 
-bool IsMp3(std::string_view bytes) { return ProbesAsMp3(WithoutTags(bytes)); }
+// Most MP3s are known by their first frames. Only a file that starts otherwise, as with junk ahead of its
+// frames, is looked at by the general library's probe, which it would be read with if it is not MP3.
+bool IsMp3(std::string_view bytes) {
+    bytes = WithoutTags(bytes);
+    return StartsWithFrames(bytes) || ProbesAsMp3(bytes);
+}
 
 std::unique_ptr<AudioCodec> OpenMp3(std::string_view bytes) {
     auto codec = std::make_unique<Mp3Codec>(WithoutTags(bytes));
