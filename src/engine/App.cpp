@@ -8,6 +8,8 @@
 #include "engine/Random.h"
 #include "engine/canvas/Pointer.h"
 #include "engine/contact/Trigger.h"
+#include "engine/gpu/Program.h"
+#include "engine/render/Darkroom.h"
 #include "engine/render/Frame.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
@@ -76,14 +78,21 @@ void App::RunFrame(const ClockReading& now, Drawing drawing) {
     world.RunStartHooks();  // nothing is drawn before it has started
 
     if (drawing == Drawing::On) {
+        const int linked = gpu::Program::LinkCount();
         DrawFrame();
         device->display.Present();
+        // Compiling shaders leaves the drawing library's heap full of holes, which a frame that loads
+        // anyway can afford to hand back.
+        if (gpu::Program::LinkCount() != linked) platform::Platform::GiveBackFreeMemory();
     }
 
     scheduler.Run(Scheduler::Phase::EndOfFrame);
     const std::size_t scenes = world.Roots().size();
     world.DestroyDoomed();
-    if (world.Roots().size() < scenes) platform::Platform::GiveBackFreeMemory();
+    if (world.Roots().size() < scenes) {
+        Darkroom::Instance().ForgetUnusedShaders();
+        platform::Platform::GiveBackFreeMemory();
+    }
 }
 
 platform::Picture App::Screenshot() {

@@ -1,5 +1,7 @@
 #include "engine/MemoryUse.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
 #include <map>
@@ -65,6 +67,15 @@ std::vector<Line> Owners() {
     }
     std::ranges::sort(lines, std::greater{}, &Line::bytes);
     return lines;
+}
+
+std::int64_t HeapInUse() {
+#ifdef __GLIBC__
+    const auto heap = mallinfo2();
+    return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
+#else
+    return 0;
+#endif
 }
 
 }  // namespace fivelane::MemoryUse

@@ -39,4 +39,7 @@ struct Line {
 /// Every owner that holds something, the largest first.
 std::vector<Line> Owners();
 
+/// What the allocator has handed out and not yet been given back, where it can tell; 0 elsewhere.
+std::int64_t HeapInUse();
+
 }  // namespace fivelane::MemoryUse

@@ -5,6 +5,7 @@
 #include "core/util/GameLog.h"
 #include "engine/CurrentPlatform.h"
 #include "engine/Faults.h"
+#include "engine/Time.h"
 #include "resources/ResourceEngine.h"
 #include "resources/loaders/AssetLoaders.h"
 
@@ -50,8 +51,11 @@ void ResourceManager::OnFrame() {
 
 void ResourceManager::UnloadCoversNotSeen() const {
     std::vector<const gpu::Texture*> drawn;
-    for (const auto& [path, sprite] : loadedSprites)
-        if (sprite->texture->LastDrawn() >= 0) drawn.push_back(sprite->texture.get());
+    for (const auto& [path, sprite] : loadedSprites) {
+        const gpu::Texture& texture = *sprite->texture;
+        if (texture.LastDrawn() >= 0 && Time::Frame() - texture.LastDrawn() > FramesUnseen) texture.Unload();
+        if (texture.LastDrawn() >= 0) drawn.push_back(&texture);
+    }
     if (drawn.size() <= CoversOnTheDevice) return;
     std::ranges::sort(drawn, std::greater{}, &gpu::Texture::LastDrawn);
     for (const gpu::Texture* texture : std::span(drawn).subspan(CoversOnTheDevice)) texture->Unload();

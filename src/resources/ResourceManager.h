@@ -63,6 +63,9 @@ public:
     /// Covers are read from their files when first drawn; the device keeps only this many of them, the ones
     /// drawn last: a screenful of the song list and the song being loaded.
     static constexpr std::size_t CoversOnTheDevice = 8;
+    /// Nor does it keep a picture that has not been drawn for this many frames, as in a run, which shows
+    /// none.
+    static constexpr std::int64_t FramesUnseen = 600;
 
     /// `file` is a cover's name, or a path that ends in ".png". A failure is logged and never answered.
     void LoadTexture(const Tracked& owner, std::string_view file, OnSprite onload);

@@ -99,7 +99,7 @@ std::string MemoryBreakdown() {
     }
     out += fmt::format(
         "    {:7.2f} MB  the rest: scenes, parsed tables, fonts' tables and the drawing library's "
-        "shaders and working memory\n",
+        "working memory\n",
         figures.heapMegabytes - owned);
     return out;
 }

@@ -1,8 +1,10 @@
+#include "engine/MemoryUse.h"
 #include "engine/Time.h"
 #include "engine/gpu/RenderTarget.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/TrailRenderer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Darkroom.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Portrait.h"
 #include "engine/render/WorldText.h"
@@ -136,6 +138,36 @@ TEST_F(Render, APictureFromAFileIsReadAgainOnceTheDeviceHasGivenItBack) {
     EXPECT_EQ(picture->texture->LastDrawn(), -1);
     EXPECT_THAT(Seen({0, 0, 2}), Is(Red));
     EXPECT_GE(picture->texture->LastDrawn(), 0);
+}
+
+TEST_F(Render, TheShadersOfMaterialsNoLongerDrawnAreLetGoAsScenesPass) {
+    const auto programs = [] {
+        for (const MemoryUse::Line& line : MemoryUse::Owners())
+            if (line.owner == "shader programs") return line.count;
+        return std::int64_t{0};
+    };
+    MaterialPtr glossy = materials::Glossy(Red);
+    MeshRenderer& first = Card(glossy, {0, 0, 2});
+    const Color lit = Seen({0, 0, 2});
+    EXPECT_GT(lit.r, 0.5f);
+    const std::int64_t drawing = programs();
+    EXPECT_GT(drawing, 0);
+
+    // What was drawn since the last scene passed stays; once another scene has passed, what was not goes.
+    first.GetObject().SetActive(false);
+    MeshRenderer& second = Card(materials::Translucent(Blue), {0, 0, 2});
+    EXPECT_THAT(Seen({0, 0, 2}), Is(Blue));
+    EXPECT_EQ(programs(), drawing + 1);
+    Darkroom::Instance().ForgetUnusedShaders();
+    EXPECT_EQ(programs(), drawing + 1);
+    Screenshot();
+    Darkroom::Instance().ForgetUnusedShaders();
+    EXPECT_EQ(programs(), drawing);
+
+    second.GetObject().SetActive(false);
+    first.GetObject().SetActive(true);
+    EXPECT_THAT(Seen({0, 0, 2}), Is(lit));
+    EXPECT_EQ(programs(), drawing + 1);
 }
 
 TEST_F(Render, WorldTextIsCentredAndFollowsItsText) {

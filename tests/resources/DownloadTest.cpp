@@ -290,6 +290,13 @@ TEST_F(Loaders, KeepOnTheDeviceOnlyTheCoversDrawnLast) {
     }
     for (int i = 0; i < Covers; ++i)
         EXPECT_EQ(sprites[i]->texture->LastDrawn() >= 0, i >= Covers - Kept) << i;
+
+    // Nor does it keep any that have gone unseen for long, as through a run, and a cover seen again is read
+    // again.
+    for (std::int64_t frame = 0; frame <= ResourceManager::FramesUnseen; ++frame) Step();
+    for (const SpritePtr& sprite : sprites) EXPECT_EQ(sprite->texture->LastDrawn(), -1);
+    sprites.back()->texture->Bind();
+    EXPECT_GE(sprites.back()->texture->LastDrawn(), 0);
 }
 
 TEST_F(Loaders, EveryCallerOfOneFileIsAnsweredButAPreviewThatWasTakenOver) {

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <stdexcept>
@@ -62,6 +63,7 @@ void Program::Use() {
 }
 
 void Program::Link() {
+    const std::int64_t heapBefore = MemoryUse::HeapInUse();
     const Handle vertex = Compile(GL_VERTEX_SHADER, vertexName + ".vert", defines);
     const Handle fragment = Compile(GL_FRAGMENT_SHADER, fragmentName + ".frag", defines);
     Handle program = Handle::Make(Kind::Program);
@@ -72,6 +74,8 @@ void Program::Link() {
     glGetProgramiv(program.Id(), GL_LINK_STATUS, &linked);
     if (!linked) Fail(fragmentName, program.Id(), glGetProgramInfoLog);
     handle = std::move(program);
+    held = {"shader programs", std::max<std::int64_t>(MemoryUse::HeapInUse() - heapBefore, 0)};
+    ++linkCount;
 }
 
 int Program::Location(std::string_view name) {

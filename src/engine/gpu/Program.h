@@ -7,6 +7,7 @@
 
 #include "engine/Color.h"
 #include "engine/Math.h"
+#include "engine/MemoryUse.h"
 #include "engine/gpu/Handle.h"
 
 namespace fivelane::gpu {
@@ -23,6 +24,8 @@ public:
 
     /// Draws with this program from now on. Throws if it does not compile.
     void Use();
+    /// How many programs have been linked so far in this process.
+    static int LinkCount() { return linkCount; }
 
     /// Sets a uniform of the program in use; one that it lacks is ignored. A sampler takes its unit.
     void Set(std::string_view name, int value);
@@ -42,6 +45,10 @@ private:
     std::vector<std::string> defines;
     std::map<std::string, int, std::less<>> locations;
     Handle handle;
+    /// What the drawing library kept of it, as its linking grew the heap: about a megabyte each in a software
+    /// renderer, however small the shader.
+    MemoryUse::Held held;
+    static inline int linkCount = 0;
 };
 
 }  // namespace fivelane::gpu

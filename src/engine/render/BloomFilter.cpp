@@ -1,5 +1,6 @@
 #include "engine/render/BloomFilter.h"
 
+#include "engine/PerLaunch.h"
 #include "engine/gpu/State.h"
 #include "engine/gpu/VertexBuffer.h"
 
@@ -9,6 +10,14 @@ namespace {
 constexpr int MostExtraBlurs = 4;
 /// How much of each level's glow gives way to the wider glow of the level below it.
 constexpr float Spread = 0.62f;
+
+/// One set for every filter, as a pass at each size of picture has one: the drawing library keeps about a
+/// megabyte for each program, and linking one again takes a frame's time.
+struct BloomPrograms {
+    gpu::Program pick{"fullscreen", "bloom_pick", {}};
+    gpu::Program steadyPick{"fullscreen", "bloom_pick", {"STEADY"}};
+    gpu::Program blur{"fullscreen", "bloom_blur", {}};
+};
 
 Vec2 TexelOf(const gpu::Texture& texture) { return 1.0f / Vec2(texture.Size().width, texture.Size().height); }
 
@@ -39,6 +48,7 @@ const gpu::TexturePtr& BloomFilter::Apply(const gpu::Texture& picture, const Blo
     const int smallest = static_cast<int>(std::ceil(radius));
     Resize({size.x, size.y}, smallest + 1);
 
+    auto& [pick, steadyPick, blur] = PerLaunch<BloomPrograms>();
     gpu::Program& picker = bloom.antiFlicker ? steadyPick : pick;
     levels[0].Bind();
     picture.Bind();

@@ -15,9 +15,6 @@ public:
 private:
     void Resize(gpu::PixelSize size, int levelCount);
 
-    gpu::Program pick{"fullscreen", "bloom_pick", {}};
-    gpu::Program steadyPick{"fullscreen", "bloom_pick", {"STEADY"}};
-    gpu::Program blur{"fullscreen", "bloom_blur", {}};
     std::vector<gpu::RenderTarget> levels;
 };
 

@@ -33,6 +33,8 @@ public:
     void ShowKeptPicture(float opacity);
     /// Frees the working pictures of sizes that were not needed since the last call.
     void Tidy();
+    /// Lets go of the shaders of materials that were not drawn since the last call.
+    void ForgetUnusedShaders() { painter.ForgetUnused(); }
 
 private:
     struct Bench {

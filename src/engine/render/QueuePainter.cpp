@@ -53,8 +53,16 @@ QueuePainter::QueuePainter()
 
 QueuePainter::Variant& QueuePainter::VariantFor(const Material& material) {
     std::pair key(material.shader.empty() ? "surface" : material.shader, DefinesFor(material));
-    if (const auto known = variants.find(key); known != variants.end()) return known->second;
+    if (const auto known = variants.find(key); known != variants.end()) {
+        known->second.used = true;
+        return known->second;
+    }
     return variants.emplace(key, Variant{gpu::Program("surface", key.first, key.second)}).first->second;
+}
+
+void QueuePainter::ForgetUnused() {
+    std::erase_if(variants, [](const auto& entry) { return !entry.second.used; });
+    for (auto& [key, variant] : variants) variant.used = false;
 }
 
 void QueuePainter::Paint(const RenderQueue& queue, const Lighting& lighting) {
@@ -62,7 +70,7 @@ void QueuePainter::Paint(const RenderQueue& queue, const Lighting& lighting) {
     ++paintCount;
     buffer.Upload(queue.Vertices(), queue.Indices());
     for (const auto& [material, firstIndex, indexCount] : queue.Batches()) {
-        auto& [program, preparedFor] = VariantFor(*material);
+        auto& [program, preparedFor, used] = VariantFor(*material);
         program.Use();
         if (std::exchange(preparedFor, paintCount) != paintCount) Prepare(program, queue.View(), lighting);
         program.Set("parameters", material->parameters);

@@ -17,11 +17,14 @@ class QueuePainter {
 public:
     QueuePainter();
     void Paint(const RenderQueue& queue, const Lighting& lighting);
+    /// Lets go of the programs of materials that were not drawn since the last call.
+    void ForgetUnused();
 
 private:
     struct Variant {
         gpu::Program program;
         std::uint64_t preparedFor = 0;  ///< the `Paint` call whose camera and light it has been given
+        bool used = true;
     };
 
     Variant& VariantFor(const Material& material);
