@@ -56,6 +56,7 @@ BENCHMARK_CAPTURE(FileDecode, mp3_mpg123, TestSound::Mp3, OpenMp3)->Unit(benchma
 BENCHMARK_CAPTURE(FileDecode, mp3_ffmpeg, TestSound::Mp3, OpenMedia)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FileDecode, flac_ffmpeg, Flac, OpenMedia)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FileDecode, vorbis_ffmpeg, Vorbis, OpenMedia)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FileDecode, wav_sndfile, Wav16, OpenWave)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FileDecode, wav_ffmpeg, Wav16, OpenMedia)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FileDecode, m4a_ffmpeg, M4a, OpenMedia)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FileLength, mp3_mpg123, TestSound::Mp3, OpenMp3)->Unit(benchmark::kMillisecond);

@@ -23,17 +23,39 @@ extern "C" {
 namespace fivelane {
 namespace {
 
-#define FIVELANE_MEDIA_FUNCTIONS(X)                                                                         \
-    X(av_find_best_stream)                                                                                  \
-    X(av_frame_alloc)                                                                                       \
-    X(av_frame_free)                                                                                        \
-    X(av_free) X(av_freep) X(av_get_packed_sample_fmt) X(av_log_set_level) X(av_malloc) X(av_packet_alloc)  \
-        X(av_packet_free) X(av_packet_get_side_data) X(av_packet_unref) X(av_probe_input_format2)           \
-            X(av_read_frame) X(av_rescale_q) X(av_sample_fmt_is_planar) X(av_seek_frame)                    \
-                X(avcodec_alloc_context3) X(avcodec_flush_buffers) X(avcodec_free_context) X(avcodec_open2) \
-                    X(avcodec_parameters_to_context) X(avcodec_receive_frame) X(avcodec_send_packet)        \
-                        X(avformat_alloc_context) X(avformat_close_input) X(avformat_find_stream_info)      \
-                            X(avformat_open_input) X(avio_alloc_context) X(avio_context_free)
+// clang-format off
+#define FIVELANE_MEDIA_FUNCTIONS(X) \
+    X(av_find_best_stream) \
+    X(av_frame_alloc) \
+    X(av_frame_free) \
+    X(av_free) \
+    X(av_freep) \
+    X(av_get_packed_sample_fmt) \
+    X(av_log_set_level) \
+    X(av_malloc) \
+    X(av_packet_alloc) \
+    X(av_packet_free) \
+    X(av_packet_get_side_data) \
+    X(av_packet_unref) \
+    X(av_probe_input_format2) \
+    X(av_read_frame) \
+    X(av_rescale_q) \
+    X(av_sample_fmt_is_planar) \
+    X(av_seek_frame) \
+    X(avcodec_alloc_context3) \
+    X(avcodec_flush_buffers) \
+    X(avcodec_free_context) \
+    X(avcodec_open2) \
+    X(avcodec_parameters_to_context) \
+    X(avcodec_receive_frame) \
+    X(avcodec_send_packet) \
+    X(avformat_alloc_context) \
+    X(avformat_close_input) \
+    X(avformat_find_stream_info) \
+    X(avformat_open_input) \
+    X(avio_alloc_context) \
+    X(avio_context_free)
+// clang-format on
 
 /// The functions called, from the libraries that the headers are of.
 struct MediaLibrary {
