@@ -70,9 +70,11 @@ void QueuePainter::Paint(const RenderQueue& queue, const Lighting& lighting) {
     ++paintCount;
     buffer.Upload(queue.Vertices(), queue.Indices());
     for (const auto& [material, firstIndex, indexCount] : queue.Batches()) {
-        auto& [program, preparedFor, used] = VariantFor(*material);
+        Variant& variant = VariantFor(*material);
+        gpu::Program& program = variant.program;
         program.Use();
-        if (std::exchange(preparedFor, paintCount) != paintCount) Prepare(program, queue.View(), lighting);
+        if (std::exchange(variant.preparedFor, paintCount) != paintCount)
+            Prepare(program, queue.View(), lighting);
         program.Set("parameters", material->parameters);
         if (material->texture) material->texture->Bind();
         if (material->shader == WorldTextShader) GlyphAtlas::Instance().Bind(0);

@@ -5,12 +5,11 @@
 #include <algorithm>
 #include <map>
 #include <stdexcept>
-#include <unordered_map>
 
 #include "engine/PerLaunch.h"
 #include "engine/gpu/Bitmap.h"
 #include "engine/text/Fonts.h"
-#include "engine/text/Shelves.h"
+#include "engine/text/GlyphCells.h"
 
 namespace fivelane {
 namespace {
@@ -88,25 +87,13 @@ gpu::Bitmap PictureOf(const FT_Bitmap& shape) {
 struct ColourGlyphs::State {
     Painter painter;
     gpu::Texture texture{gpu::PixelSize{Side, Side}};
-    std::unordered_map<std::uint32_t, Cell> cells;
-    Shelves shelves{Side};
-    std::uint32_t generation = 0;
-
-    void StartAfresh() {
-        texture = gpu::Texture(gpu::PixelSize{Side, Side});
-        cells.clear();
-        shelves.Clear();
-        ++generation;
-    }
-
-    glm::ivec2 Reserve(glm::ivec2 size) {
-        if (!shelves.Fits(size)) StartAfresh();
-        return shelves.Take(size);
-    }
+    GlyphCells<Cell> cells{Side, [this] { texture = gpu::Texture(gpu::PixelSize{Side, Side}); }};
 
     Cell CellOf(GlyphId id) {
-        const std::uint32_t key = std::uint32_t{id.face} << 16 | id.index;
-        if (const auto known = cells.find(key); known != cells.end()) return known->second;
+        return cells.Of(id, [&] { return Draw(id); });
+    }
+
+    Cell Draw(GlyphId id) {
         Cell cell;
         if (const FT_Face face = painter.Draw(id)) {
             const gpu::Bitmap picture = PictureOf(face->glyph->bitmap);
@@ -115,10 +102,10 @@ struct ColourGlyphs::State {
             cell.emsPerTexel = 1 / texelsPerEm;
             cell.corner =
                 Vec2{face->glyph->bitmap_left, face->glyph->bitmap_top} / Vec2(Shrinking) / texelsPerEm;
-            cell.topLeft = Reserve(cell.size);
+            cell.topLeft = cells.Reserve(cell.size);
             texture.Update({cell.topLeft.x, cell.topLeft.y, cell.size.x, cell.size.y}, picture.bytes);
         }
-        return cells[key] = cell;
+        return cell;
     }
 
     std::vector<GlyphQuad> Quads(const TextLayout& layout) {
@@ -146,12 +133,12 @@ ColourGlyphs::ColourGlyphs() : state(std::make_unique<State>()) {}
 ColourGlyphs::~ColourGlyphs() = default;
 
 std::vector<GlyphQuad> ColourGlyphs::Quads(const TextLayout& layout) {
-    const std::uint32_t before = state->generation;
+    const std::uint32_t before = state->cells.Generation();
     std::vector<GlyphQuad> quads = state->Quads(layout);
-    return state->generation == before ? quads : state->Quads(layout);
+    return state->cells.Generation() == before ? quads : state->Quads(layout);
 }
 
-std::uint32_t ColourGlyphs::Generation() const { return state->generation; }
+std::uint32_t ColourGlyphs::Generation() const { return state->cells.Generation(); }
 
 const gpu::Texture& ColourGlyphs::Texture() const { return state->texture; }
 

@@ -5,12 +5,11 @@
 #include <algorithm>
 #include <map>
 #include <stdexcept>
-#include <unordered_map>
 
 #include "engine/PerLaunch.h"
 #include "engine/text/DistanceField.h"
 #include "engine/text/Fonts.h"
-#include "engine/text/Shelves.h"
+#include "engine/text/GlyphCells.h"
 
 namespace fivelane {
 namespace {
@@ -78,25 +77,13 @@ GlyphQuad QuadOf(const Cell& cell, Vec2 pen, float fontSize, float reach) {
 struct GlyphAtlas::State {
     Rasteriser rasteriser;
     gpu::TexturePtr texture = std::make_shared<gpu::Texture>(BlankTexture());
-    std::unordered_map<std::uint32_t, Cell> cells;
-    Shelves shelves{Side};
-    std::uint32_t generation = 0;
-
-    void StartAfresh() {
-        *texture = BlankTexture();
-        cells.clear();
-        shelves.Clear();
-        ++generation;
-    }
-
-    glm::ivec2 Reserve(glm::ivec2 size) {
-        if (!shelves.Fits(size)) StartAfresh();
-        return shelves.Take(size);
-    }
+    GlyphCells<Cell> cells{Side, [this] { *texture = BlankTexture(); }};
 
     Cell CellOf(GlyphId id) {
-        const std::uint32_t key = std::uint32_t{id.face} << 16 | id.index;
-        if (const auto known = cells.find(key); known != cells.end()) return known->second;
+        return cells.Of(id, [&] { return Draw(id); });
+    }
+
+    Cell Draw(GlyphId id) {
         Cell cell;
         if (const FT_GlyphSlot drawn = rasteriser.Draw(id)) {
             const FT_Bitmap& shape = drawn->bitmap;
@@ -107,10 +94,10 @@ struct GlyphAtlas::State {
                               SpreadTexels);
             cell.size = {field.size.width, field.size.height};
             cell.bearing = {drawn->bitmap_left - SpreadTexels, drawn->bitmap_top + SpreadTexels};
-            cell.topLeft = Reserve(cell.size);
+            cell.topLeft = cells.Reserve(cell.size);
             texture->Update({cell.topLeft.x, cell.topLeft.y, cell.size.x, cell.size.y}, field.bytes);
         }
-        return cells[key] = cell;
+        return cell;
     }
 
     std::vector<GlyphQuad> Quads(const TextLayout& layout, float reach) {
@@ -132,12 +119,12 @@ GlyphAtlas::GlyphAtlas() : state(std::make_unique<State>()) {}
 GlyphAtlas::~GlyphAtlas() = default;
 
 std::vector<GlyphQuad> GlyphAtlas::Quads(const TextLayout& layout, float reach) {
-    const std::uint32_t before = state->generation;
+    const std::uint32_t before = state->cells.Generation();
     std::vector<GlyphQuad> quads = state->Quads(layout, reach);
-    return state->generation == before ? quads : state->Quads(layout, reach);
+    return state->cells.Generation() == before ? quads : state->Quads(layout, reach);
 }
 
-std::uint32_t GlyphAtlas::Generation() const { return state->generation; }
+std::uint32_t GlyphAtlas::Generation() const { return state->cells.Generation(); }
 
 const gpu::TexturePtr& GlyphAtlas::Texture() const { return state->texture; }
 
