@@ -23,7 +23,7 @@ std::string_view Trimmed(std::string_view text) {
 Connection::Connection(Transfer transfer, const std::string& url, const HttpOptions& options,
                        const Clock& clock)
     : transfer(std::move(transfer)), clock(clock) {
-    const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(easy.get(), option, value); };
+    const auto set = [this](CURLoption option, auto value) { Curl().easy_setopt(easy.get(), option, value); };
     set(CURLOPT_URL, url.c_str());
     set(CURLOPT_PROTOCOLS_STR, "http,https");
     set(CURLOPT_FOLLOWLOCATION, 1L);
@@ -40,7 +40,7 @@ Connection::Connection(Transfer transfer, const std::string& url, const HttpOpti
 
     for (const auto& [name, value] : options.headers) {
         requestHeaders.reset(
-            curl_slist_append(requestHeaders.release(), fmt::format("{}: {}", name, value).c_str()));
+            Curl().slist_append(requestHeaders.release(), fmt::format("{}: {}", name, value).c_str()));
     }
     set(CURLOPT_HTTPHEADER, requestHeaders.get());
     if (options.postBody) {
@@ -50,19 +50,19 @@ Connection::Connection(Transfer transfer, const std::string& url, const HttpOpti
 }
 
 Connection::~Connection() {
-    if (joined) curl_multi_remove_handle(joined, easy.get());
+    if (joined) Curl().multi_remove_handle(joined, easy.get());
 }
 
 void Connection::Join(CURLM* group) {
     if (joined) return;
     joined = group;
     Heard();
-    if (curl_multi_add_handle(group, easy.get()) != CURLM_OK) Finish(CURLE_FAILED_INIT);
+    if (Curl().multi_add_handle(group, easy.get()) != CURLM_OK) Finish(CURLE_FAILED_INIT);
 }
 
 void Connection::Finish(CURLcode result) {
     if (result == CURLE_OK) BeginOnce();
-    transfer.Finish(result == CURLE_OK ? "" : curl_easy_strerror(result));
+    transfer.Finish(result == CURLE_OK ? "" : Curl().easy_strerror(result));
 }
 
 void Connection::FailIfStalled() {
@@ -98,7 +98,7 @@ void Connection::ReadHeaderLine(std::string_view line) {
 void Connection::BeginOnce() {
     if (transfer.HasBegun()) return;
     long status = 0;
-    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    Curl().easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
     transfer.Begin(static_cast<int>(status), reason, headers);
 }
 

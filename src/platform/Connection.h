@@ -1,15 +1,14 @@
 #pragma once
 
-#include <curl/curl.h>
-
 #include <chrono>
 #include <memory>
 
+#include "platform/CurlLibrary.h"
 #include "platform/Transfer.h"
 
 namespace fivelane::platform {
 
-/// One request on the network, carried by libcurl. Private to Http.
+/// One request on the network, carried by libcurl, which must be `loaded`. Private to Http.
 class Connection {
 public:
     Connection(Transfer transfer, const std::string& url, const HttpOptions& options, const Clock& clock);
@@ -36,8 +35,8 @@ private:
 
     Transfer transfer;
     const Clock& clock;
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> requestHeaders{nullptr, curl_slist_free_all};
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), curl_easy_cleanup};
+    std::unique_ptr<curl_slist, CurlListFree> requestHeaders;
+    std::unique_ptr<CURL, CurlEasyCleanup> easy{Curl().easy_init()};
     CURLM* joined = nullptr;
 
     std::string reason;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <list>
+#include <utility>
 
 #include "platform/Clock.h"
 #include "platform/Connection.h"
@@ -67,18 +68,20 @@ struct Http::State {
     const Clock& clock;
     Jobs& jobs;
     int networkRequests = 0;
-    /// Made by the first network request, so that an offline launch never starts the library.
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> group{nullptr, curl_multi_cleanup};
+    /// Made by the first network request, so that an offline launch never loads the library.
+    std::unique_ptr<CURLM, CurlMultiCleanup> group;
     // Lists, because a receiver may send a request while they are being walked.
     std::list<FileRead> files;
     std::list<Connection> connections;
+    /// Requests to the network when libcurl could not be loaded, to be failed at the next poll.
+    std::list<Transfer> unreachable;
 
     void Pump() {
         connections.remove_if([](const Connection& connection) { return !connection.IsWanted(); });
         for (Connection& connection : connections) connection.Join(group.get());
         int count = 0;
-        curl_multi_perform(group.get(), &count);
-        while (const CURLMsg* message = curl_multi_info_read(group.get(), &count)) {
+        Curl().multi_perform(group.get(), &count);
+        while (const CURLMsg* message = Curl().multi_info_read(group.get(), &count)) {
             for (Connection& connection : connections) {
                 if (connection.Owns(message->easy_handle)) connection.Finish(message->data.result);
             }
@@ -101,7 +104,7 @@ struct Http::State {
         if (clock.IsStepped()) {
             do {
                 if (std::ranges::none_of(connections, &Connection::IsWanted)) break;
-                curl_multi_poll(group.get(), nullptr, 0, /*timeout_ms=*/1, nullptr);
+                Curl().multi_poll(group.get(), nullptr, 0, /*timeout_ms=*/1, nullptr);
                 Pump();
             } while (ExpectsNews(pollStart));
         }
@@ -120,8 +123,12 @@ std::shared_ptr<HttpRequest> Http::Send(std::string url, HttpOptions options) {
         auto job = state->jobs.Run([path = url.substr(FileScheme.size())] { return ReadFile(path); });
         state->files.push_back({std::move(transfer), std::move(job)});
     } else {
-        if (!state->group) state->group.reset(curl_multi_init());
         ++state->networkRequests;
+        if (!Curl().loaded) {
+            state->unreachable.push_back(std::move(transfer));
+            return request;
+        }
+        if (!state->group) state->group.reset(Curl().multi_init());
         transfer.LimitBody(MostAnswerBytes);
         state->connections.emplace_back(std::move(transfer), url, options, state->clock);
     }
@@ -131,6 +138,9 @@ std::shared_ptr<HttpRequest> Http::Send(std::string url, HttpOptions options) {
 void Http::Poll() {
     for (FileRead& file : state->files) file.Poll();
     state->files.remove_if([](const FileRead& file) { return !file.transfer.IsWanted(); });
+    for (auto failing = std::exchange(state->unreachable, {}); Transfer & transfer : failing) {
+        transfer.Finish("The network library could not be loaded");
+    }
     if (!state->connections.empty()) state->PollConnections();
 }
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <optional>
 
 #include "engine/Random.h"
 #include "platform/Assets.h"
 #include "platform/Files.h"
+#include "support/Process.h"
 #include "support/Sounds.h"
 
 namespace fivelane {
@@ -156,14 +156,9 @@ TEST(AudioClip, AFileIsKnownByWhatItHoldsAndACutOnePlaysWhatIsLeft) {
     }
 }
 
-// Which libraries are loaded is a matter of the whole process, so this runs in one of its own.
-// Which libraries are loaded is a matter of the whole process, so this runs in one of its own.
 TEST(AudioClipDeathTest, OnlyAFileThatIsNeitherMp3NorPlainWavLoadsTheGeneralMediaLibraries) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const auto mediaLoaded = [] {
-        std::ifstream maps("/proc/self/maps");
-        return std::string(std::istreambuf_iterator<char>(maps), {}).find("libavformat") != std::string::npos;
-    };
+    const auto mediaLoaded = [] { return IsLibraryLoaded("libavformat"); };
     const auto opensWithoutThem = [&] {
         // Every song and sound that the game ships.
         std::vector<std::pair<std::string, std::string>> files;

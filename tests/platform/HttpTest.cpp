@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "session/TempFolder.h"
 #include "support/LoopbackServer.h"
+#include "support/Process.h"
 
 namespace fivelane::platform {
 namespace {
@@ -124,6 +125,23 @@ TEST_F(HttpTest, LocalFilesOfAnyNameArriveOnTheNextFrame) {
     EXPECT_EQ(Fetch(FileUrl(folder / "missing"))->Status(), 404);
     EXPECT_TRUE(Fetch(FileUrl(folder.Path()))->IsHttpError());
     EXPECT_EQ(device.http.NetworkRequestCount(), 0);
+}
+
+TEST(HttpDeathTest, TheNetworkLibraryIsLoadedByTheFirstRequestToTheNetwork) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto loadsOnlyWhenNeeded = [] {
+        TempFolder folder;
+        LoopbackServer server;
+        server.Serve("/list", {"abc"});
+        Platform device{{.data = folder / "data", .headless = true, .steppedFps = 10}};
+        const auto local = device.http.Send(FileUrl(folder.Write("list", "abc")));
+        while (!local->IsDone()) device.BeginFrame();
+        const bool offline = !IsLibraryLoaded("libcurl") && local->Body() == "abc";
+        const auto remote = device.http.Send(server.Url("/list"));
+        while (!remote->IsDone()) device.BeginFrame();
+        return offline && IsLibraryLoaded("libcurl") && remote->Body() == "abc";
+    };
+    EXPECT_EXIT(std::exit(loadsOnlyWhenNeeded() ? 0 : 1), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -33,5 +35,12 @@ public:
 private:
     pid_t id = 0;
 };
+
+/// Whether a shared library whose file name holds `name` is loaded in this process. That is a matter of the
+/// whole process, so a test of it runs in a death test's process of its own.
+inline bool IsLibraryLoaded(const std::string& name) {
+    std::ifstream maps("/proc/self/maps");
+    return std::string(std::istreambuf_iterator<char>(maps), {}).find(name) != std::string::npos;
+}
 
 }  // namespace fivelane

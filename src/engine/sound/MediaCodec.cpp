@@ -3,13 +3,13 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/intreadwrite.h>
 }
-#include <dlfcn.h>
 
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "engine/sound/AudioCodec.h"
+#include "platform/LoadedLibrary.h"
 #include "platform/Log.h"
 
 // Every format but MP3 is read with libavformat and libavcodec: the containers of phones (MP4, 3GP, WebM,
@@ -68,20 +68,13 @@ struct MediaLibrary {
 MediaLibrary Load() {
     MediaLibrary library;
     // libavformat's own dependencies give libavcodec's and libavutil's functions.
-    const std::string name = "libavformat.so." + std::to_string(LIBAVFORMAT_VERSION_MAJOR);
-    void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        Log::Error("Songs other than MP3 cannot be read: {}", dlerror());
-        return library;
-    }
-    bool found = true;
-#define FIVELANE_MEDIA_FIND(name)                                                  \
-    library.name = reinterpret_cast<decltype(library.name)>(dlsym(handle, #name)); \
-    found = found && library.name;
+    platform::LoadedLibrary found("libavformat.so." + std::to_string(LIBAVFORMAT_VERSION_MAJOR));
+    bool complete = found.IsOpen();
+#define FIVELANE_MEDIA_FIND(name) complete = complete && found.Find(library.name, #name);
     FIVELANE_MEDIA_FUNCTIONS(FIVELANE_MEDIA_FIND)
 #undef FIVELANE_MEDIA_FIND
-    if (!found) {
-        Log::Error("Songs other than MP3 cannot be read: {} is not the version built for", name);
+    if (!complete) {
+        Log::Error("Songs other than MP3 and WAV cannot be read: {}", found.Problem());
         return library;
     }
     library.av_log_set_level(AV_LOG_QUIET);
