@@ -188,7 +188,12 @@ void Display::BindScreen() {
 }
 
 void Display::Present() {
-    if (state->headless) return;
+    if (state->headless) {
+        // Nothing is shown, but the frame is finished as showing it would: otherwise a software renderer
+        // keeps every frame's draws queued, and their memory, until something makes it draw them.
+        if (HasContext()) glFinish();
+        return;
+    }
     if (state->IsLetterboxed() && state->letterbox.framebuffer)
         state->letterbox.CopyToWindow(state->Corner());
     SDL_GL_SwapWindow(state->window.get());

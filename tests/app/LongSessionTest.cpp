@@ -6,11 +6,10 @@
 namespace fivelane {
 namespace {
 
-/// The most that the short form run by every check may take, in MB. The long trial asks for 200, what many
-/// phones leave a game before they stop it (`FIVELANE_MOST_MB`); the short form leaves room for the pages
-/// that the platform's own libraries (a software renderer's above all) take from one run to the next, so that
-/// it fails on a leak and not by chance.
-constexpr int MostMegabytesShortForm = 225;
+/// The most that the short form run by every check may take, in MB: what many phones leave a game before they
+/// stop it, as the long trial asks (`FIVELANE_MOST_MB`). The short form peaks some 25 MB under it on a
+/// machine of 15 cores, which leaves room for a software renderer that starts more threads on a larger one.
+constexpr int MostMegabytesShortForm = 200;
 /// What the heap may differ by between one visit to the song list and the next.
 constexpr double SlackMegabytes = 2;
 

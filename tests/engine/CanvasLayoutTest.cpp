@@ -1,12 +1,16 @@
+#include "engine/MemoryUse.h"
 #include "engine/PerLaunch.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Layout.h"
 #include "engine/canvas/Painter.h"
 #include "engine/canvas/Text.h"
 #include "support/CanvasTest.h"
+#include "support/Pixels.h"
 
 namespace fivelane {
 namespace {
+
+constexpr Color Red{1, 0, 0};
 
 class CanvasLayout : public CanvasTest {
 protected:
@@ -133,8 +137,15 @@ TEST_F(CanvasDrawing, ShowsCornersFillsMasksFadesAndSprites) {
     frame.Add<CanvasGroup>().alpha = 0.5f;
     AddImage(frame, {400, 400});
     AddImage(Root(), {200, 200}, {0, -600}).sprite = Sprites::Get("heart");
+    // In gray, a sprite keeps its own light and loses the tint.
+    Image& grayHeart = AddImage(Root(), {200, 200}, {300, -600}, Red);
+    grayHeart.sprite = Sprites::Get("heart");
+    grayHeart.desaturated = true;
+    AddImage(Root(), {200, 200}, {-300, -600}, Red).sprite = Sprites::Get("heart");
 
     const platform::Picture picture = Screenshot();
+    EXPECT_THAT(PixelAt(picture, Pixel({350, -560})), LooksLike(colors::White));
+    EXPECT_THAT(PixelAt(picture, Pixel({-250, -560})), LooksLike(Red));
     const std::pair<Vec2, int> expected[] = {{{-300, 690}, 255}, {{-390, 690}, 0},  {{-60, 600}, 255},
                                              {{-40, 600}, 0},    {{390, 690}, 255}, {{250, 650}, 0},
                                              {{350, 550}, 0},    {{90, 0}, 128},    {{110, 0}, 0},
@@ -156,6 +167,21 @@ TEST_F(CanvasDrawing, CardsShareBatchesWithoutLosingTheirOrder) {
     const platform::Picture picture = Screenshot();
     EXPECT_EQ(RedAt(picture, {-380, -800}), 0);
     EXPECT_EQ(RedAt(picture, {-380, -660}), 255);
+}
+
+// A frame drawn with no window to show it in must still be done with, as a shown one is, or the drawing
+// library keeps every frame's draws queued: a loading board grew the heap by 6 MB in a second that way.
+TEST_F(CanvasDrawing, FramesDrawnWithNothingToShowThemHoldNothingOnceDrawn) {
+    for (int i = 0; i < 12; ++i) {
+        Object& card = AddImage(Root(), {900, 120}, {0, 140 * i - 800}, colors::Black).GetObject();
+        AddImage(card, {100, 100}, {-380, 0}).sprite = Sprites::Get("star");
+        AddText(card, "Card");
+    }
+    drawing = App::Drawing::On;
+    Step(30);
+    const std::int64_t before = MemoryUse::HeapInUse();
+    Step(120);
+    EXPECT_LT(MemoryUse::HeapInUse() - before, 1 << 20);
 }
 
 }  // namespace

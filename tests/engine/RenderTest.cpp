@@ -17,11 +17,6 @@ namespace {
 
 constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Blue{0, 0, 1};
 
-MATCHER_P(Is, wanted, "") {
-    *result_listener << arg.r << ", " << arg.g << ", " << arg.b << ", " << arg.a;
-    return Difference(arg, wanted) < 0.03f;
-}
-
 class Render : public LaunchTest {
 protected:
     void SetUp() override {
@@ -54,10 +49,10 @@ TEST_F(Render, ThingsAreDrawnWhereTheCameraSaysTheyAre) {
     Card(materials::Unlit(Red), point, Vec2(0.2f));
 
     EXPECT_LT(glm::distance(camera->WorldToScreenPoint(point), {500, 60, 10}), 0.01f);
-    EXPECT_THAT(Seen(point), Is(Red));
-    EXPECT_THAT(Seen(point + axis::Up), Is(colors::Black));
+    EXPECT_THAT(Seen(point), LooksLike(Red));
+    EXPECT_THAT(Seen(point + axis::Up), LooksLike(colors::Black));
     camera->renderScale = 0.8f;
-    EXPECT_THAT(Seen(point), Is(Red));
+    EXPECT_THAT(Seen(point), LooksLike(Red));
 }
 
 TEST_F(Render, NearHidesFarAndBlendsStackInOrderWithinTheCamerasLayers) {
@@ -66,16 +61,16 @@ TEST_F(Render, NearHidesFarAndBlendsStackInOrderWithinTheCamerasLayers) {
     Card(materials::Translucent(Blue.WithAlpha(0.5f)), {0, 0, 4});
     MeshRenderer& wall = Card(materials::Unlit(Red), ahead);
     Card(materials::Unlit(colors::White), {0, 0, 1}).material->backdrop = true;
-    EXPECT_THAT(Seen(ahead), Is(Color{0.25f, 0.5f, 0.25f}));
+    EXPECT_THAT(Seen(ahead), LooksLike(Color{0.25f, 0.5f, 0.25f}));
 
     wall.GetObject().layer = 4;
     camera->cullingMask = ~LayerBit(4);
-    EXPECT_THAT(Seen(ahead), Is(Color{0.25f, 0.75f, 0.5f}));
+    EXPECT_THAT(Seen(ahead), LooksLike(Color{0.25f, 0.75f, 0.5f}));
 
     auto& overlay = NewObject().Add<Camera>();
     overlay.output = Camera::Output::OverCanvas;
     overlay.cullingMask = LayerBit(4);
-    EXPECT_THAT(Seen(ahead), Is(Red));
+    EXPECT_THAT(Seen(ahead), LooksLike(Red));
 }
 
 TEST_F(Render, FogHidesTheDistanceAndOnlyBrightThingsBloom) {
@@ -84,17 +79,17 @@ TEST_F(Render, FogHidesTheDistanceAndOnlyBrightThingsBloom) {
     camera->bloom.enabled = true;
     EXPECT_GT(Seen(beside).r, 0.05f);
     const Vec3 further{1.3f, 0, 20};
-    EXPECT_THAT(Seen(further), Is(colors::Black));
+    EXPECT_THAT(Seen(further), LooksLike(colors::Black));
     camera->bloom.radius = 3.5f;
     camera->bloom.qualityScale = 2;
     camera->bloom.highQuality = true;
     EXPECT_GT(Seen(further).r, 0.005f);
 
     camera->lighting.fog = {Blue, 10, 30};
-    EXPECT_THAT(Seen(ahead), Is(Color{0.5f, 0, 0.5f}));
-    EXPECT_THAT(Seen(beside), Is(colors::Black));
+    EXPECT_THAT(Seen(ahead), LooksLike(Color{0.5f, 0, 0.5f}));
+    EXPECT_THAT(Seen(beside), LooksLike(colors::Black));
     card.GetObject().SetActive(false);
-    EXPECT_THAT(Seen(ahead), Is(colors::Black));
+    EXPECT_THAT(Seen(ahead), LooksLike(colors::Black));
 }
 
 TEST_F(Render, TargetTexturesAndPortraitsAreUprightCutOuts) {
@@ -106,9 +101,9 @@ TEST_F(Render, TargetTexturesAndPortraitsAreUprightCutOuts) {
     filmer.backgroundColor = colors::Clear;
     Screenshot();
     const gpu::Bitmap filmed = filmer.targetTexture->Read();
-    EXPECT_THAT(filmed.At(32, 22), Is(Red));
-    EXPECT_THAT(filmed.At(32, 42), Is(Blue));
-    EXPECT_THAT(filmed.At(2, 32), Is(colors::Clear));
+    EXPECT_THAT(filmed.At(32, 22), LooksLike(Red));
+    EXPECT_THAT(filmed.At(32, 42), LooksLike(Blue));
+    EXPECT_THAT(filmed.At(2, 32), LooksLike(colors::Clear));
 
     model.SetActive(false);
     const MaterialPtr picture = materials::Translucent();
@@ -117,9 +112,9 @@ TEST_F(Render, TargetTexturesAndPortraitsAreUprightCutOuts) {
     Step();
     camera->backgroundColor = Green;
     Card(picture, {0, 0, 2});
-    EXPECT_THAT(Seen({0, 0.42f, 2}), Is(Red));
-    EXPECT_THAT(Seen({0, -0.42f, 2}), Is(Blue));
-    EXPECT_THAT(Seen({0.35f, 0, 2}), Is(Green));
+    EXPECT_THAT(Seen({0, 0.42f, 2}), LooksLike(Red));
+    EXPECT_THAT(Seen({0, -0.42f, 2}), LooksLike(Blue));
+    EXPECT_THAT(Seen({0.35f, 0, 2}), LooksLike(Green));
 }
 
 TEST_F(Render, APictureFromAFileIsReadAgainOnceTheDeviceHasGivenItBack) {
@@ -132,11 +127,11 @@ TEST_F(Render, APictureFromAFileIsReadAgainOnceTheDeviceHasGivenItBack) {
     Card(picture, {0, 0, 2});
     EXPECT_EQ(picture->texture->LastDrawn(), -1);
 
-    EXPECT_THAT(Seen({0, 0, 2}), Is(Red));
+    EXPECT_THAT(Seen({0, 0, 2}), LooksLike(Red));
     EXPECT_GE(picture->texture->LastDrawn(), 0);
     picture->texture->Unload();
     EXPECT_EQ(picture->texture->LastDrawn(), -1);
-    EXPECT_THAT(Seen({0, 0, 2}), Is(Red));
+    EXPECT_THAT(Seen({0, 0, 2}), LooksLike(Red));
     EXPECT_GE(picture->texture->LastDrawn(), 0);
 }
 
@@ -156,7 +151,7 @@ TEST_F(Render, TheShadersOfMaterialsNoLongerDrawnAreLetGoAsScenesPass) {
     // What was drawn since the last scene passed stays; once another scene has passed, what was not goes.
     first.GetObject().SetActive(false);
     MeshRenderer& second = Card(materials::Translucent(Blue), {0, 0, 2});
-    EXPECT_THAT(Seen({0, 0, 2}), Is(Blue));
+    EXPECT_THAT(Seen({0, 0, 2}), LooksLike(Blue));
     EXPECT_EQ(programs(), drawing + 1);
     Darkroom::Instance().ForgetUnusedShaders();
     EXPECT_EQ(programs(), drawing + 1);
@@ -166,7 +161,7 @@ TEST_F(Render, TheShadersOfMaterialsNoLongerDrawnAreLetGoAsScenesPass) {
 
     second.GetObject().SetActive(false);
     first.GetObject().SetActive(true);
-    EXPECT_THAT(Seen({0, 0, 2}), Is(lit));
+    EXPECT_THAT(Seen({0, 0, 2}), LooksLike(lit));
     EXPECT_EQ(programs(), drawing + 1);
 }
 
@@ -174,9 +169,9 @@ TEST_F(Render, WorldTextIsCentredAndFollowsItsText) {
     Object& label = NewObject();
     label.transform.SetPosition({0, 0, 4});
     auto& text = label.Add<WorldText>("I", 1.0f, Green);
-    EXPECT_THAT(Seen({0, 0, 4}), Is(Green));
+    EXPECT_THAT(Seen({0, 0, 4}), LooksLike(Green));
     text.text = "O";
-    EXPECT_THAT(Seen({0, 0, 4}), Is(colors::Black));
+    EXPECT_THAT(Seen({0, 0, 4}), LooksLike(colors::Black));
 }
 
 TEST_F(Render, AParticleEffectPlaysWholeOnGameTimeAndReportsItsEndOnce) {
@@ -210,9 +205,9 @@ TEST_F(Render, ATrailCoversTheRecentPathAndNothingOlder) {
         Step();
     }
     EXPECT_GT(Seen({0, 0.7f, 4}).r, 0.5f);
-    EXPECT_THAT(Seen({0, -0.1f, 4}), Is(colors::Black));
+    EXPECT_THAT(Seen({0, -0.1f, 4}), LooksLike(colors::Black));
     Wait(0.6);
-    EXPECT_THAT(Seen({0, 0.7f, 4}), Is(colors::Black));
+    EXPECT_THAT(Seen({0, 0.7f, 4}), LooksLike(colors::Black));
 }
 
 TEST_F(Render, TheShowcaseDrawsItsCanvasOverItsSceneAfterARelaunchToo) {

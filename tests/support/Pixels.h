@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gmock/gmock.h>
+
 #include "engine/Color.h"
 #include "engine/Math.h"
 #include "platform/Display.h"
@@ -17,6 +19,12 @@ inline Color PixelAt(const platform::Picture& picture, Vec2 position) {
 /// The largest difference in any channel.
 inline float Difference(Color a, Color b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+}
+
+/// A colour within 0.03 of `wanted` in every channel.
+MATCHER_P(LooksLike, wanted, "") {
+    *result_listener << arg.r << ", " << arg.g << ", " << arg.b << ", " << arg.a;
+    return Difference(arg, wanted) < 0.03f;
 }
 
 }  // namespace fivelane

@@ -13,9 +13,8 @@ Painter::Painter()
                               {2, offsetof(Corner, uv)},
                               {4, offsetof(Corner, color), gpu::Attribute::UnitByte},
                               {3, offsetof(Corner, field)}}),
-      programs{gpu::Program("canvas"), gpu::Program("canvas", {"PICTURE"}),
-               gpu::Program("canvas", std::vector<std::string>{"PICTURE", "GRAY"}),
-               gpu::Program("canvas", {"GLYPHS"})} {}
+      flat("canvas"),
+      textured("canvas", {"TEXTURED"}) {}
 
 void Painter::MoveTo(const Placed& placed) {
     toScreen = placed.zoom * placed.toScreen;
@@ -80,9 +79,11 @@ void Painter::Flush() {
 void Painter::Draw(const Batch& batch, std::size_t firstIndex) {
     const glm::ivec2 corner(batch.clip.min), size(batch.clip.Size());
     gpu::SetScissor(gpu::PixelRect{corner.x, corner.y, size.x, size.y});
-    gpu::Program& program = programs[static_cast<std::size_t>(batch.brush.ink)];
+    const bool plain = batch.brush.ink == Brush::Ink::Flat;
+    gpu::Program& program = plain ? flat : textured;
     program.Use();
     program.Set("screenSize", Screen::Size());
+    if (!plain) program.Set("ink", static_cast<int>(batch.brush.ink));
     if (batch.brush.texture) batch.brush.texture->Bind();
     if (batch.brush.ink == Brush::Ink::Glyphs) GlyphAtlas::Instance().Bind(0);
     buffer.Draw(firstIndex, batch.indices.size());

@@ -13,7 +13,6 @@
 
 namespace fivelane {
 
-/// Each ink has a shader of its own: a software renderer pays for every branch of a shared one.
 struct Brush {
     enum class Ink { Flat, Picture, GrayPicture, Glyphs };
     Ink ink = Ink::Flat;
@@ -73,7 +72,7 @@ private:
     int drawCount = 0;
 
     gpu::VertexBuffer buffer;
-    std::array<gpu::Program, 4> programs;  // by ink
+    gpu::Program flat, textured;
 };
 
 }  // namespace fivelane
