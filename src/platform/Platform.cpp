@@ -54,11 +54,16 @@ std::unique_ptr<AudioOutput> OpenAudio(const Options& options) {
 /// The allocator's own rule hands a freed block of up to 32 MB back to the heap, where it stays, and the
 /// heap then fills with the holes that big pictures, songs and the drawing library's buffers leave. With a
 /// fixed threshold a block this large has pages of its own, which go back to the system when it is freed.
-/// That saves a tenth of what the game holds, and costs no frame time that could be measured.
+/// That saves a tenth of what the game holds.
+/// Fixing it also fixes, at 128 kB, how much free room the top of a heap may keep, and a frame's passing
+/// buffers then shrink and grow the heaps many times a frame, each time faulting their pages in afresh;
+/// with a megabyte they keep the room a frame needs. Leaving a scene still gives all of it back.
 void GiveBackLargeBlocks() {
 #ifdef __GLIBC__
     constexpr int LargeBlock = 256 * 1024;
+    constexpr int RoomKept = 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, LargeBlock);
+    mallopt(M_TRIM_THRESHOLD, RoomKept);
 #endif
 }
 

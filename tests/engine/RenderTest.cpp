@@ -117,6 +117,40 @@ TEST_F(Render, TargetTexturesAndPortraitsAreUprightCutOuts) {
     EXPECT_THAT(Seen({0.35f, 0, 2}), LooksLike(Green));
 }
 
+TEST_F(Render, CamerasOfOneFrameEachShowTheirOwnShapesAsTheirNumberGrowsAndShrinks) {
+    constexpr int Layer = 5;
+    const Vec3 ahead{0, 0, 2}, aside{1, 0.5f, 4};
+    Card(materials::Unlit(Blue), ahead, Vec2(0.2f));
+    EXPECT_THAT(Seen(ahead), LooksLike(Blue));
+
+    // A wall of many small cards, some hundreds of kilobytes of vertices, that the screen's camera draws
+    // after one that films it has drawn it, and after it drew far fewer.
+    std::vector<Object*> wall;
+    for (int row = 0; row < 40; ++row) {
+        for (int column = 0; column < 40; ++column) {
+            const Vec3 place{(column - 19.5f) / 10, (row - 19.5f) / 10, 4};
+            wall.push_back(&Card(materials::Unlit(Red), place, Vec2(0.1f)).GetObject());
+            wall.back()->layer = Layer;
+        }
+    }
+    auto& filmer = NewObject().Add<Camera>();
+    filmer.targetTexture = std::make_shared<gpu::RenderTarget>(gpu::PixelSize{64, 64});
+    filmer.cullingMask = LayerBit(Layer);
+    EXPECT_THAT(Seen(aside), LooksLike(Red));
+    EXPECT_THAT(Seen(ahead), LooksLike(Blue));
+    const gpu::Bitmap filmed = filmer.targetTexture->Read();
+    for (const auto& [x, y] : {std::pair{32, 32}, {20, 44}, {44, 20}})
+        EXPECT_THAT(filmed.At(x, y), LooksLike(Red));
+
+    camera->cullingMask = ~LayerBit(Layer);
+    EXPECT_THAT(Seen(aside), LooksLike(colors::Black));
+    EXPECT_THAT(Seen(ahead), LooksLike(Blue));
+    for (Object* card : wall) card->SetActive(false);
+    camera->cullingMask = AllLayers;
+    EXPECT_THAT(Seen(aside), LooksLike(colors::Black));
+    EXPECT_THAT(filmer.targetTexture->Read().At(32, 32), testing::Not(LooksLike(Red)));
+}
+
 TEST_F(Render, APictureFromAFileIsReadAgainOnceTheDeviceHasGivenItBack) {
     std::vector<std::uint8_t> red(4 * 4 * 4, 0);
     for (std::size_t i = 0; i < red.size(); i += 4) red[i] = red[i + 3] = 255;

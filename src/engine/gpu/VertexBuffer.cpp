@@ -30,14 +30,27 @@ void VertexBuffer::Create() {
 
 void VertexBuffer::Upload(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices) {
     // A buffer that is filled a second time is one that changes every frame.
-    const GLenum usage = array ? GL_STREAM_DRAW : GL_STATIC_DRAW;
-    if (!array) Create();
+    const bool streamed = static_cast<bool>(array);
+    if (!streamed) Create();
     glBindVertexArray(array.Id());
     glBindBuffer(GL_ARRAY_BUFFER, vertexStore.Id());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), usage);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
-                 usage);
+    Fill(GL_ARRAY_BUFFER, vertices, vertexRoom, streamed);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(indices), indexRoom, streamed);
     indexTotal = indices.size();
+}
+
+void VertexBuffer::Fill(unsigned target, std::span<const std::byte> bytes, std::size_t& room, bool streamed) {
+    if (!streamed) {
+        room = bytes.size();
+        return glBufferData(target, static_cast<GLsizeiptr>(room), bytes.data(), GL_STATIC_DRAW);
+    }
+    // New storage for every frame would cost a software renderer a fresh block, and the faults of its pages,
+    // each time; so the storage is kept, and grows with room to spare.
+    if (bytes.size() > room) {
+        room = bytes.size() + bytes.size() / 2;
+        glBufferData(target, static_cast<GLsizeiptr>(room), nullptr, GL_STREAM_DRAW);
+    }
+    if (!bytes.empty()) glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes.size()), bytes.data());
 }
 
 void VertexBuffer::Draw(std::size_t firstIndex, std::size_t indexCount) const {

@@ -36,10 +36,13 @@ public:
 
 private:
     void Create();
+    /// Writes `bytes` at the start of the buffer bound to `target`, whose storage holds `room` bytes.
+    void Fill(unsigned target, std::span<const std::byte> bytes, std::size_t& room, bool streamed);
 
     std::size_t stride;
     std::vector<Attribute> attributes;
     std::size_t indexTotal = 0;
+    std::size_t vertexRoom = 0, indexRoom = 0;
     Handle array, vertexStore, indexStore;
 };
 
