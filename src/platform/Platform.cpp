@@ -57,11 +57,11 @@ std::unique_ptr<AudioOutput> OpenAudio(const Options& options) {
 /// That saves a tenth of what the game holds.
 /// Fixing it also fixes, at 128 kB, how much free room the top of a heap may keep, and a frame's passing
 /// buffers then shrink and grow the heaps many times a frame, each time faulting their pages in afresh;
-/// with a megabyte they keep the room a frame needs. Leaving a scene still gives all of it back.
+/// with four megabytes they keep the room a frame needs. Leaving a scene still gives all of it back.
 void GiveBackLargeBlocks() {
 #ifdef __GLIBC__
     constexpr int LargeBlock = 256 * 1024;
-    constexpr int RoomKept = 1024 * 1024;
+    constexpr int RoomKept = 4 * 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, LargeBlock);
     mallopt(M_TRIM_THRESHOLD, RoomKept);
 #endif
