@@ -1,6 +1,7 @@
 // The real game playing its densest song at 540 x 960, in each of the worlds.
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include "PreparedRun.h"
 #include "engine/gpu/State.h"
@@ -13,7 +14,16 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// With drawing, the median should be 8 ms or less and 99 % under 16 ms; without, a frame under 1 ms.
+/// Pages the process has touched for the first time so far: a frame that asks the system for fresh memory
+/// shows here long before it shows in the frame time of a quiet machine.
+double PageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_minflt);
+}
+
+/// With drawing, the median should be 8 ms or less and 99 % under 16 ms, with next to no pages faulted in a
+/// frame; without, a frame under 1 ms.
 void PlayDensestSong(benchmark::State& state, App::Drawing drawing) {
     const LevelScene& scene = LevelScenes[state.range()];
     state.SetLabel(std::string(scene.name));
@@ -29,9 +39,11 @@ void PlayDensestSong(benchmark::State& state, App::Drawing drawing) {
         const Clock::time_point start = std::exchange(last, Clock::now());
         frames.push_back(std::chrono::duration<double, std::milli>(last - start).count());
     };
+    const double faultsBefore = PageFaults();
     for ([[maybe_unused]] auto each : state)
         Pilot(run).DriveUntil([] { return !GameManager::Instance().IsPlaying; }, 400);
     run.onFrame = {};
+    const double faults = PageFaults() - faultsBefore;
     if (!PlayerController::Instance()->isOver) return state.SkipWithError("the car crashed");
 
     std::ranges::sort(frames);
@@ -39,6 +51,7 @@ void PlayDensestSong(benchmark::State& state, App::Drawing drawing) {
     state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
     state.counters["frames"] = static_cast<double>(frames.size());
     state.counters["worst_ms"] = frames.back();
+    state.counters["faults_per_frame"] = faults / static_cast<double>(frames.size());
 }
 
 /// Laying and dressing the road at top speed, which should take under 100 ms.
