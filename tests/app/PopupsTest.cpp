@@ -184,6 +184,34 @@ TEST_F(Popups, LeavingTheResultsBeforeTheCrownsAreDoneStillMakesTheirOffersOnce)
     EXPECT_EQ(FreeSongNumber.Get(), 1);
 }
 
+TEST_F(Popups, AGiftTakenOverTheNextSongsPrepareScreenStartsThatSongInTheGift) {
+    LaunchOnChannel(RewardChannel(), "{}");
+    PlayScript("song 1001\n start\n play\n until board gameOver");
+    const double shown = Time::Now();
+    PlayScript("tap \"NEXT SONG\"");
+    ASSERT_LT(Time::Now() - shown, 1.1) << "the crowns are still being lit";
+    PlayScript(R"(
+        until board gameplay
+        until controls NewBgUseBtn
+        tap NewBgUseBtn
+        wait 1
+        expect board gameplay
+        expect songId 1002
+        expect car 3002
+        start
+        play 3
+        expect songId 1002
+        expect car 3002
+    )");
+    EXPECT_EQ(DisplayCarManager::Instance()->currentSelectCarId(), Pixie);
+
+    // The free colour, over a replay.
+    LaunchOnChannel(RewardChannel(), R"({"FreeColorNumber": "1", "FreeCarNumber": "2"})");
+    PlayScript("song 1001\n start\n play\n until board gameOver\n tap replayBtn\n until board gameplay");
+    PlayScript("until controls UnlockFreeColorReceiveBtn\n tap UnlockFreeColorReceiveBtn\n wait 1");
+    PlayScript("expect songId 1001\n start\n play 3\n expect songId 1001\n expect car 3002");
+}
+
 TEST_F(Popups, APassShowsOnePageAtMostAndDropsTheRestOfEveryQueue) {
     using enum PopWnd::PopPriorityType;
     Launch();
