@@ -75,8 +75,8 @@ Node Preset(TrayPage& page, std::string key, std::string name) {
     return Choice(Label(std::move(key)).Wrap(2)).Bind(page.presets).Named(std::move(name));
 }
 
-/// Marked by its lock alone, so that its name stays as legible as the others'.
-Node LockedPreset(TrayPage& page, std::string key, std::string name) {
+/// While locked it is marked by its lock alone, so that its name stays as legible as the others'..
+Node LockablePreset(TrayPage& page, std::string key, std::string name) {
     return Preset(page, std::move(key), std::move(name)).Set<Toggle>([](Toggle& toggle) {
         toggle.disabledAlpha = 1;
     });
@@ -96,7 +96,7 @@ Node SpeedPage(GameSettingCarSpeed& page) {
         Icon("lock", 44, theme::Gold).At({0.875f, 1}, {0, 14}).Pivot(anchor::Middle).BIND(page.LockImg);
     const Node presets =
         Choices(Preset(page, "slow", "LowBtn"), Preset(page, "normal", "MediumBtn"),
-                Preset(page, "fast", "HighBtn"), LockedPreset(page, "topspeed", "TopspeedBtn"));
+                Preset(page, "fast", "HighBtn"), LockablePreset(page, "topspeed", "TopspeedBtn"));
     return PageOf(page.ConfirmBtn, Column({.gap = 40, .align = Center}, Icon("speed", 130, theme::Cyan),
                                           Node(presets).Holding({lock})));
 }
