@@ -75,7 +75,7 @@ Node Preset(TrayPage& page, std::string key, std::string name) {
     return Choice(Label(std::move(key)).Wrap(2)).Bind(page.presets).Named(std::move(name));
 }
 
-/// While locked it is marked by its lock alone, so that its name stays as legible as the others'..
+/// While locked it is marked by its lock alone, so that its name stays as legible as the others'.
 Node LockablePreset(TrayPage& page, std::string key, std::string name) {
     return Preset(page, std::move(key), std::move(name)).Set<Toggle>([](Toggle& toggle) {
         toggle.disabledAlpha = 1;
