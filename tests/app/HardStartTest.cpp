@@ -233,8 +233,12 @@ TEST_F(HardStart, OnAFolderThatIsReallyFullNothingShownAsEarnedIsLostUntold) {
     fs::create_directory(small);
     if (Process(fmt::format("mount -t tmpfs -o size=3m tmpfs '{}' 2>/dev/null", small.string())).Wait() != 0)
         GTEST_SKIP() << "This machine cannot mount a small folder";
-    const std::shared_ptr<void> unmount(
-        nullptr, [&](void*) { Process(fmt::format("umount '{}'", small.string())).Wait(); });
+    // The game holds files there until it ends; a lazy unmount lets go of the folder even so.
+    const std::shared_ptr<void> unmount(nullptr, [&](void*) {
+        game.Quit();
+        if (Process(fmt::format("umount '{}' 2>/dev/null", small.string())).Wait() != 0)
+            Process(fmt::format("umount -l '{}'", small.string())).Wait();
+    });
     UseServer();
     game.options.data = small / "data";
     game.Launch();
@@ -250,6 +254,7 @@ TEST_F(HardStart, OnAFolderThatIsReallyFullNothingShownAsEarnedIsLostUntold) {
 
     // What is then earned fits where the store already has room, or the player is told that it did not.
     fill(0);
+    const auto before = std::get<double>(game.state.Read("diamonds"));
     bool told = false;
     game.Watch([&](double) {
         told = told || std::get<std::string>(game.state.Read("toast")).starts_with("Your progress could not");
@@ -258,7 +263,14 @@ TEST_F(HardStart, OnAFolderThatIsReallyFullNothingShownAsEarnedIsLostUntold) {
     const auto shown = std::get<double>(game.state.Read("diamonds"));
     game.Quit();
     game.Launch();
-    if (!told) Play({"until controls mBtnEnter", fmt::format("expect diamonds {}", shown)});
+    Play({"until controls mBtnEnter"});
+    // Told or not, what was saved before stays; untold, what was shown is kept too.
+    const auto kept = std::get<double>(game.state.Read("diamonds"));
+    if (told) {
+        EXPECT_THAT(kept, testing::AnyOf(before, shown));
+    } else {
+        EXPECT_EQ(kept, shown);
+    }
 }
 
 TEST_F(HardStart, AnUpdatedTableWithOneBadCellLeavesTheSongsAndCarsThatWereThere) {
