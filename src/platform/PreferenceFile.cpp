@@ -22,6 +22,9 @@ struct SqliteError : std::runtime_error {
     int code;
 };
 
+/// The least that a store which has ever been written holds.
+constexpr std::uintmax_t HeaderBytes = 100;
+
 void Check(int code) {
     if (code != SQLITE_OK) throw SqliteError(code);
 }
@@ -130,9 +133,11 @@ void PreferenceFile::Open() {
 
 Preferences::Values PreferenceFile::Load() {
     std::error_code missing;
-    if (fs::file_size(path, missing) == 0)
-        missing = std::make_error_code(std::errc::no_such_file_or_directory);
+    const std::uintmax_t size = fs::file_size(path, missing);
     try {
+        // SQLite takes a file too short for its header, even an empty one, for a new store and writes over
+        // it. Only a store that is not there at all belongs to a new player.
+        if (!missing && size < HeaderBytes) throw SqliteError(SQLITE_NOTADB);
         Open();
         return ReadAll(database.get());
     } catch (const SqliteError& error) {

@@ -48,13 +48,16 @@ protected:
     ThinInstall thin;
 };
 
+constexpr int DamageKinds = 5;
+
 std::string Damaged(std::string bytes, int how, RandomSource& random) {
     const auto anywhere = [&] { return random.Range(0, static_cast<int>(bytes.size())); };
     if (bytes.empty()) return "damage";
-    switch (how % 4) {
+    switch (how % DamageKinds) {
         case 0: return bytes.substr(0, anywhere());
         case 1: return std::string(bytes.size(), '\0');
         case 2: return "";
+        case 3: return bytes.substr(0, 1);
         default:
             for (std::size_t left = 1 + std::min<std::size_t>(bytes.size() / 300, 60); left > 0; --left)
                 bytes[anywhere()] = static_cast<char>(random.Range(0, 256));
@@ -69,15 +72,16 @@ TEST_F(HardStart, WithEveryFileOfItsDataFolderDamagedItStillPlays) {
     fs::copy(game.options.data, sound, fs::copy_options::recursive);
 
     RandomSource random(TrialNumber("FIVELANE_SEED", 1));
-    for (int round = 0; round < TrialNumber("FIVELANE_DAMAGES", 4); ++round) {
+    for (int round = 0; round < TrialNumber("FIVELANE_DAMAGES", DamageKinds); ++round) {
         SCOPED_TRACE(round);
         fs::remove_all(game.options.data);
         for (const auto& entry : fs::recursive_directory_iterator(sound)) {
             if (entry.is_directory()) continue;
             std::string bytes = platform::ReadFile(entry).value();
             // After each kind of damage to all the files at once come mixtures, with some files spared.
-            if (round < 4 || random.Value() < 0.5f)
-                bytes = Damaged(std::move(bytes), round < 4 ? round : random.Range(0, 4), random);
+            const bool everyKind = round < DamageKinds;
+            if (everyKind || random.Value() < 0.5f)
+                bytes = Damaged(std::move(bytes), everyKind ? round : random.Range(0, DamageKinds), random);
             platform::ReplaceFile(game.options.data / entry.path().lexically_relative(sound), bytes);
         }
         EXPECT_NO_THROW(LaunchAndPlay(1002));
@@ -226,6 +230,30 @@ TEST_F(HardStart, ADamagedStoreKeepsWhatCanStillBeReadAndSaysWhenSomethingCannot
     platform::ReplaceFile(store, bytes.replace(4096, 4096, 4096, '\x55'));
     game.Launch();
     Play({"until controls mBtnEnter", R"(until toast "Some of your saved progress could not be read" 5)"});
+}
+
+TEST_F(HardStart, AStoreCutShortIsToldAsALossAndKeptAside) {
+    LaunchAndPlay(1001, "");
+    const fs::path store = game.options.data / "preferences.db";
+    const std::string saved = platform::ReadFile(store).value();
+    ASSERT_FALSE(fs::exists(store.string() + "-wal"));
+    // Too short for SQLite's header; from two bytes on, SQLite itself calls the file no database.
+    for (const std::size_t length : {0, 1, 2}) {
+        SCOPED_TRACE(length);
+        platform::ReplaceFile(store, saved.substr(0, length));
+        game.Launch();
+        Play({"until controls mBtnEnter", "expect trophies 0",
+              R"(until toast "Some of your saved progress could not be read" 5)"});
+        game.Quit();
+        const fs::path aside = store.string() + ".damaged-1";
+        ASSERT_TRUE(fs::exists(aside));
+        EXPECT_EQ(fs::file_size(aside), length);
+        fs::remove(aside);
+        // Told once: the new store is sound.
+        game.Launch();
+        Play({"until controls mBtnEnter", "wait 3", R"(expect toast "")", "expect trophies 0"});
+        game.Quit();
+    }
 }
 
 TEST_F(HardStart, OnAFolderThatIsReallyFullNothingShownAsEarnedIsLostUntold) {

@@ -120,7 +120,9 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndWhatCanStillBeReadOfItIsKept) {
     const struct {
         std::string bytes;
         std::size_t leastKept;
-    } damages[] = {{"not a database, but long enough to be taken for one", 0},
+    } damages[] = {{"", 0},
+                   {sound.substr(0, 1), 0},
+                   {"not a database, but long enough to be taken for one", 0},
                    {sound.substr(0, sound.size() / 2), 0},
                    {std::string(sound).replace(8192, 4096, 4096, '\x55'), Keys * 3 / 4}};
     for (std::size_t index = 0; index < std::size(damages); ++index) {
