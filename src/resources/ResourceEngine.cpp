@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/tables/NoteData.h"
+#include "core/tables/PublishedTables.h"
 #include "core/util/Const.h"
 #include "core/util/FileUtility.h"
 #include "core/util/GameLog.h"
@@ -166,14 +167,16 @@ void ResourceEngine::Download(const ResId& file, OnEnd onDown, OnLoadProgress on
         onDown(response.error);
     };
     const std::string path = FullPath(file);
-    scheduler.Load({.url = RemoteUrl(path),
-                    .path = path,
-                    .onload = onload,
-                    .onProgress = std::move(onProgress),
-                    .saveAs = cacheFolder / path,
-                    .expectedHash = info.hash,
-                    .expectedSize = info.size,
-                    .opens = OpensAs(file.name)});
+    scheduler.Load(
+        {.url = RemoteUrl(path),
+         .path = path,
+         .onload = onload,
+         .onProgress = std::move(onProgress),
+         .saveAs = cacheFolder / path,
+         .expectedHash = info.hash,
+         .expectedSize = info.size,
+         .opens = OpensAs(file.name),
+         .reads = [name = file.name](std::string_view bytes) { return ReadsAsPublishedTable(name, bytes); }});
 }
 
 void ResourceEngine::Record(const ResId& file, std::string_view bytes) {

@@ -45,6 +45,29 @@ protected:
                           "Ver:2");
     }
 
+    /// Publishes release `version` of the tables, with each song and car table as `change` makes it.
+    void PublishTables(int version,
+                       const std::function<std::string(const std::string&, bool isSongs)>& change) {
+        const std::string release = fmt::format("Ver:{}", version);
+        const std::string lists =
+            platform::ReadFile(platform::AssetFolder() / ThinInstall::ListOfLists).value();
+        thin.server.Serve(std::string("/") + ThinInstall::ListOfLists, {ReplaceAll(lists, "Ver:1", release)});
+        const std::string published = ReplaceAll(thin.assets.Read("config-210.ver.txt"), "Ver:1", release);
+        std::string list;
+        for (const std::string_view line : Split(published, "\n", EmptyPieces::Drop)) {
+            const std::string name(line.substr(0, line.find('|')));
+            const bool isSongs = ToLowerAscii(name).starts_with("tables/sounddata");
+            if (!isSongs && !name.starts_with("Tables/CarData")) {
+                (list += line) += '\n';
+                continue;
+            }
+            const std::string table = change(thin.assets.Read("config-210/" + name), isSongs);
+            thin.server.Serve("/config-210/" + name, {table});
+            list += fmt::format("{}|{}|{}\n", name, HashOf(table), table.size());
+        }
+        thin.server.Serve("/config-210.ver.txt", {list});
+    }
+
     ThinInstall thin;
 };
 
@@ -301,32 +324,43 @@ TEST_F(HardStart, OnAFolderThatIsReallyFullNothingShownAsEarnedIsLostUntold) {
     }
 }
 
-TEST_F(HardStart, AnUpdatedTableWithOneBadCellLeavesTheSongsAndCarsThatWereThere) {
+TEST_F(HardStart, AnUpdatedTableWithOneBadCellLeavesTheLastGoodCopyInPlace) {
     UseServer();
-    // The update's song and car tables each have a cell that does not read as a number.
-    const std::string config = ReplaceAll(thin.assets.Read("config-210.ver.txt"), "Ver:1", "Ver:2");
-    std::string list;
-    for (const std::string_view line : Split(config, "\n", EmptyPieces::Drop)) {
-        const std::string name(line.substr(0, line.find('|')));
-        const bool isSongs = ToLowerAscii(name).starts_with("tables/sounddata");
-        if (!isSongs && !name.starts_with("Tables/CarData")) {
-            (list += line) += '\n';
-            continue;
-        }
-        const std::string table =
-            ReplaceAll(thin.assets.Read("config-210/" + name), isSongs ? "\n1002\t" : "\n3002\t",
-                       isSongs ? "\n1OO2\t" : "\n3OO2\t");
-        thin.server.Serve("/config-210/" + name, {table});
-        list += fmt::format("{}|{}|{}\n", name, HashOf(table), table.size());
-    }
-    thin.server.Serve("/config-210.ver.txt", {list});
-    game.Launch();
-    Play({"until controls mBtnEnter", "wait 5"});
-    game.Quit();
-    ASSERT_NE(platform::ReadFile(game.options.data / "vercache/config-210/Tables/CarData.txt"), std::nullopt);
+    const auto launchAndDownload = [&] {
+        game.Launch();
+        Play({"until controls mBtnEnter", "wait 5"});
+        game.Quit();
+    };
+    const auto expectSongAndCar = [&](std::string_view song, int car) {
+        game.Launch();
+        Play({"until controls mBtnEnter", fmt::format(R"(expect texts "{}")", song), "song 1001", "start",
+              "play notes", fmt::format("expect car {}", car)});
+        game.Quit();
+    };
+    // Each table of release 3 has a cell that does not read as a number. Before any good update, the
+    // built-in tables serve.
+    const auto damage = [](const std::string& table, bool isSongs) {
+        return ReplaceAll(table, isSongs ? "\n1002\t" : "\n3002\t", isSongs ? "\n1OO2\t" : "\n3OO2\t");
+    };
+    PublishTables(3, damage);
+    launchAndDownload();
+    expectSongAndCar("First Light", 3001);
 
-    game.Launch();
-    Play({"until controls mBtnEnter", "song 1001", "start", "play notes", "expect car 3001"});
+    // Release 4 renames the first song and adds a free car ahead of the others, which is then the one driven.
+    PublishTables(4, [](const std::string& table, bool isSongs) {
+        if (isSongs) return ReplaceAll(table, "\tFirst Light\t", "\tFirst Light Again\t");
+        const std::size_t comet = table.find("\n3001\t");
+        const std::string row = table.substr(comet, table.find('\n', comet + 1) - comet);
+        return std::string(table).insert(comet, ReplaceAll(row, "\n3001\t", "\n3099\t"));
+    });
+    launchAndDownload();
+    expectSongAndCar("First Light Again", 3099);
+
+    // Release 5 is damaged: what release 4 brought stays, now and after another launch.
+    PublishTables(5, damage);
+    launchAndDownload();
+    expectSongAndCar("First Light Again", 3099);
+    expectSongAndCar("First Light Again", 3099);
 }
 
 TEST(Program, WithNoAssetsItSaysSoInOneLine) {

@@ -36,6 +36,9 @@ struct DownTask {
     int expectedSize = 0;
     /// Without a hash, one that does not open as what it should be is thrown away. Empty accepts any.
     std::function<bool(std::string_view bytes)> opens;
+    /// Even with a hash, one that does not read as what it should be is thrown away, and the copy it was to
+    /// replace stays: a table that a release publishes damaged. Empty accepts any.
+    std::function<bool(std::string_view bytes)> reads;
 
     float progress = 0;
 

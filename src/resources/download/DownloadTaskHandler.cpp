@@ -102,7 +102,7 @@ Response DownloadTaskHandler::SaveTemp(const DownTask& task) {
     } else if ((totalFileSize > 0 && bytes.size() != totalFileSize) ||
                (!hashKnown && task.expectedSize > 0 && std::ssize(bytes) != task.expectedSize)) {
         error = "The download is not of the length it should be: " + url;
-    } else if (!hashKnown && task.opens && !task.opens(bytes)) {
+    } else if ((!hashKnown && task.opens && !task.opens(bytes)) || (task.reads && !task.reads(bytes))) {
         error = "The download is not what it should be: " + url;
     } else if (!FileUtility::SafeRenameFile(tempFile, file)) {
         error = "The download cannot be stored: " + url;
