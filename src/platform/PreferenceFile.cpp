@@ -211,6 +211,9 @@ std::string PreferenceFile::Write(const Preferences::Changes& changes) {
     if (keepUntouched) return "the file could not be opened for writing at launch";
     try {
         if (!database) Open();
+        // An open file outlives its folder, and writes to it would still succeed, for nothing.
+        std::error_code ignored;
+        if (!fs::exists(path, ignored)) return MoveIntoNewFile(changes);
         Execute(database.get(), "BEGIN");
         Apply(database.get(), changes);
         Execute(database.get(), "COMMIT");
@@ -220,6 +223,41 @@ std::string PreferenceFile::Write(const Preferences::Changes& changes) {
         if (database) sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         return error.what();
     }
+}
+
+// Written whole beside its place and then renamed, so that a failure leaves no file that lacks what the
+// open one holds, and the next write tries again.
+std::string PreferenceFile::MoveIntoNewFile(const Preferences::Changes& changes) {
+    Preferences::Changes whole = changes;
+    if (!whole.deleteAllFirst) {
+        for (auto& [key, value] : ReadAll(database.get())) whole.values.try_emplace(key, std::move(value));
+    }
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
+    if (error)
+        return fmt::format("the folder {} cannot be made again: {}", path.parent_path().string(),
+                           error.message());
+
+    const fs::path made = path.string() + ".new";
+    const auto removeMade = [&] {
+        fs::remove(made.string() + "-wal", error);
+        fs::remove(made, error);
+    };
+    removeMade();
+    std::string failure;
+    {
+        PreferenceFile fresh(made);
+        failure = fresh.Write(whole);
+    }
+    if (failure.empty()) fs::rename(made, path, error);
+    if (!failure.empty() || error) {
+        removeMade();
+        return failure.empty() ? error.message() : failure;
+    }
+    Log::Warning("The data folder was taken away; the progress it held is in a new one");
+    database.reset();
+    Open();
+    return "";
 }
 
 }  // namespace fivelane::platform

@@ -37,6 +37,8 @@ private:
     Preferences::Values LoadReadOnly(bool& readable) const;
     void SetAside();
     void KeepRescued(const Preferences::Values& rescued);
+    /// After the file was taken away with its folder: makes them again, with what the open file holds.
+    std::string MoveIntoNewFile(const Preferences::Changes& changes);
 
     std::filesystem::path path;
     std::unique_ptr<sqlite3, Closer> database;

@@ -68,6 +68,14 @@ protected:
         thin.server.Serve("/config-210.ver.txt", {list});
     }
 
+    /// The store writes on a worker in real time, while the game's clock runs as fast as it can.
+    static void WaitUntilFailing(bool failing) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (CurrentPlatform().preferences.IsFailing() != failing &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+
     ThinInstall thin;
 };
 
@@ -200,26 +208,53 @@ TEST_F(HardStart, AServerThatAnswersAtATrickleHoldsNobodyAtTheSplash) {
 TEST_F(HardStart, OnAFullDiskThePlayerIsToldAndTheRewardsShownAreSavedOnceThereIsRoom) {
     game.Launch();
     Play({"until controls mBtnEnter"});
-    // The store writes on a worker in real time, while the game's clock runs as fast as it can.
-    const auto waitUntilFailing = [](bool failing) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (CurrentPlatform().preferences.IsFailing() != failing &&
-               std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    };
     std::optional<FullDisk> full(std::in_place, 0);
     Play({"song 1001", "start", "play"});
-    waitUntilFailing(true);
+    WaitUntilFailing(true);
     Play({R"(until toast "Your progress could not be saved. Check your storage space" 10)", "wait 3",
           "tap homeBtn", "tap Settings", "tap Quit", "wait 1",
           R"(expect texts "Your latest progress is not saved yet.")", "tap stayBtn"});
     const auto shown = std::get<double>(game.state.Read("diamonds"));
 
     full.reset();
-    waitUntilFailing(false);
+    WaitUntilFailing(false);
     Play({"tap Settings", "tap Quit", "wait 1", R"(expect texts "Your progress is saved.")", "tap stayBtn"});
     game.Launch();
     Play({"until controls mBtnEnter", fmt::format("expect diamonds {}", shown)});
+}
+
+TEST_F(HardStart, ADataFolderTakenAwayDuringARunIsMadeAgainWithAllOfTheProgressInIt) {
+    LaunchAndPlay(1001, "");
+    game.Launch();
+    bool told = false;
+    game.Watch([&](double) {
+        told = told || std::get<std::string>(game.state.Read("toast")).starts_with("Your progress could not");
+    });
+    const auto playWithoutTheFolder = [&](std::string_view song) {
+        Play({"until controls mBtnEnter", fmt::format("song {}", song), "start", "play 10"});
+        fs::remove_all(game.options.data);
+    };
+    // Made again at once...
+    playWithoutTheFolder("1002");
+    Play({"play", "expect board gameOver", "expect trophies > 3", "wait 3", "tap homeBtn"});
+    EXPECT_FALSE(told);
+    const auto trophies = std::get<double>(game.state.Read("trophies"));
+
+    // ...or, while something else stands in its place, told, and saved once it can be.
+    playWithoutTheFolder("1003");
+    platform::ReplaceFile(game.options.data, "not a folder");
+    Play({"play", R"(until toast "Your progress could not be saved. Check your storage space" 10)",
+          fmt::format("expect trophies > {}", trophies)});
+    const auto shown = std::get<double>(game.state.Read("diamonds"));
+    fs::remove(game.options.data);
+    WaitUntilFailing(false);
+    Play({"tap homeBtn", "tap Settings", "tap Quit", "wait 1", R"(expect texts "Your progress is saved.")",
+          "tap stayBtn"});
+    const auto earned = std::get<double>(game.state.Read("trophies"));
+    game.Quit();
+    game.Launch();
+    Play({"until controls mBtnEnter", fmt::format("expect trophies {}", earned),
+          fmt::format("expect diamonds {}", shown)});
 }
 
 TEST_F(HardStart, ADownloadThatDoesNotFitSaysSoAndLeavesNothingBehind) {

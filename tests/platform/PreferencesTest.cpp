@@ -166,6 +166,28 @@ TEST_F(PreferencesTest, OnAFullDiskPlayGoesOnAndIsSavedOnceThereIsRoom) {
     EXPECT_EQ(Preferences(file).All(), (Preferences::Values{{"launches", 2}, {"diamonds", 2}}));
 }
 
+TEST_F(PreferencesTest, AFolderTakenAwayIsMadeAgainWithAllThatWasSaved) {
+    const std::filesystem::path data = folder / "data";
+    create_directory(data);
+    {
+        Preferences preferences(data / "preferences.db");
+        preferences.SetInt("diamonds", 410);
+        ASSERT_TRUE(preferences.Flush());
+        remove_all(data);
+        preferences.SetInt("crowns", 3);
+        EXPECT_TRUE(preferences.Flush());
+        // While a file stands where the folder was, nothing can be saved, and then all of it is.
+        remove_all(data);
+        folder.Write(data, "not a folder");
+        preferences.SetInt("trophies", 3);
+        EXPECT_FALSE(preferences.Flush());
+        std::filesystem::remove(data);
+        EXPECT_TRUE(preferences.Flush());
+    }
+    EXPECT_EQ(Preferences(data / "preferences.db").All(),
+              (Preferences::Values{{"diamonds", 410}, {"crowns", 3}, {"trophies", 3}}));
+}
+
 TEST_F(PreferencesTest, ASecondLaunchCannotShareTheFile) {
     for (int launch = 0; launch < 2; ++launch) {
         const Preferences first(file);
