@@ -208,6 +208,12 @@ void PreferenceFile::KeepRescued(const Preferences::Values& rescued) {
 }
 
 std::string PreferenceFile::Write(const Preferences::Changes& changes) {
+    std::string failure = TryWrite(changes);
+    fault = failure.empty() ? StorageFault::None : WhyCannotWrite(path, path.parent_path());
+    return failure;
+}
+
+std::string PreferenceFile::TryWrite(const Preferences::Changes& changes) {
     if (keepUntouched) return "the file could not be opened for writing at launch";
     try {
         if (!database) Open();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/Preferences.h"
+#include "platform/StorageFault.h"
 
 struct sqlite3;
 
@@ -22,6 +23,8 @@ public:
 
     /// Writes all of the changes or none. Returns why it failed, or an empty text.
     std::string Write(const Preferences::Changes& changes);
+    /// Why the last write failed, as the player is told it.
+    StorageFault Fault() const { return fault; }
 
     /// After `Load`: the file was damaged, and some of it could not be read.
     bool LostSome() const { return lostSome; }
@@ -34,6 +37,7 @@ private:
     };
 
     void Open();
+    std::string TryWrite(const Preferences::Changes& changes);
     Preferences::Values LoadReadOnly(bool& readable) const;
     void SetAside();
     void KeepRescued(const Preferences::Values& rescued);
@@ -47,6 +51,7 @@ private:
     bool lostSome = false;
     bool setAside = false;
     Preferences::Changes unwritten;
+    StorageFault fault = StorageFault::None;
 };
 
 }  // namespace fivelane::platform

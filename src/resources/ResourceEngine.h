@@ -43,7 +43,9 @@ public:
     /// it against, it must have the listed length, if any, and open as what its name says.
     void Download(const ResId& file, OnEnd onDown, OnLoadProgress onProgress = {});
     /// Whether the last download that ended failed because it could not be written.
-    bool LastDownloadLackedSpace() const { return lastDownloadLackedSpace; }
+    /// The words that tell why the last download failed: for want of room or of a folder that can be
+    /// written, or else of the network.
+    const char* LastDownloadFailureText() const;
     /// For a downloaded file that will not open: the built-in copy serves from now on, or else the file is
     /// fetched again the next time it is asked for. True when there is a built-in copy.
     bool RefetchDamaged(const ResId& file);
@@ -73,7 +75,7 @@ private:
     std::filesystem::path assetFolder;
     std::filesystem::path cacheFolder;
     std::string remoteUrl;
-    bool lastDownloadLackedSpace = false;
+    platform::StorageFault lastDownloadFault = platform::StorageFault::None;
 };
 
 }  // namespace fivelane

@@ -29,13 +29,18 @@ protected:
         game.Quit();
     }
 
-    /// Runs a script in a process that file permissions bind, even when the tests run as root.
-    int DriveWithoutPrivilege(const fs::path& data, std::string_view script) const {
+    /// Runs a script in a process that file permissions bind, even when the tests run as root. `program` is
+    /// the driver, beside the assets it plays with.
+    int DriveWithoutPrivilege(const fs::path& data, std::string_view script,
+                              const fs::path& program = platform::AssetFolder().parent_path() /
+                                                        "fivelane-drive",
+                              std::string_view settings = "{}") const {
         return Process(
-                   fmt::format("{} '{}' --data '{}' '{}'",
+                   fmt::format("{} '{}' --data '{}' --settings '{}' '{}'",
                                geteuid() == 0 ? "setpriv --bounding-set=-dac_override --inh-caps=-all" : "",
-                               (platform::AssetFolder().parent_path() / "fivelane-drive").string(),
-                               data.string(), thin.folder.Write("script", script).string()))
+                               program.string(), data.string(),
+                               thin.folder.Write("settings.json", settings).string(),
+                               thin.folder.Write("script", script).string()))
             .Wait();
     }
 
@@ -120,23 +125,41 @@ TEST_F(HardStart, WithEveryFileOfItsDataFolderDamagedItStillPlays) {
     }
 }
 
-TEST_F(HardStart, OnAReadOnlyDataFolderItPlaysWithWhatWasSavedAndSavesNothing) {
+TEST_F(HardStart, OnAReadOnlyDataFolderItPlaysWithWhatWasSavedAndSavesNothingAndSaysWhy) {
     LaunchAndPlay(1001, "");
+    const fs::path data = game.options.data;
     const fs::path empty = thin.folder / "empty";
     fs::create_directory(empty);
+    // A copy of the game that must download every song but the first.
+    const fs::path thinData = thin.folder / "thin data";
+    game.options.data = thinData;
+    UseServer();
+    game.Launch();
+    Play({"until controls mBtnEnter"});
+    game.Quit();
+    const fs::path thinGame = thin.folder / "fivelane-drive";
+    fs::copy_file(platform::AssetFolder().parent_path() / "fivelane-drive", thinGame);
+
     const auto chmod = [&](std::string_view change) {
-        Process(fmt::format("chmod -R {} '{}' '{}'", change, empty.string(), game.options.data.string()))
+        Process(fmt::format("chmod -R {} '{}' '{}' '{}'", change, empty.string(), data.string(),
+                            thinData.string()))
             .Wait();
     };
     chmod("a-w");
     const std::string told =
-        "until toast \"Your progress could not be saved. Check your storage space\" 10\n";
+        "until toast \"Your progress could not be saved. The storage is read-only\" 10\n";
     EXPECT_EQ(DriveWithoutPrivilege(
                   empty, "start\nplay\nexpect trophies 3\n" + told + "relaunch\nexpect trophies 0"),
               0);
-    EXPECT_EQ(DriveWithoutPrivilege(game.options.data,
-                                    "song 1002\nexpect trophies 3\nstart\nplay\nexpect trophies 6\n" + told +
-                                        "relaunch\nexpect trophies 3"),
+    EXPECT_EQ(DriveWithoutPrivilege(data, "song 1002\nexpect trophies 3\nstart\nplay\nexpect trophies 6\n" +
+                                              told + "relaunch\nexpect trophies 3"),
+              0);
+    EXPECT_EQ(DriveWithoutPrivilege(
+                  thinData,
+                  "until controls mBtnEnter 20\nsong 1002\n"
+                  "until toast \"The song could not be downloaded. The storage is read-only\" 30\n"
+                  "until board level\nsong 1001\nstart\nplay notes",
+                  thinGame, '{' + thin.ServerSetting() + '}'),
               0);
     chmod("u+w");
 }
@@ -243,7 +266,7 @@ TEST_F(HardStart, ADataFolderTakenAwayDuringARunIsMadeAgainWithAllOfTheProgressI
     // ...or, while something else stands in its place, told, and saved once it can be.
     playWithoutTheFolder("1003");
     platform::ReplaceFile(game.options.data, "not a folder");
-    Play({"play", R"(until toast "Your progress could not be saved. Check your storage space" 10)",
+    Play({"play", R"(until toast "Your progress could not be saved. The game's folder is missing" 10)",
           fmt::format("expect trophies > {}", trophies)});
     const auto shown = std::get<double>(game.state.Read("diamonds"));
     fs::remove(game.options.data);
