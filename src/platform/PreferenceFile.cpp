@@ -24,6 +24,8 @@ struct SqliteError : std::runtime_error {
 
 /// The least that a store which has ever been written holds.
 constexpr std::uintmax_t HeaderBytes = 100;
+/// Of pages that no value uses, more than the progress of any player takes.
+constexpr int MostFreeBytes = 1 << 20;
 
 void Check(int code) {
     if (code != SQLITE_OK) throw SqliteError(code);
@@ -139,7 +141,9 @@ Preferences::Values PreferenceFile::Load() {
         // it. Only a store that is not there at all belongs to a new player.
         if (!missing && size < HeaderBytes) throw SqliteError(SQLITE_NOTADB);
         Open();
-        return ReadAll(database.get());
+        Preferences::Values values = ReadAll(database.get());
+        GiveBackFreeSpace();
+        return values;
     } catch (const SqliteError& error) {
         bool whole = false;
         // Read through the connection that found the damage, which has the journal's last frames too.
@@ -163,6 +167,21 @@ Preferences::Values PreferenceFile::Load() {
         // What was read whole can be written over once the file can be written; otherwise it must stay.
         keepUntouched = !missing && !readable;
         return values;
+    }
+}
+
+// A value that was deleted leaves its pages in the file, to be used again. Many of them are the mark of an
+// answer that an earlier release kept whole, and are given back to the disk. On a full disk they stay.
+void PreferenceFile::GiveBackFreeSpace() {
+    try {
+        {
+            Statement free(database.get(),
+                           "SELECT freelist_count * page_size FROM pragma_freelist_count, pragma_page_size");
+            if (!free.Step() || std::get<int>(free.Value(0)) < MostFreeBytes) return;
+        }
+        Execute(database.get(), "VACUUM");
+    } catch (const SqliteError& error) {
+        Log::Warning("Cannot give back the free space of {}: {}", path.string(), error.what());
     }
 }
 

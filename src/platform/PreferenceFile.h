@@ -38,6 +38,7 @@ private:
 
     void Open();
     std::string TryWrite(const Preferences::Changes& changes);
+    void GiveBackFreeSpace();
     Preferences::Values LoadReadOnly(bool& readable) const;
     void SetAside();
     void KeepRescued(const Preferences::Values& rescued);

@@ -1,5 +1,7 @@
 // Starting on a machine, or with files, in a bad way. WindowTest.cpp has the starts with no display.
 
+#include <nlohmann/json.hpp>
+
 #include <thread>
 
 #include "GameTest.h"
@@ -162,6 +164,77 @@ TEST_F(HardStart, OnAReadOnlyDataFolderItPlaysWithWhatWasSavedAndSavesNothingAnd
                   thinGame, '{' + thin.ServerSetting() + '}'),
               0);
     chmod("u+w");
+}
+
+TEST_F(HardStart, NoAnswerBeyondWhatARealServerHoldsIsKeptOrWeighsOnLaterLaunches) {
+    // Ad revenue by country for 60,000 made-up countries, where a real table has a few; and answers of 8 MB.
+    std::string table = "{";
+    for (int country = 0; country < 60'000; ++country)
+        table += fmt::format(R"({}"C{:05}": [0.0125, 0.025, 0.0375, 0.05, 0.0625, 0.075, 0.0875, 0.1])",
+                             country ? "," : "", country);
+    table += '}';
+    const std::string huge(8 << 20, 'X');
+    const std::map<std::string, std::string> answers{
+        {"adRevenueTableUrl", table},
+        {"geolocationUrl", R"({"country": ")" + huge + "\"}"},
+        {"remoteConfigUrl", R"({"Revive_Text": ")" + huge + "\"}"}};
+    std::string settings;
+    for (const auto& [setting, answer] : answers) {
+        thin.server.Serve('/' + setting, {answer});
+        settings += fmt::format(R"({}"{}": "{}")", settings.empty() ? "" : ",", setting,
+                                thin.server.Url('/' + setting));
+    }
+    const fs::path store = game.options.data / "preferences.db";
+    const std::vector<std::string> kept{"Ririvu_Json_Data", "CountryCodeByIp", "PlayerCountry",
+                                        "Quor_Revive_Text"};
+    const auto expectAllKeptSmall = [&] {
+        const platform::Preferences values(store);
+        for (const std::string& key : kept) EXPECT_LE(values.GetString(key).size(), 256u << 10) << key;
+        EXPECT_LT(fs::file_size(store), 1u << 20);
+    };
+    // The most memory that a launch on the folder takes, offline, as far as the song list, in a process
+    // of its own.
+    const auto launchPeak = [&](const fs::path& data) {
+        const fs::path script =
+            thin.folder.Write("to the list", "until controls mBtnEnter 20\nwait 2\nstate");
+        const fs::path state = thin.folder / "state.json";
+        EXPECT_EQ(Process(fmt::format("'{}' --data '{}' '{}' >'{}'",
+                                      (platform::AssetFolder().parent_path() / "fivelane-drive").string(),
+                                      data.string(), script.string(), state.string()))
+                      .Wait(),
+                  0);
+        return nlohmann::json::parse(platform::ReadFile(state).value_or("{}")).value("peakMegabytes", 0.0);
+    };
+    const fs::path usual = thin.folder / "usual";
+    game.options.data = usual;
+    LaunchAndPlay(1001, "");
+    game.options.data = store.parent_path();
+    LaunchAndPlay(1001, "");
+    game.options.settingsJson = '{' + settings + '}';
+    game.Launch();
+    Play({"until controls mBtnEnter", "wait 5"});
+    game.Quit();
+    for (const auto& [setting, answer] : answers) {
+        EXPECT_TRUE(std::ranges::any_of(thin.server.Requests(), [&](const auto& request) {
+            return request.path == '/' + setting;
+        })) << setting;
+    }
+    expectAllKeptSmall();
+    // Some 36 MB; with the answers kept it was 105 MB.
+    const double bound = launchPeak(usual) + 16;
+    EXPECT_LT(launchPeak(store.parent_path()), bound);
+
+    // What an earlier release kept whole is dropped at the next launch, and its room given back at the one
+    // after.
+    {
+        platform::Preferences values(store);
+        values.SetString("Ririvu_Json_Data", table);
+        for (const std::string& key : kept)
+            if (key != "Ririvu_Json_Data") values.SetString(key, huge);
+    }
+    launchPeak(store.parent_path());
+    EXPECT_LT(launchPeak(store.parent_path()), bound);
+    expectAllKeptSmall();
 }
 
 TEST_F(HardStart, AServerThatNeverAnswersKeepsNobodyFromTheSongsTheyHave) {

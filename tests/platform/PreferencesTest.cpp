@@ -188,6 +188,18 @@ TEST_F(PreferencesTest, AFolderTakenAwayIsMadeAgainWithAllThatWasSaved) {
               (Preferences::Values{{"diamonds", 410}, {"crowns", 3}, {"trophies", 3}}));
 }
 
+TEST_F(PreferencesTest, TheRoomOfALargeValueIsGivenBackAtTheLaunchAfterItIsDeleted) {
+    {
+        Preferences preferences(file);
+        preferences.SetString("answer", std::string(8 << 20, 'x'));
+        preferences.SetInt("diamonds", 410);
+    }
+    Preferences(file).DeleteKey("answer");
+    EXPECT_GT(std::filesystem::file_size(file), 8u << 20);
+    EXPECT_EQ(Preferences(file).All(), (Preferences::Values{{"diamonds", 410}}));
+    EXPECT_LT(std::filesystem::file_size(file), 1u << 20);
+}
+
 TEST_F(PreferencesTest, ASecondLaunchCannotShareTheFile) {
     for (int launch = 0; launch < 2; ++launch) {
         const Preferences first(file);
