@@ -1,7 +1,5 @@
 // Starting on a machine, or with files, in a bad way. WindowTest.cpp has the starts with no display.
 
-#include <nlohmann/json.hpp>
-
 #include <thread>
 
 #include "GameTest.h"
@@ -195,15 +193,17 @@ TEST_F(HardStart, NoAnswerBeyondWhatARealServerHoldsIsKeptOrWeighsOnLaterLaunche
     // The most memory that a launch on the folder takes, offline, as far as the song list, in a process
     // of its own.
     const auto launchPeak = [&](const fs::path& data) {
-        const fs::path script =
-            thin.folder.Write("to the list", "until controls mBtnEnter 20\nwait 2\nstate");
-        const fs::path state = thin.folder / "state.json";
-        EXPECT_EQ(Process(fmt::format("'{}' --data '{}' '{}' >'{}'",
+        const fs::path script = thin.folder.Write("to the list", "until controls mBtnEnter 20");
+        const fs::path kilobytes = thin.folder / "peak";
+        EXPECT_EQ(Process(fmt::format("/usr/bin/time -f %M -o '{}' '{}' --data '{}' '{}'", kilobytes.string(),
                                       (platform::AssetFolder().parent_path() / "fivelane-drive").string(),
-                                      data.string(), script.string(), state.string()))
+                                      data.string(), script.string()))
                       .Wait(),
                   0);
-        return nlohmann::json::parse(platform::ReadFile(state).value_or("{}")).value("peakMegabytes", 0.0);
+        const double megabytes =
+            ParseInt(Trim(platform::ReadFile(kilobytes).value_or(""))).value_or(0) / 1024.0;
+        EXPECT_GT(megabytes, 10);
+        return megabytes;
     };
     const fs::path usual = thin.folder / "usual";
     game.options.data = usual;

@@ -1,6 +1,4 @@
 #include <algorithm>
-#include <fstream>
-#include <string>
 #include <utility>
 
 #include "core/framework/Seams.h"
@@ -14,16 +12,6 @@
 
 namespace fivelane::drive {
 namespace {
-
-/// The most memory that this process has held at once, as /proc/self/status has it: 0 where there is none.
-double PeakMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word && word != "VmHWM:";) {
-    }
-    double kilobytes = 0;
-    status >> kilobytes;
-    return kilobytes / 1024;
-}
 
 /// The wall time of each frame in which the car was moving, in the current or last run.
 class RunFrames {
@@ -87,7 +75,6 @@ void AddGameState(Driver& driver) {
     state.Add("networkRequests", [] { return double(CurrentPlatform().http.NetworkRequestCount()); });
     state.Add("openedUrls", [] { return CurrentPlatform().activity.OpenedUrls(); });
     state.Add("quitRequested", [] { return double(App::Current().QuitRequested()); });
-    state.Add("peakMegabytes", PeakMegabytes);
     AddFrameTimes(driver);
 }
 
