@@ -58,6 +58,8 @@ public:
         return false;
     }
 
+    bool IsNull(int column) const { return sqlite3_column_type(handle, column) == SQLITE_NULL; }
+
     std::string Text(int column) const {
         const auto* bytes = static_cast<const char*>(sqlite3_column_blob(handle, column));
         return bytes ? std::string(bytes, sqlite3_column_bytes(handle, column)) : "";
@@ -76,10 +78,17 @@ private:
 };
 
 /// Reads rows in key order, one way or the other, until the end or the first that cannot be read. True when
-/// it reached the end.
-bool ReadUntilDamage(sqlite3* database, const char* sql, Preferences::Values& values) {
+/// it reached the end. A row that reads with no key or no value, which no write stores, is damage that SQLite
+/// does not see, as where a cut file ends inside a page; it is left out and counted in `lost`.
+bool ReadUntilDamage(sqlite3* database, const char* sql, Preferences::Values& values, bool& lost) {
     try {
-        for (Statement rows(database, sql); rows.Step();) values.emplace(rows.Text(0), rows.Value(1));
+        for (Statement rows(database, sql); rows.Step();) {
+            if (rows.IsNull(0) || rows.IsNull(1)) {
+                lost = true;
+                continue;
+            }
+            values.emplace(rows.Text(0), rows.Value(1));
+        }
         return true;
     } catch (const SqliteError&) {
         return false;
@@ -90,8 +99,12 @@ bool ReadUntilDamage(sqlite3* database, const char* sql, Preferences::Values& va
 /// it, read backwards. `whole` tells whether nothing was missed.
 Preferences::Values Rescue(sqlite3* database, bool& whole) {
     Preferences::Values values;
-    whole = ReadUntilDamage(database, "SELECT key, value FROM preferences ORDER BY key", values);
-    if (!whole) ReadUntilDamage(database, "SELECT key, value FROM preferences ORDER BY key DESC", values);
+    bool lost = false;
+    const bool reachedEnd =
+        ReadUntilDamage(database, "SELECT key, value FROM preferences ORDER BY key", values, lost);
+    if (!reachedEnd)
+        ReadUntilDamage(database, "SELECT key, value FROM preferences ORDER BY key DESC", values, lost);
+    whole = reachedEnd && !lost;
     return values;
 }
 

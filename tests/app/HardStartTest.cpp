@@ -120,8 +120,18 @@ TEST_F(HardStart, WithEveryFileOfItsDataFolderDamagedItStillPlays) {
                 bytes = Damaged(std::move(bytes), everyKind ? round : random.Range(0, DamageKinds), random);
             platform::ReplaceFile(game.options.data / entry.path().lexically_relative(sound), bytes);
         }
-        EXPECT_NO_THROW(LaunchAndPlay(1002));
-        EXPECT_NO_THROW(LaunchAndPlay(1001));
+        for (const int song : {1002, 1001}) {
+            EXPECT_NO_THROW({
+                game.Launch();
+                // A store that lost the day of the first play makes this a returning player's launch on a
+                // later day, which enters a song at once; the player goes back to the list.
+                Play({"wait 3"});
+                if (std::get<std::string>(game.state.Read("board")) != "level")
+                    Play({"until controls olduserBtn", "tap BackHomeBtn"});
+                Play({"until controls mBtnEnter", fmt::format("song {}", song), "start", "play notes"});
+                game.Quit();
+            });
+        }
     }
 }
 

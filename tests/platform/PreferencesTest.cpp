@@ -124,6 +124,8 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndWhatCanStillBeReadOfItIsKept) {
                    {sound.substr(0, 1), 0},
                    {"not a database, but long enough to be taken for one", 0},
                    {sound.substr(0, sound.size() / 2), 0},
+                   // Where the file ends inside a page, SQLite reads the cells cut off as empty.
+                   {sound.substr(0, sound.size() - 100), Keys / 2},
                    {std::string(sound).replace(8192, 4096, 4096, '\x55'), Keys * 3 / 4}};
     for (std::size_t index = 0; index < std::size(damages); ++index) {
         SCOPED_TRACE(index);
