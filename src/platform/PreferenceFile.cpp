@@ -287,10 +287,13 @@ std::string PreferenceFile::MoveIntoNewFile(const Preferences::Changes& changes)
         PreferenceFile fresh(made);
         failure = fresh.Write(whole);
     }
-    if (failure.empty()) fs::rename(made, path, error);
-    if (!failure.empty() || error) {
+    if (failure.empty()) {
+        fs::rename(made, path, error);
+        if (error) failure = error.message();
+    }
+    if (!failure.empty()) {
         removeMade();
-        return failure.empty() ? error.message() : failure;
+        return failure;
     }
     Log::Warning("The data folder was taken away; the progress it held is in a new one");
     database.reset();
