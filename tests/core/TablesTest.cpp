@@ -5,6 +5,7 @@
 #include "core/tables/ChannelData.h"
 #include "core/tables/MileData.h"
 #include "core/tables/NoteData.h"
+#include "core/tables/PublishedTables.h"
 #include "core/tables/SongData.h"
 #include "core/tables/SpareTables.h"
 #include "support/LaunchTest.h"
@@ -64,6 +65,25 @@ TEST_F(Tables, ADamagedOrMissingTableIsServedEmpty) {
     EXPECT_THAT(log.Text(), HasSubstr("Table paser err: Tables/CarData is null."));
     EXPECT_EQ(SongDataManager::Instance().GetLockHotSong(), nullptr);
     EXPECT_EQ(MileRewardDataManager::Instance().GetNextMileReward(), nullptr);
+}
+
+TEST(PublishedTables, AnUpdateIsReadAsTheTableItsNameSays) {
+    const std::string cars = "CarId\tSkillNum\nCarId\tSkillNum\n3001\t0\n";
+    const std::string badCars = "CarId\tSkillNum\nCarId\tSkillNum\n3OO1\t0\n";
+    const std::string badSongs = "SongId\nSongId\n1OO1\n";
+    const struct {
+        std::string_view name, text;
+        bool reads;
+    } updates[] = {{"Tables/CarData.txt", cars, true},
+                   {"Tables/CarData_ios.txt", badCars, false},
+                   {"Tables/sounddata_es.txt", badSongs, false},
+                   {"Tables/SoundData_us.txt", "SongId\nSongId\n1001\n", true},
+                   {"Tables/MileData_199.txt", "one row", false},
+                   {"Translator/Languages.txt", badCars, true},
+                   {"Notes/1001.txt", badCars, true}};
+    for (const auto& update : updates) {
+        EXPECT_EQ(ReadsAsPublishedTable(update.name, update.text), update.reads) << update.name;
+    }
 }
 
 TEST(SongTableChoice, FollowsCountryThenLanguage) {

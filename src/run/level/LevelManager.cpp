@@ -177,8 +177,7 @@ void LevelManager::FinishLoad() {
 }
 
 Routine LevelManager::FailLoad() {
-    const bool lackedSpace = ResourceEngine::Instance().LastDownloadLackedSpace();
-    Notices::Instance().Toast(lackedSpace ? "download_no_space" : "net_connection_failed", 2, true);
+    Notices::Instance().Toast(ResourceEngine::Instance().LastDownloadFailureText(), 2, true);
     co_await Seconds(0.5);
     BackToHomeScene();
 }
