@@ -83,7 +83,7 @@ Routine BasicController::Generate() {
     for (int& cup : cupTime) cup -= AnalysisLatencyMs;
     co_await NextFrame();
 
-    if (!DIYNotesWriter::write(audioClip->name + ".txt", rows, NoteDataManager::Instance().DIYNotePath)) {
+    if (!DIYNotesWriter::write(audioClip->name, rows, NoteDataManager::Instance().DIYNotePath)) {
         co_return Finish(ChartOutcome::NotWritten);
     }
     DIYSoundAsset::Instance().SetDIYAudioClip(audioClip);

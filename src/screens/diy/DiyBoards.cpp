@@ -4,6 +4,7 @@
 
 #include "audio/diy/DIYSoundDataManager.h"
 #include "audio/diy/SongImport.h"
+#include "core/framework/Seams.h"
 #include "engine/CurrentPlatform.h"
 #include "engine/canvas/InputField.h"
 #include "engine/canvas/RecyclingList.h"
@@ -38,8 +39,9 @@ bool DIYMusicSelectWnd::OnInit() {
 
 void DIYMusicSelectWnd::OnPrepare() {
     std::vector<SoundFile> scanned;
+    const std::string untitled = Notices::Instance().Text("diy_untitled");
     for (const auto& [name, path] : DIYSoundDataManager::Instance().sourceDict)
-        scanned.push_back({name, path, Utf8::Composed(name)});
+        scanned.push_back({name, path, ShownSongName(name, path, untitled)});
     std::vector<int> all(scanned.size());
     std::iota(all.begin(), all.end(), 0);
 
@@ -120,8 +122,8 @@ bool IOSSoundConfirm::OnInit() {
 }
 
 void IOSSoundConfirm::OnPrepare() {
-    title->SetText(
-        Utf8::Composed(std::filesystem::path(DIYSoundDataManager::Instance().iosDIYPath).stem().string()));
+    const std::filesystem::path picked = DIYSoundDataManager::Instance().iosDIYPath;
+    title->SetText(ShownSongName(picked.stem().string(), picked, Notices::Instance().Text("diy_untitled")));
 }
 
 }  // namespace fivelane

@@ -1,6 +1,8 @@
 #include "screens/diy/DiyCards.h"
 
 #include "audio/diy/DIYSoundDataManager.h"
+#include "core/framework/Seams.h"
+#include "platform/Http.h"
 #include "engine/canvas/Controls.h"
 #include "engine/text/Utf8.h"
 #include "run/level/GameManager.h"
@@ -71,7 +73,8 @@ void UISongSavedDIY::OnUpdate() {
     cupList->SetNum(record ? record->cup : 0);
     if (!record) return;
     // Cut as every other board cuts a name, with a mark that there is more.
-    const std::string name = Utf8::Composed(record->songName);
+    const std::string name = ShownSongName(record->songName, platform::PathOfFileUrl(record->audioPath),
+                                           Notices::Instance().Text("diy_untitled"));
     std::string shown(Utf8::FirstGraphemes(name, LongestName));
     if (shown.size() < name.size()) shown += "…";
     songName->SetText(shown);
