@@ -217,6 +217,74 @@ TEST_F(DiySongs, EveryShapeOfFileIsListedAndChartedOnItsTimesOrRefusedWithItsRea
     }
 }
 
+/// `text` as a pattern that finds it alone.
+std::string Exactly(const std::string& text) {
+    std::string pattern = "^";
+    for (const char byte : text)
+        pattern += (std::string_view("()[]{}.*+?|^$\\").find(byte) != std::string_view::npos ? "\\" : "") +
+                   std::string(1, byte);
+    return pattern + "$";
+}
+
+std::string Times(std::string_view text, int count) {
+    std::string repeated;
+    for (int each = 0; each < count; ++each) repeated += text;
+    return repeated;
+}
+
+TEST_F(DiySongs, EveryFileOfAMusicFolderIsARowOfItsOwnThatPlaysAndKeepsItsCrowns) {
+    const std::string cjk = Times("夜", 83), emoji = Times("🚗", 61) + "!";  // 249 bytes; 245
+    const struct {
+        std::string file, shown, filter;  // by default the whole name; the filter takes 200 characters
+    } files[] = {
+        {"Artist One/Greatest Hits/01 Intro.wav", "01 Intro (Artist One / Greatest Hits)"},
+        {"Artist Two/Greatest Hits/01 Intro.wav", "01 Intro (Artist Two / Greatest Hits)"},
+        {"Artist Two/Disc 1/Solo.wav", "Solo (Disc 1)"},
+        {"Artist Two/Disc 2/Solo.wav", "Solo (Disc 2)"},
+        {"Tune.wav", "Tune (wav)"},
+        {"Tune.WAV", "Tune (WAV)"},
+        {"Singles/Cafe\u0301 del Mar.wav", "Caf\u00E9 del Mar (1)"},
+        {"Singles/Caf\u00E9 del Mar.wav", "Caf\u00E9 del Mar (2)"},
+        {"Album A/" + cjk + ".wav", cjk + " (Album A)", "夜 \\(Album A\\)$"},
+        {"Album B/" + cjk + ".wav", cjk + " (Album B)", "夜 \\(Album B\\)$"},
+        {"Album B/" + emoji + ".wav", emoji, "🚗!$"},
+        {"x.wav", "x"},
+    };
+    for (const auto& [file, shown, filter] : files) Put(file, Beats(31, LowRate));
+    game.Launch();
+
+    for (const auto& [file, shown, filter] : files) {
+        SCOPED_TRACE(file);
+        Play({"tap freePlayBtn", "until board diyMusic", "wait 1", "tap inputField",
+              "type " + (filter.empty() ? Exactly(shown) : filter), "wait 0.2"});
+        EXPECT_EQ(std::ranges::count(Probe::VisibleTexts(), shown), 1)
+            << testing::PrintToString(Probe::VisibleTexts());
+        EXPECT_THAT(Probe::VisibleTexts(),
+                    testing::Not(Contains(testing::HasSubstr(game.options.music.string()))));
+        Choose(shown);
+        Play({"until board gameplay", "expect toast \"\""});
+        if (&file == &files[0].file) {
+            Play({"start", "play", "expect crowns 3", "wait 2", "tap homeBtn", "until board level"});
+        } else {
+            LevelManager::Instance().BackToHomeScene();
+            Play({"until board level"});
+        }
+    }
+
+    // Each a card of its own after a relaunch, and only the one played to the end with crowns.
+    Play({"relaunch", "tap Favourite", "wait 1"});
+    std::map<std::string, int> crownsByCard;
+    Scenes::FindWhere([&](Object& each) {
+        if (const auto* card = each.Get<UISongSavedDIY>(); card && each.ActiveInScene())
+            crownsByCard[card->songName->GetText()] = static_cast<int>(std::ranges::count_if(
+                card->cupList->crownObjects, [](auto& crown) { return crown->Active(); }));
+        return false;
+    });
+    EXPECT_EQ(DIYSoundDataManager::Instance().GetSavedDIYSong().size(), std::size(files));
+    EXPECT_EQ(crownsByCard["01 Intro (Artist One…"], 3);
+    EXPECT_EQ(crownsByCard["01 Intro (Artist Two…"], 0);
+}
+
 TEST_F(DiySongs, OnIosThePickedSongIsConfirmedFirst) {
     Put("A short one.wav", Beats(3));
     Put("Night drive.wav", Beats(40));

@@ -172,8 +172,8 @@ std::string OnOneLine(std::string_view text) {
 bool IsBlank(std::string_view text) {
     return std::ranges::all_of(Decode(text), [](char32_t codePoint) {
         const auto category = utf8proc_get_property(Code(codePoint))->category;
-        return IsInvisible(codePoint) || category == UTF8PROC_CATEGORY_ZS || category == UTF8PROC_CATEGORY_ZL ||
-               category == UTF8PROC_CATEGORY_ZP;
+        return IsInvisible(codePoint) || category == UTF8PROC_CATEGORY_ZS ||
+               category == UTF8PROC_CATEGORY_ZL || category == UTF8PROC_CATEGORY_ZP;
     });
 }
 

@@ -180,7 +180,8 @@ Routine LevelManager::FailLoad() {
     // A song of the player's comes from no server: its clip, or the chart made of it, was lost.
     const char* notice = DIYSoundAsset::Instance().LoadDIY() ? "diy_not_saved" : "diy_delete";
     if (levelType != LevelType::DIY)
-        notice = ResourceEngine::Instance().LastDownloadLackedSpace() ? "download_no_space" : "net_connection_failed";
+        notice = ResourceEngine::Instance().LastDownloadLackedSpace() ? "download_no_space"
+                                                                      : "net_connection_failed";
     Log::Error("The level could not be loaded: {}", notice);
     Notices::Instance().Toast(notice, 2, true);
     co_await Seconds(0.5);

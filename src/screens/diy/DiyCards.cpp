@@ -2,9 +2,9 @@
 
 #include "audio/diy/DIYSoundDataManager.h"
 #include "core/framework/Seams.h"
-#include "platform/Http.h"
 #include "engine/canvas/Controls.h"
 #include "engine/text/Utf8.h"
+#include "platform/Http.h"
 #include "run/level/GameManager.h"
 #include "screens/diy/DiyBoards.h"
 #include "screens/diy/DiySongLoad.h"

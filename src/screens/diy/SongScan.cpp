@@ -17,10 +17,11 @@ constexpr float ToastSeconds = 3;
 Routine Scan() {
     auto scanning = CurrentPlatform().music.Scan();
     co_await Until([&] { return scanning.IsDone(); });
-    auto naming = CurrentPlatform().jobs.Run([folder = CurrentPlatform().music.Folder(), paths = scanning.Take(),
-                                              untitled = Notices::Instance().Text("diy_untitled")] {
-        return NameSoundFiles(folder, paths, untitled);
-    });
+    auto naming =
+        CurrentPlatform().jobs.Run([folder = CurrentPlatform().music.Folder(), paths = scanning.Take(),
+                                    untitled = Notices::Instance().Text("diy_untitled")] {
+            return NameSoundFiles(folder, paths, untitled);
+        });
     co_await Until([&] { return naming.IsDone(); });
     PopWnd::Instance()->HideSearching();
     DIYSoundDataManager& sounds = DIYSoundDataManager::Instance();

@@ -36,7 +36,8 @@ struct Label {
 std::string Bracketed(const Place& place, Label label, int number = 0) {
     std::string inside;
     const auto add = [&](const std::string& part) { inside += (inside.empty() ? "" : ", ") + part; };
-    for (auto part = place.folders.end() - static_cast<ptrdiff_t>(std::min(label.depth, place.folders.size()));
+    for (auto part =
+             place.folders.end() - static_cast<ptrdiff_t>(std::min(label.depth, place.folders.size()));
          part != place.folders.end(); ++part)
         inside += (inside.empty() ? "" : " / ") + *part;
     if (label.extension == Extension::InLowerCase) add(platform::AsciiLower(place.extension));
@@ -59,7 +60,8 @@ std::string ShownSongName(std::string_view name, const fs::path& file, std::stri
 
 std::string ShownTitle(const SongLevelData& song) {
     if (song.diyType <= 0) return song.Name;
-    return ShownSongName(song.Name, platform::PathOfFileUrl(song.File), Notices::Instance().Text("diy_untitled"));
+    return ShownSongName(song.Name, platform::PathOfFileUrl(song.File),
+                         Notices::Instance().Text("diy_untitled"));
 }
 
 std::vector<SoundFile> NameSoundFiles(const fs::path& folder, const std::vector<std::string>& paths,
@@ -109,7 +111,8 @@ std::vector<SoundFile> NameSoundFiles(const fs::path& folder, const std::vector<
         const auto fits = std::ranges::find_if(labels, [&](Label label) {
             const std::vector<std::string> labelled = shownUnder(label);
             return distinct(labelled) == files.size() &&
-                   std::ranges::none_of(labelled, [&](const std::string& name) { return taken.contains(name); });
+                   std::ranges::none_of(labelled,
+                                        [&](const std::string& name) { return taken.contains(name); });
         });
         if (fits != labels.end()) {
             for (const size_t file : files) names[file] = places[file].stem + Bracketed(places[file], *fits);
@@ -118,8 +121,8 @@ std::vector<SoundFile> NameSoundFiles(const fs::path& folder, const std::vector<
             // all that can be, and a number in the order of their paths for the rest.
             labels.insert(labels.begin(), Label{});
             const size_t most = distinct(shownUnder(labels.back()));
-            const Label label = *std::ranges::find_if(
-                labels, [&](Label each) { return distinct(shownUnder(each)) == most; });
+            const Label label =
+                *std::ranges::find_if(labels, [&](Label each) { return distinct(shownUnder(each)) == most; });
             const std::vector<std::string> labelled = shownUnder(label);
             std::vector<size_t> order(files.size());
             std::iota(order.begin(), order.end(), 0);
@@ -129,8 +132,8 @@ std::vector<SoundFile> NameSoundFiles(const fs::path& folder, const std::vector<
             for (const size_t index : order) {
                 const size_t file = files[index];
                 std::string name = places[file].stem + Bracketed(places[file], label);
-                for (bool numbers = sharing[labelled[index]] > 1; numbers || taken.contains(shown(file, name));
-                     numbers = false)
+                for (bool numbers = sharing[labelled[index]] > 1;
+                     numbers || taken.contains(shown(file, name)); numbers = false)
                     name = places[file].stem + Bracketed(places[file], label, ++numbered[labelled[index]]);
                 names[file] = name;
                 taken.insert(shown(file, name));

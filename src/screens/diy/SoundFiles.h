@@ -24,12 +24,13 @@ struct SoundFile {
 /// with a name stored once composed and once decomposed, a number in the order of their paths, as in
 /// "Track 01 (Album A)", "Tune (MP3)" or "Café (2)". A file directly in `folder` has no folder to show.
 /// No two files are shown alike. Paths are full; `untitled` shows a name that is blank.
-std::vector<SoundFile> NameSoundFiles(const std::filesystem::path& folder, const std::vector<std::string>& paths,
-                                      std::string_view untitled = "");
+std::vector<SoundFile> NameSoundFiles(const std::filesystem::path& folder,
+                                      const std::vector<std::string>& paths, std::string_view untitled = "");
 
 /// How the song `name` of the file `file` is shown and searched: composed, on one line, and with `untitled`
 /// in place of a blank file name. Every board that shows a song of the player's shows this.
-std::string ShownSongName(std::string_view name, const std::filesystem::path& file, std::string_view untitled);
+std::string ShownSongName(std::string_view name, const std::filesystem::path& file,
+                          std::string_view untitled);
 
 /// The name of `song` as the boards show it: a song of the player's by `ShownSongName`, in the language
 /// shown; any other as it stands.
