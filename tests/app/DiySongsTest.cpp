@@ -329,6 +329,23 @@ TEST_F(DiySongs, EachRefusedFileSaysWhyAndLeadsBackToThePicker) {
     Play({"until board gameplay"});
 }
 
+TEST_F(DiySongs, AFileOfAnHourOrOfGigabytesIsRefusedForItsLengthWithoutBeingRead) {
+    MakeSparseWave(game.options.music / "four gigabytes.wav", std::uintmax_t{4} << 30);
+    MakeSparseWave(game.options.music / "an hour.wav", 3600ull * 44100 * 4 + 44);
+    Put("an hour.flac", Transcode(Beats(1, LowRate),
+                                  "-f lavfi -t 3600 -i anullsrc=r=8000:cl=mono -map 1:a -c:a flac", ".flac"));
+    Put("an hour.mp3",
+        Transcode(Beats(1, LowRate),
+                  "-f lavfi -t 3600 -i anullsrc=r=8000:cl=mono -map 1:a -c:a libmp3lame -b:a 8k", ".mp3"));
+    game.Launch();
+    Play({"tap freePlayBtn", "until board diyMusic", "wait 1"});
+    for (const char* song : {"four gigabytes", "an hour (wav)", "an hour (flac)", "an hour (mp3)"}) {
+        SCOPED_TRACE(song);
+        Choose(song);
+        ExpectRefusal("over_30_seconds_1", "diyMusic");
+    }
+}
+
 TEST_F(DiySongs, ALoadThatThePlayerLeavesStartsNoRun) {
     const auto song = Put("song.wav", Beats(31));
     game.Launch();

@@ -12,7 +12,6 @@ namespace fivelane {
 namespace {
 
 constexpr float ShortestSongSeconds = 30;
-constexpr float LongestSongSeconds = 300;
 constexpr float ToastSeconds = 2;
 // A chart with fewer notes and cups than one in this many seconds has found no beat to play to.
 constexpr float MostSecondsPerNote = 5;

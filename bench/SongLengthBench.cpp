@@ -1,0 +1,73 @@
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+
+#include "audio/diy/BasicController.h"
+#include "engine/sound/AudioClip.h"
+#include "session/TempFolder.h"
+#include "support/Sounds.h"
+
+// What a file that is too long costs before it is refused: as the picker measures it first, and as it was
+// once read whole and measured after. "peak MB" is the most that the process held above what it held before.
+
+namespace fivelane {
+namespace {
+
+double StatusMegabytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
+    return 0;
+}
+
+/// Makes the kernel's peak the present, so that the next one is of what follows.
+void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+enum class Way { MeasuredFirst, ReadWhole };
+
+void TooLongSong(benchmark::State& state, Way way, void (*make)(const std::filesystem::path&)) {
+    const TempFolder folder;
+    const std::filesystem::path file = folder / "song";
+    make(file);
+    double peak = 0;
+    for ([[maybe_unused]] auto each : state) {
+        ResetPeak();
+        const double before = StatusMegabytes("VmRSS:");
+        bool refused = false;
+        if (way == Way::MeasuredFirst) {
+            const auto length = AudioClip::MeasureFile(file, BasicController::LongestSongSeconds);
+            refused = length && *length >= BasicController::LongestSongSeconds;
+        } else {
+            const AudioClipPtr clip = AudioClip::FromFile(file);
+            refused = clip && clip->Length() >= BasicController::LongestSongSeconds;
+        }
+        if (!refused) state.SkipWithError("not refused");
+        peak = std::max(peak, StatusMegabytes("VmHWM:") - before);
+    }
+    state.counters["peak MB"] = peak;
+}
+
+void FourGigabyteWave(const std::filesystem::path& file) { MakeSparseWave(file, std::uintmax_t{4} << 30); }
+
+void HourOfFlac(const std::filesystem::path& file) {
+    static const std::string flac =
+        Transcode(TestSound::Clicks(120, 1).Encode(SF_FORMAT_WAV | SF_FORMAT_PCM_16),
+                  "-f lavfi -t 3600 -i sine=f=440:r=44100 -map 1:a -ac 2 -c:a flac", ".flac");
+    std::ofstream(file, std::ios::binary) << flac;
+}
+
+BENCHMARK_CAPTURE(TooLongSong, wav_4gb_measured_first, Way::MeasuredFirst, FourGigabyteWave)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(TooLongSong, wav_4gb_read_whole, Way::ReadWhole, FourGigabyteWave)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(TooLongSong, flac_1h_measured_first, Way::MeasuredFirst, HourOfFlac)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(TooLongSong, flac_1h_read_whole, Way::ReadWhole, HourOfFlac)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+}  // namespace
+}  // namespace fivelane
