@@ -49,10 +49,12 @@ void TooLongSong(benchmark::State& state, Way way, void (*make)(const std::files
 
 void FourGigabyteWave(const std::filesystem::path& file) { MakeSparseWave(file, std::uintmax_t{4} << 30); }
 
+void HourOfWave(const std::filesystem::path& file) { MakeSparseWave(file, 3600ull * 44100 * 4 + 44); }
+
 void HourOfFlac(const std::filesystem::path& file) {
     static const std::string flac =
         Transcode(TestSound::Clicks(120, 1).Encode(SF_FORMAT_WAV | SF_FORMAT_PCM_16),
-                  "-f lavfi -t 3600 -i sine=f=440:r=44100 -map 1:a -ac 2 -c:a flac", ".flac");
+                  "-f lavfi -t 3600 -i anoisesrc=r=44100:a=0.2 -map 1:a -ac 2 -c:a flac", ".flac");
     std::ofstream(file, std::ios::binary) << flac;
 }
 
@@ -60,6 +62,12 @@ BENCHMARK_CAPTURE(TooLongSong, wav_4gb_measured_first, Way::MeasuredFirst, FourG
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK_CAPTURE(TooLongSong, wav_4gb_read_whole, Way::ReadWhole, FourGigabyteWave)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(TooLongSong, wav_1h_measured_first, Way::MeasuredFirst, HourOfWave)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(TooLongSong, wav_1h_read_whole, Way::ReadWhole, HourOfWave)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(TooLongSong, flac_1h_measured_first, Way::MeasuredFirst, HourOfFlac)
