@@ -4,7 +4,9 @@
 #include "audio/diy/DIYSoundAsset.h"
 #include "audio/diy/DIYSoundDataManager.h"
 #include "core/framework/Seams.h"
+#include "core/save/DIYData.h"
 #include "core/tables/NoteData.h"
+#include "core/util/GlobalFunc.h"
 #include "engine/canvas/Probe.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Utf8.h"
@@ -50,6 +52,18 @@ protected:
         Play({"wait 0.1"});
         std::erase_if(names, [](const std::string& name) { return !Probe::PointOn(name); });
         return names;
+    }
+
+    /// The Favourite tab's cards, by title, with their crowns.
+    static std::map<std::string, int> Cards() {
+        std::map<std::string, int> crownsByCard;
+        Scenes::FindWhere([&](Object& each) {
+            if (const auto* card = each.Get<UISongSavedDIY>(); card && each.ActiveInScene())
+                crownsByCard[card->songName->GetText()] = static_cast<int>(std::ranges::count_if(
+                    card->cupList->crownObjects, [](auto& crown) { return crown->Active(); }));
+            return false;
+        });
+        return crownsByCard;
     }
 
     void PlayAgainFromCardAfterRelaunch(const std::string& shownName) {
@@ -249,6 +263,10 @@ TEST_F(DiySongs, EveryFileOfAMusicFolderIsARowOfItsOwnThatPlaysAndKeepsItsCrowns
         {"Album B/" + cjk + ".wav", cjk + " (Album B)", "夜 \\(Album B\\)$"},
         {"Album B/" + emoji + ".wav", emoji, "🚗!$"},
         {"x.wav", "x"},
+        // What a player reads, and can type to find them.
+        {"Odd/   .wav", "Untitled"},
+        {"Odd/Line one\nLine two.wav", "Line one Line two"},
+        {"Odd/Unit\x1fSep.wav", "Unit Sep"},
     };
     for (const auto& [file, shown, filter] : files) Put(file, Beats(31, LowRate));
     game.Launch();
@@ -273,16 +291,58 @@ TEST_F(DiySongs, EveryFileOfAMusicFolderIsARowOfItsOwnThatPlaysAndKeepsItsCrowns
 
     // Each a card of its own after a relaunch, and only the one played to the end with crowns.
     Play({"relaunch", "tap Favourite", "wait 1"});
-    std::map<std::string, int> crownsByCard;
-    Scenes::FindWhere([&](Object& each) {
-        if (const auto* card = each.Get<UISongSavedDIY>(); card && each.ActiveInScene())
-            crownsByCard[card->songName->GetText()] = static_cast<int>(std::ranges::count_if(
-                card->cupList->crownObjects, [](auto& crown) { return crown->Active(); }));
-        return false;
-    });
-    EXPECT_EQ(DIYSoundDataManager::Instance().GetSavedDIYSong().size(), std::size(files));
-    EXPECT_EQ(crownsByCard["01 Intro (Artist One…"], 3);
-    EXPECT_EQ(crownsByCard["01 Intro (Artist Two…"], 0);
+    const std::map<std::string, int> crownsByCard = Cards();  // those in view
+    std::vector<std::string> saved = DIYSoundDataManager::Instance().GetSavedDIYSong();
+    EXPECT_EQ(std::set(saved.begin(), saved.end()).size(), std::size(files));
+    EXPECT_EQ(crownsByCard.at("01 Intro (Artist One…"), 3);
+    EXPECT_EQ(crownsByCard.at("01 Intro (Artist Two…"), 0);
+}
+
+TEST_F(DiySongs, CrownsStayWithTheirFileWhenAnotherOfItsNameComesAndGoes) {
+    Put("Album A/Track 02.wav", Beats(31, LowRate));
+    game.Launch();
+    Play({"tap freePlayBtn", "until board diyMusic", "wait 1"});
+    Choose("Track 02");
+    Play({"until board gameplay", "start", "play", "expect crowns 3", "wait 2", "tap homeBtn",
+          "until board level"});
+
+    const auto second = Put("Album E/Track 02.wav", Beats(31, LowRate));
+    Play({"relaunch", "tap Favourite", "wait 1"});
+    EXPECT_EQ(Cards(), (std::map<std::string, int>{{"Track 02", 3}}));  // nothing looked at the folder yet
+    Play({"tap freePlayBtn", "until board diyMusic", "wait 1", "tap closeBtn", "until board level", "tap All",
+          "tap Favourite", "wait 1"});
+    EXPECT_EQ(Cards(), (std::map<std::string, int>{{"Track 02 (Album A)", 3}}));
+
+    // The newcomer starts with none, and once it is gone the first has its own name back.
+    Play({"tap freePlayBtn", "until board diyMusic", "wait 1"});
+    Choose("Track 02 (Album E)");
+    Play({"until board gameplay"});
+    LevelManager::Instance().BackToHomeScene();
+    Play({"until board level"});
+    std::filesystem::remove(second);
+    Play({"tap freePlayBtn", "until board diyMusic", "wait 1", "tap closeBtn", "until board level", "tap All",
+          "tap Favourite", "wait 1"});
+    EXPECT_EQ(Cards(), (std::map<std::string, int>{{"Track 02", 3}}));
+}
+
+TEST_F(DiySongs, ASongSavedTwiceForOneFileBeforeIsOneCardWithTheBetterCrowns) {
+    const auto file = Put("Album A/Track 02.wav", Beats(31, LowRate));
+    game.Launch();
+    for (const auto& [name, cup] : {std::pair("Track 02", 3), std::pair("Track 02 (Album A)", 1)}) {
+        DIYData{.songName = name,
+                .songId = GlobalFunc::GetDIYSongId(name),
+                .audioPath = platform::FileUrl(file),
+                .noteName = name,
+                .sceneId = 2002,
+                .type = 1,
+                .cup = cup}
+            .WriteAll();
+        DIYSoundDataManager::Instance().SaveDIYSong(name);
+    }
+    Play({"relaunch", "tap Favourite", "wait 1"});
+    EXPECT_EQ(Cards(), (std::map<std::string, int>{{"Track 02 (Album A)", 3}}));
+    Play({"relaunch", "tap Favourite", "wait 1"});
+    EXPECT_EQ(Cards(), (std::map<std::string, int>{{"Track 02 (Album A)", 3}}));
 }
 
 TEST_F(DiySongs, OnIosThePickedSongIsConfirmedFirst) {

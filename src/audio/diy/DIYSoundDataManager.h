@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,6 +29,10 @@ public:
     void SaveDIYSong(const std::string& name);
     /// Takes off every entry of that name; a name with U+001F has none.
     void RemoveSavedDIYSong(const std::string& name);
+    /// Keeps each saved song with its file: one whose file `songOfFile` names otherwise now, as when another
+    /// file of its name has come or gone, takes that name with its record (`DIYData::Move`). Two saved songs
+    /// of one file so become one, with the better results. A song whose file is not named keeps its name.
+    void FollowFiles(const std::map<std::filesystem::path, std::string>& songOfFile);
 
     bool FirstPoint() const;
     void SetFirstPoint(bool value);

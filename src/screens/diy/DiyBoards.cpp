@@ -116,14 +116,14 @@ bool IOSSoundConfirm::OnInit() {
     closeBtn->onClick.Subscribe(*this, CloseWnd);
     playBtn->onClick.Subscribe(*this, [] {
         const std::filesystem::path picked = DIYSoundDataManager::Instance().iosDIYPath;
-        PlayDiySong(platform::FileUrl(picked), picked.stem().string(), WndName::level);
+        PlayDiySong(platform::FileUrl(picked), SongNameOf(picked), WndName::level);
     });
     return true;
 }
 
 void IOSSoundConfirm::OnPrepare() {
     const std::filesystem::path picked = DIYSoundDataManager::Instance().iosDIYPath;
-    title->SetText(ShownSongName(picked.stem().string(), picked, Notices::Instance().Text("diy_untitled")));
+    title->SetText(ShownSongName(SongNameOf(picked), picked, Notices::Instance().Text("diy_untitled")));
 }
 
 }  // namespace fivelane

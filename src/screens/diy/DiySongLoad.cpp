@@ -2,6 +2,7 @@
 
 #include "audio/diy/BasicController.h"
 #include "audio/diy/DIYNotesWriter.h"
+#include "audio/diy/DIYSoundDataManager.h"
 #include "audio/playback/SoundManager.h"
 #include "core/framework/Seams.h"
 #include "core/save/DIYData.h"
@@ -44,6 +45,7 @@ void Refuse(Refusal refusal, WndName failureBoard) {
 }
 
 SongLevelData* StoreSong(const std::string& name, const std::string& address) {
+    DIYSoundDataManager::Instance().FollowFiles({{platform::PathOfFileUrl(address), name}});
     const int songId = GlobalFunc::GetDIYSongId(name);
     const DIYData record{.songName = name,
                          .songId = songId,

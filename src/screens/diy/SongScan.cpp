@@ -26,7 +26,12 @@ Routine Scan() {
     PopWnd::Instance()->HideSearching();
     DIYSoundDataManager& sounds = DIYSoundDataManager::Instance();
     sounds.Reset();
-    for (const SoundFile& file : naming.Take()) sounds.AddSource(file.soundName, file.soundPath);
+    std::map<std::filesystem::path, std::string> songOfFile;
+    for (const SoundFile& file : naming.Take()) {
+        sounds.AddSource(file.soundName, file.soundPath);
+        songOfFile[file.soundPath] = file.soundName;
+    }
+    sounds.FollowFiles(songOfFile);  // as names come and go with the files beside them
     DIYMusicSelectWnd::Instance()->Show();
 }
 

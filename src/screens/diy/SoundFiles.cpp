@@ -52,8 +52,13 @@ std::string ShownStem(std::string_view stem, std::string_view untitled) {
 
 }  // namespace
 
+std::string SongNameOf(const fs::path& file) {
+    std::string stem = file.stem().string();
+    return Utf8::IsWellFormed(stem) ? Utf8::OnOneLine(stem) : stem;
+}
+
 std::string ShownSongName(std::string_view name, const fs::path& file, std::string_view untitled) {
-    const std::string stem = file.stem().string();
+    const std::string stem = SongNameOf(file);
     if (!name.starts_with(stem)) return ShownStem(name, untitled);
     return ShownStem(stem, untitled) + Utf8::Composed(Utf8::OnOneLine(name.substr(stem.size())));
 }
@@ -70,7 +75,7 @@ std::vector<SoundFile> NameSoundFiles(const fs::path& folder, const std::vector<
     std::map<std::string, std::vector<size_t>> byShownStem;
     for (const std::string& path : paths) {
         const fs::path file(path);
-        Place& place = places.emplace_back(Place{file.stem().string(), {}, file.extension().string()});
+        Place& place = places.emplace_back(Place{SongNameOf(file), {}, file.extension().string()});
         if (!place.extension.empty()) place.extension.erase(0, 1);
         for (const fs::path& part : file.parent_path().lexically_relative(folder))
             if (part != ".") place.folders.push_back(part.string());

@@ -27,6 +27,10 @@ struct SoundFile {
 std::vector<SoundFile> NameSoundFiles(const std::filesystem::path& folder,
                                       const std::vector<std::string>& paths, std::string_view untitled = "");
 
+/// The name of the song of `file` before anything tells it apart: the file's name without the extension,
+/// on one line (see `Utf8::OnOneLine`), so that it can be listed, saved and typed as it is shown.
+std::string SongNameOf(const std::filesystem::path& file);
+
 /// How the song `name` of the file `file` is shown and searched: composed, on one line, and with `untitled`
 /// in place of a blank file name. Every board that shows a song of the player's shows this.
 std::string ShownSongName(std::string_view name, const std::filesystem::path& file,
