@@ -22,6 +22,9 @@ void CloseWnd() { WindowManager::Instance()->SwitchBoard(WndName::level); }
 }  // namespace
 
 void UISelectDIYItem::Init(const SoundFile& file, std::function<void()> onClick) {
+    TextStyle style = title->Style();
+    style.keptEnd = static_cast<std::uint16_t>(MarkGraphemes(file.soundName, file.soundPath));
+    title->SetStyle(style);
     title->SetText(file.shownName);
     itemBtn->onClick.Unsubscribe(*this);
     itemBtn->onClick.Subscribe(*this, std::move(onClick));

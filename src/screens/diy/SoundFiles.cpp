@@ -10,6 +10,7 @@
 
 #include "core/framework/Seams.h"
 #include "core/tables/SongData.h"
+#include "engine/canvas/Text.h"
 #include "engine/text/Utf8.h"
 #include "platform/Ascii.h"
 #include "platform/Http.h"
@@ -63,10 +64,23 @@ std::string ShownSongName(std::string_view name, const fs::path& file, std::stri
     return ShownStem(stem, untitled) + Utf8::Composed(Utf8::OnOneLine(name.substr(stem.size())));
 }
 
-std::string ShownTitle(const SongLevelData& song) {
-    if (song.diyType <= 0) return song.Name;
-    return ShownSongName(song.Name, platform::PathOfFileUrl(song.File),
-                         Notices::Instance().Text("diy_untitled"));
+void ShowTitle(Text& label, const SongLevelData& song) {
+    TextStyle style = label.Style();
+    style.keptEnd = 0;
+    if (song.diyType <= 0) {
+        label.SetStyle(style);
+        return label.SetText(song.Name);
+    }
+    const fs::path file = platform::PathOfFileUrl(song.File);
+    style.keptEnd = static_cast<std::uint16_t>(MarkGraphemes(song.Name, file));
+    label.SetStyle(style);
+    label.SetText(ShownSongName(song.Name, file, Notices::Instance().Text("diy_untitled")));
+}
+
+std::size_t MarkGraphemes(std::string_view name, const fs::path& file) {
+    const std::string stem = SongNameOf(file);
+    if (!name.starts_with(stem)) return 0;
+    return Utf8::Graphemes(Utf8::Composed(Utf8::OnOneLine(name.substr(stem.size())))).size();
 }
 
 std::vector<SoundFile> NameSoundFiles(const fs::path& folder, const std::vector<std::string>& paths,

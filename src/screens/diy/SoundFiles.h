@@ -9,6 +9,7 @@
 namespace fivelane {
 
 struct SongLevelData;
+class Text;
 
 /// One of the player's audio files.
 struct SoundFile {
@@ -36,9 +37,13 @@ std::string SongNameOf(const std::filesystem::path& file);
 std::string ShownSongName(std::string_view name, const std::filesystem::path& file,
                           std::string_view untitled);
 
-/// The name of `song` as the boards show it: a song of the player's by `ShownSongName`, in the language
-/// shown; any other as it stands.
-std::string ShownTitle(const SongLevelData& song);
+/// How many of the last graphemes of what `ShownSongName` shows of `name` tell it apart from other files
+/// of its name, as the " (Album A)" of "Track 01 (Album A)": what a name cut short must keep.
+std::size_t MarkGraphemes(std::string_view name, const std::filesystem::path& file);
+
+/// Shows the name of `song` on `label`: a song of the player's by `ShownSongName`, in the language shown,
+/// and where it is cut, cut before its mark; any other as it stands.
+void ShowTitle(Text& label, const SongLevelData& song);
 
 /// The indexes of the files that still exist and in whose shown name the regular expression `pattern`, in
 /// composed form, is found, in any case. A pattern that is not valid finds none. It asks the disk, so run it

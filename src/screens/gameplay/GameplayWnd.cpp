@@ -102,7 +102,11 @@ void GameplayWnd::ShowSong() const {
     const SongLevelData* song = levels.playSongData;
     const bool keepsBest = song && levels.levelType == LevelManager::LevelType::Common;
     if (song) songPlate->Show(*song);
-    waitForInputSongName->SetText(song ? ShownTitle(*song) : "");
+    if (song) {
+        ShowTitle(*waitForInputSongName, *song);
+    } else {
+        waitForInputSongName->SetText("");
+    }
     waitForInputBestScore->SetText(
         keepsBest ? fmt::format("{}: {}", LanguageManager::GetString("best"), song->ScoreNum()) : "");
 }
