@@ -4,7 +4,7 @@
 #include "audio/diy/DIYSoundAsset.h"
 #include "audio/diy/DIYSoundDataManager.h"
 #include "core/framework/Seams.h"
-#include "core/save/DIYData.h"
+#include "core/save/Stored.h"
 #include "core/tables/NoteData.h"
 #include "core/util/GlobalFunc.h"
 #include "engine/canvas/Probe.h"
@@ -328,15 +328,14 @@ TEST_F(DiySongs, CrownsStayWithTheirFileWhenAnotherOfItsNameComesAndGoes) {
 TEST_F(DiySongs, ASongSavedTwiceForOneFileBeforeIsOneCardWithTheBetterCrowns) {
     const auto file = Put("Album A/Track 02.wav", Beats(31, LowRate));
     game.Launch();
+    // As an earlier release stored them, when the file's name grew.
     for (const auto& [name, cup] : {std::pair("Track 02", 3), std::pair("Track 02 (Album A)", 1)}) {
-        DIYData{.songName = name,
-                .songId = GlobalFunc::GetDIYSongId(name),
-                .audioPath = platform::FileUrl(file),
-                .noteName = name,
-                .sceneId = 2002,
-                .type = 1,
-                .cup = cup}
-            .WriteAll();
+        const int id = GlobalFunc::GetDIYSongId(name);
+        Store::Write(fmt::format("DIYaudioPath{}", id), platform::FileUrl(file));
+        Store::Write(fmt::format("DIYnoteName{}", id), std::string_view(name));
+        Store::Write(fmt::format("DIYsceneId{}", id), 2002);
+        Store::Write(fmt::format("DIYtype{}", id), 1);
+        Store::Write(fmt::format("DIYCup{}", id), cup);
         DIYSoundDataManager::Instance().SaveDIYSong(name);
     }
     Play({"relaunch", "tap Favourite", "wait 1"});
