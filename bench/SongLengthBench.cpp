@@ -77,5 +77,35 @@ BENCHMARK_CAPTURE(TooLongSong, flac_1h_read_whole, Way::ReadWhole, HourOfFlac)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
+/// A song that is played pays for the measuring too: the two ways side by side, over a 299 s file.
+void PlayableSong(benchmark::State& state, Way way, const char* options, const char* extension) {
+    const TempFolder folder;
+    const std::filesystem::path file = folder / "song";
+    std::ofstream(file, std::ios::binary) << Transcode(
+        TestSound::Clicks(120, 299).Encode(SF_FORMAT_WAV | SF_FORMAT_PCM_16), options, extension);
+    double peak = 0;
+    for ([[maybe_unused]] auto each : state) {
+        ResetPeak();
+        const double before = StatusMegabytes("VmRSS:");
+        if (way == Way::MeasuredFirst) {
+            const auto length = AudioClip::MeasureFile(file, BasicController::LongestSongSeconds);
+            if (!length || *length >= BasicController::LongestSongSeconds) state.SkipWithError("refused");
+        }
+        const AudioClipPtr clip = AudioClip::FromFile(file);
+        if (!clip || !BasicController::HasPlayableLength(*clip)) state.SkipWithError("refused");
+        peak = std::max(peak, StatusMegabytes("VmHWM:") - before);
+    }
+    state.counters["peak MB"] = peak;
+}
+
+BENCHMARK_CAPTURE(PlayableSong, mp3_measured_first, Way::MeasuredFirst, "-c:a libmp3lame", ".mp3")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlayableSong, mp3_read_whole, Way::ReadWhole, "-c:a libmp3lame", ".mp3")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlayableSong, m4a_measured_first, Way::MeasuredFirst, "-c:a aac", ".m4a")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlayableSong, m4a_read_whole, Way::ReadWhole, "-c:a aac", ".m4a")
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace fivelane
