@@ -405,6 +405,19 @@ TEST_F(DiySongs, AFileOfAnHourOrOfGigabytesIsRefusedForItsLengthWithoutBeingRead
     }
 }
 
+TEST_F(DiySongs, AChartLostBeforeTheRoadIsBuiltIsToldAsSuchAndNotAsTheNetwork) {
+    Put("song.wav", Beats(31, LowRate));
+    game.Launch();
+    Play({"tap freePlayBtn", "until board diyMusic", "wait 1"});
+    Choose("song");
+    const std::filesystem::path chart =
+        NoteDataManager::Instance().DIYNotePath / NoteDataManager::DIYChartFile("song");
+    for (int frame = 0; frame < 600 && !std::filesystem::exists(chart); ++frame) game.Step(1);
+    ASSERT_TRUE(std::filesystem::remove(chart));
+    Play({fmt::format("until toast \"{}\" 5", Notices::Instance().Text("diy_not_saved")),
+          "until board level 2"});
+}
+
 TEST_F(DiySongs, ALoadThatThePlayerLeavesStartsNoRun) {
     const auto song = Put("song.wav", Beats(31));
     game.Launch();
