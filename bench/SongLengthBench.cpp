@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "app/MemoryReport.h"
 #include "audio/diy/BasicController.h"
 #include "engine/sound/AudioClip.h"
 #include "session/TempFolder.h"
@@ -12,13 +13,6 @@
 
 namespace fivelane {
 namespace {
-
-double StatusMegabytes(std::string_view field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
-    return 0;
-}
 
 /// Makes the kernel's peak the present, so that the next one is of what follows.
 void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
@@ -32,7 +26,7 @@ void TooLongSong(benchmark::State& state, Way way, void (*make)(const std::files
     double peak = 0;
     for ([[maybe_unused]] auto each : state) {
         ResetPeak();
-        const double before = StatusMegabytes("VmRSS:");
+        const double before = MeasureMemory().residentMegabytes;
         bool refused = false;
         if (way == Way::MeasuredFirst) {
             const auto length = AudioClip::MeasureFile(file, BasicController::LongestSongSeconds);
@@ -42,7 +36,7 @@ void TooLongSong(benchmark::State& state, Way way, void (*make)(const std::files
             refused = clip && clip->Length() >= BasicController::LongestSongSeconds;
         }
         if (!refused) state.SkipWithError("not refused");
-        peak = std::max(peak, StatusMegabytes("VmHWM:") - before);
+        peak = std::max(peak, MeasureMemory().peakMegabytes - before);
     }
     state.counters["peak MB"] = peak;
 }
@@ -86,14 +80,14 @@ void PlayableSong(benchmark::State& state, Way way, const char* options, const c
     double peak = 0;
     for ([[maybe_unused]] auto each : state) {
         ResetPeak();
-        const double before = StatusMegabytes("VmRSS:");
+        const double before = MeasureMemory().residentMegabytes;
         if (way == Way::MeasuredFirst) {
             const auto length = AudioClip::MeasureFile(file, BasicController::LongestSongSeconds);
             if (!length || *length >= BasicController::LongestSongSeconds) state.SkipWithError("refused");
         }
         const AudioClipPtr clip = AudioClip::FromFile(file);
         if (!clip || !BasicController::HasPlayableLength(*clip)) state.SkipWithError("refused");
-        peak = std::max(peak, StatusMegabytes("VmHWM:") - before);
+        peak = std::max(peak, MeasureMemory().peakMegabytes - before);
     }
     state.counters["peak MB"] = peak;
 }
