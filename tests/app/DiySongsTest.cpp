@@ -263,6 +263,7 @@ TEST_F(DiySongs, EveryFileOfAMusicFolderIsARowOfItsOwnThatPlaysAndKeepsItsCrowns
         {"Album B/" + cjk + ".wav", cjk + " (Album B)", "夜 \\(Album B\\)$"},
         {"Album B/" + emoji + ".wav", emoji, "🚗!$"},
         {"x.wav", "x"},
+        {"Latin/" + std::string(250, 'a') + ".wav", std::string(250, 'a'), "^a{250}$"},
         // What a player reads, and can type to find them.
         {"Odd/   .wav", "Untitled"},
         {"Odd/Line one\nLine two.wav", "Line one Line two"},
