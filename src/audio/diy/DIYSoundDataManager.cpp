@@ -51,14 +51,14 @@ void DIYSoundDataManager::RemoveSavedDIYSong(const std::string& name) {
     SavedList.Set(fmt::to_string(fmt::join(entries, "|")));
 }
 
-void DIYSoundDataManager::FollowFiles(const std::map<std::filesystem::path, std::string>& songOfFile) {
+void DIYSoundDataManager::FollowFiles(const SongOfFile& songOfFile) {
     // All is read before anything is written, so that two songs may trade names.
     std::map<std::string, DIYData> saved;
     std::map<std::string, std::string> renamed;
     for (const std::string& name : GetSavedDIYSong()) {
         if (name.empty() || saved.contains(name)) continue;
         saved[name].GetFromPresis(name);
-        const auto found = songOfFile.find(platform::PathOfFileUrl(saved[name].audioPath));
+        const auto found = songOfFile.find(platform::PathOfFileUrl(saved[name].audioPath).string());
         if (found != songOfFile.end() && found->second != name) renamed[name] = found->second;
     }
     if (renamed.empty()) return;

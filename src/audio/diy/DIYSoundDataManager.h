@@ -1,8 +1,8 @@
 #pragma once
 
-#include <filesystem>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/framework/Singleton.h"
@@ -32,7 +32,9 @@ public:
     /// Keeps each saved song with its file: one whose file `songOfFile` names otherwise now, as when another
     /// file of its name has come or gone, takes that name with its record (`DIYData::Move`). Two saved songs
     /// of one file so become one, with the better results. A song whose file is not named keeps its name.
-    void FollowFiles(const std::map<std::filesystem::path, std::string>& songOfFile);
+    /// Paths are as the scan gives them.
+    using SongOfFile = std::unordered_map<std::string, std::string>;
+    void FollowFiles(const SongOfFile& songOfFile);
 
     bool FirstPoint() const;
     void SetFirstPoint(bool value);

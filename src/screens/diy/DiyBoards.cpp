@@ -126,7 +126,8 @@ bool IOSSoundConfirm::OnInit() {
 
 void IOSSoundConfirm::OnPrepare() {
     const std::filesystem::path picked = DIYSoundDataManager::Instance().iosDIYPath;
-    title->SetText(ShownSongName(SongNameOf(picked), picked, Notices::Instance().Text("diy_untitled")));
+    title->SetText(
+        ShownSongName(SongNameOf(picked), picked.string(), Notices::Instance().Text("diy_untitled")));
 }
 
 }  // namespace fivelane

@@ -76,7 +76,8 @@ void UISongSavedDIY::OnUpdate() {
     // Cut as every other board cuts a name, with a mark that there is more, but before what tells the file
     // apart from others of its name, where that is short.
     const std::filesystem::path file = platform::PathOfFileUrl(record->audioPath);
-    const std::string name = ShownSongName(record->songName, file, Notices::Instance().Text("diy_untitled"));
+    const std::string name =
+        ShownSongName(record->songName, file.string(), Notices::Instance().Text("diy_untitled"));
     const std::vector<std::string_view> graphemes = Utf8::Graphemes(name);
     if (graphemes.size() <= LongestName) return songName->SetText(name);
     const std::size_t mark = MarkGraphemes(record->songName, file);

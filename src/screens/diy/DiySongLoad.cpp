@@ -45,7 +45,7 @@ void Refuse(Refusal refusal, WndName failureBoard) {
 }
 
 SongLevelData* StoreSong(const std::string& name, const std::string& address) {
-    DIYSoundDataManager::Instance().FollowFiles({{platform::PathOfFileUrl(address), name}});
+    DIYSoundDataManager::Instance().FollowFiles({{platform::PathOfFileUrl(address).string(), name}});
     const int songId = GlobalFunc::GetDIYSongId(name);
     const DIYData record{.songName = name,
                          .songId = songId,

@@ -47,7 +47,13 @@ std::string Bracketed(const Place& place, Label label, int number = 0) {
     return inside.empty() ? "" : fmt::format(" ({})", inside);
 }
 
+/// Printable ASCII, which is shown as it stands: most names, which a library of thousands is quick to show.
+bool IsPlain(std::string_view text) {
+    return std::ranges::all_of(text, [](char byte) { return byte >= ' ' && byte <= '~'; });
+}
+
 std::string ShownStem(std::string_view stem, std::string_view untitled) {
+    if (IsPlain(stem) && stem.find_first_not_of(' ') != std::string_view::npos) return std::string(stem);
     return Utf8::IsBlank(stem) ? std::string(untitled) : Utf8::Composed(Utf8::OnOneLine(stem));
 }
 
@@ -55,11 +61,12 @@ std::string ShownStem(std::string_view stem, std::string_view untitled) {
 
 std::string SongNameOf(const fs::path& file) {
     std::string stem = file.stem().string();
-    return Utf8::IsWellFormed(stem) ? Utf8::OnOneLine(stem) : stem;
+    return !IsPlain(stem) && Utf8::IsWellFormed(stem) ? Utf8::OnOneLine(stem) : stem;
 }
 
-std::string ShownSongName(std::string_view name, const fs::path& file, std::string_view untitled) {
-    const std::string stem = SongNameOf(file);
+std::string ShownSongName(std::string_view name, std::string_view file, std::string_view untitled) {
+    if (IsPlain(name) && !name.starts_with(' ')) return std::string(name);  // the stem is not blank
+    const std::string stem = SongNameOf(fs::path(file));
     if (!name.starts_with(stem)) return ShownStem(name, untitled);
     return ShownStem(stem, untitled) + Utf8::Composed(Utf8::OnOneLine(name.substr(stem.size())));
 }
@@ -74,7 +81,7 @@ void ShowTitle(Text& label, const SongLevelData& song) {
     const fs::path file = platform::PathOfFileUrl(song.File);
     style.keptEnd = static_cast<std::uint16_t>(MarkGraphemes(song.Name, file));
     label.SetStyle(style);
-    label.SetText(ShownSongName(song.Name, file, Notices::Instance().Text("diy_untitled")));
+    label.SetText(ShownSongName(song.Name, file.string(), Notices::Instance().Text("diy_untitled")));
 }
 
 std::size_t MarkGraphemes(std::string_view name, const fs::path& file) {
@@ -166,10 +173,13 @@ std::vector<SoundFile> NameSoundFiles(const fs::path& folder, const std::vector<
     std::set<std::string> shownNames;
     for (size_t index = 0; index < paths.size(); ++index) {
         std::string name = names[index];
-        for (int number = 2; shownNames.contains(shown(index, name)); ++number)
+        std::string shownName = shown(index, name);
+        for (int number = 2; shownNames.contains(shownName); ++number) {
             name = fmt::format("{} ({})", names[index], number);
-        shownNames.insert(shown(index, name));
-        named.push_back({name, paths[index], shown(index, name)});
+            shownName = shown(index, name);
+        }
+        shownNames.insert(shownName);
+        named.push_back({name, paths[index], std::move(shownName)});
     }
     return named;
 }

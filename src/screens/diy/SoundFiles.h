@@ -34,8 +34,7 @@ std::string SongNameOf(const std::filesystem::path& file);
 
 /// How the song `name` of the file `file` is shown and searched: composed, on one line, and with `untitled`
 /// in place of a blank file name. Every board that shows a song of the player's shows this.
-std::string ShownSongName(std::string_view name, const std::filesystem::path& file,
-                          std::string_view untitled);
+std::string ShownSongName(std::string_view name, std::string_view file, std::string_view untitled);
 
 /// How many of the last graphemes of what `ShownSongName` shows of `name` tell it apart from other files
 /// of its name, as the " (Album A)" of "Track 01 (Album A)": what a name cut short must keep.

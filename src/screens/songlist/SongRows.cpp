@@ -38,12 +38,12 @@ Songs SongsOfTab(SongTab tab) {
 void AppendSavedDiySongs(SongRows& rows) {
     DIYSoundDataManager& saved = DIYSoundDataManager::Instance();
     // One card a file: songs saved of one file under names it had before go under the latest.
-    std::map<std::filesystem::path, std::string> latest;
+    DIYSoundDataManager::SongOfFile latest;
     for (const std::string& name : saved.GetSavedDIYSong()) {
         DIYData record;
         record.GetFromPresis(name);
         if (!name.empty() && !record.audioPath.empty())
-            latest[platform::PathOfFileUrl(record.audioPath)] = name;
+            latest[platform::PathOfFileUrl(record.audioPath).string()] = name;
     }
     saved.FollowFiles(latest);
     for (const std::string& name : saved.GetSavedDIYSong()) {
