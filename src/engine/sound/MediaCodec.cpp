@@ -4,6 +4,7 @@ extern "C" {
 #include <libavutil/intreadwrite.h>
 }
 
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -179,6 +180,9 @@ public:
     /// hole in the file explains, the file is decoded to count it.
     std::int64_t CountSamples(std::int64_t atMost) override {
         if (!Restart()) return 0;
+        // Well past the limit, so that what the end may trim cannot bring it back.
+        const std::int64_t beyond =
+            atMost > std::numeric_limits<std::int64_t>::max() - frequency ? atMost : atMost + frequency;
         std::int64_t first = AV_NOPTS_VALUE, end = AV_NOPTS_VALUE, lengths = 0;
         for (Owned<AVPacket> packet(Av().av_packet_alloc()); ReadPacket(*packet);
              Av().av_packet_unref(packet.get())) {
@@ -193,7 +197,7 @@ public:
             if (first == AV_NOPTS_VALUE) first = std::max<std::int64_t>(packet->pts + skipped, 0);
             end = std::max(end, packet->pts + packet->duration);
             lengths += packet->duration;
-            if (Samples(end - first) > atMost && Samples(lengths) > atMost) {
+            if (Samples(end - first) > beyond && Samples(lengths) > beyond) {
                 Restart();
                 return Samples(end - first);
             }

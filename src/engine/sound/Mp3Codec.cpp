@@ -107,9 +107,12 @@ public:
     }
 
     std::int64_t CountSamples(std::int64_t atMost) override {
-        if (atMost < std::numeric_limits<std::int64_t>::max()) {
-            if (const std::int64_t walked = SamplesOfFrames(WithoutTags(source.bytes), atMost);
-                walked > atMost)
+        // The frames hold the encoder's delay and padding too, which the count leaves out: the walk is
+        // believed only well past the limit.
+        if (atMost < std::numeric_limits<std::int64_t>::max() - frequency) {
+            const std::int64_t beyond = atMost + frequency;
+            if (const std::int64_t walked = SamplesOfFrames(WithoutTags(source.bytes), beyond);
+                walked > beyond)
                 return walked;
         }
         mpg123_scan(handle.get());
