@@ -111,7 +111,8 @@ std::vector<SoundFile> NameSoundFiles(const fs::path& folder, const std::vector<
     for (const auto& [stem, files] : byShownStem)
         if (files.size() == 1) taken.insert(shown(files[0], places[files[0]].stem));
 
-    for (const auto& [stem, files] : byShownStem) {
+    for (const auto& group : byShownStem) {
+        const std::vector<size_t>& files = group.second;
         if (files.size() == 1) {
             names[files[0]] = places[files[0]].stem;
             continue;
@@ -125,7 +126,7 @@ std::vector<SoundFile> NameSoundFiles(const fs::path& folder, const std::vector<
         };
         const auto distinct = [](std::vector<std::string> labelled) {
             std::ranges::sort(labelled);
-            return static_cast<size_t>(std::ranges::unique(labelled).begin() - labelled.begin());
+            return static_cast<size_t>(std::unique(labelled.begin(), labelled.end()) - labelled.begin());
         };
         size_t deepest = 0;
         for (const size_t file : files) deepest = std::max(deepest, places[file].folders.size());
