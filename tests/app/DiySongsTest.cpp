@@ -16,6 +16,7 @@
 #include "run/level/LevelManager.h"
 #include "screens/diy/DiyCards.h"
 #include "screens/diy/DiySongLoad.h"
+#include "screens/gameplay/SongPlate.h"
 #include "screens/songlist/LevelWnd.h"
 #include "support/Sounds.h"
 #include "ui/widgets/Visibility.h"
@@ -313,6 +314,11 @@ TEST_F(DiySongs, CrownsStayWithTheirFileWhenAnotherOfItsNameComesAndGoes) {
     Play({"tap freePlayBtn", "until board diyMusic", "wait 1", "tap closeBtn", "until board level", "tap All",
           "tap Favourite", "wait 1"});
     EXPECT_EQ(Cards(), (std::map<std::string, int>{{"Track 02 (Album A)", 3}}));
+    Play({"tap playBtn", "until board gameplay"});  // and the prepare screen shows them
+    const auto& crowns = Ref(Scenes::Find<SongPlate>())->crowns->crownObjects;
+    EXPECT_EQ(std::ranges::count_if(crowns, [](auto& crown) { return crown->Active(); }), 3);
+    LevelManager::Instance().BackToHomeScene();
+    Play({"until board level"});
 
     // The newcomer starts with none, and once it is gone the first has its own name back.
     Play({"tap freePlayBtn", "until board diyMusic", "wait 1"});

@@ -53,7 +53,8 @@ SongLevelData* StoreSong(const std::string& name, const std::string& address) {
                          .noteName = name,
                          .sceneId = DiySceneId,
                          .type = 1,
-                         .score = DIYData::GetDIYScore(songId)};
+                         .score = DIYData::GetDIYScore(songId),
+                         .cup = DIYData::GetDIYScore(songId)};  // which the prepare screen shows
     record.WriteToPresis();
     return SongDataManager::Instance().CreatOneDIYData(record);
 }
