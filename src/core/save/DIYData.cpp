@@ -58,4 +58,5 @@ void DIYData::Forget(std::string_view name) {
     Store::Write(Key("Score", songId), 0);
     Store::Write(Key("Cup", songId), 0);
 }
+
 }  // namespace fivelane
