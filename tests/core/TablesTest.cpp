@@ -8,6 +8,7 @@
 #include "core/tables/PublishedTables.h"
 #include "core/tables/SongData.h"
 #include "core/tables/SpareTables.h"
+#include "engine/text/Utf8.h"
 #include "support/LaunchTest.h"
 #include "support/LogCapture.h"
 #include "support/TestTables.h"
@@ -212,6 +213,34 @@ TEST_F(Tables, ChartsAreParsedOnceAndOneBadDIYFileHidesNoOther) {
     EXPECT_EQ(charts.LoadDIY("my.song"), "chart");
     EXPECT_EQ(charts.LoadDIY("broken"), "");
     EXPECT_THAT(log.Text(), HasSubstr("broken.txt"));
+}
+
+TEST(DIYChartFile, EverySongNameHasAFileOfItsOwnThatFitsTheDisk) {
+    std::string han;
+    for (int each = 0; each < 83; ++each) han += "夜";
+    // Names as they stand where they can, so that charts written before are found.
+    EXPECT_EQ(NoteDataManager::DIYChartFile("Track 01 (Album A)"), "Track 01 (Album A).txt");
+    EXPECT_EQ(NoteDataManager::DIYChartFile(std::string(251, 'a')), std::string(251, 'a') + ".txt");
+
+    const std::vector<std::string> names{"a/b",
+                                         "ab",
+                                         "a//b",
+                                         han + " (Album A)",
+                                         han + " (Album B)",
+                                         std::string(252, 'a'),
+                                         std::string(300, 'a'),
+                                         std::string(300, 'a') + "b",
+                                         std::string("x\0y", 3)};
+    std::set<std::string> files;
+    for (const std::string& name : names) {
+        const std::string file = NoteDataManager::DIYChartFile(name);
+        EXPECT_LE(file.size(), 255u) << name;
+        EXPECT_TRUE(Utf8::IsWellFormed(file)) << name;
+        EXPECT_EQ(file.find_first_of(std::string("/\0", 2)), std::string::npos) << name;
+        EXPECT_EQ(NoteDataManager::DIYChartFile(name), file);
+        files.insert(file);
+    }
+    EXPECT_EQ(files.size(), names.size());
 }
 
 TEST_F(Tables, ChannelsAreDrawnByRunningShare) {

@@ -2,6 +2,7 @@
 
 #include "audio/diy/BasicController.h"
 #include "audio/diy/DIYNotesWriter.h"
+#include "audio/diy/DIYSoundDataManager.h"
 #include "audio/playback/SoundManager.h"
 #include "core/framework/Seams.h"
 #include "core/save/DIYData.h"
@@ -44,6 +45,7 @@ void Refuse(Refusal refusal, WndName failureBoard) {
 }
 
 SongLevelData* StoreSong(const std::string& name, const std::string& address) {
+    DIYSoundDataManager::Instance().FollowFiles({{platform::PathOfFileUrl(address).string(), name}});
     const int songId = GlobalFunc::GetDIYSongId(name);
     const DIYData record{.songName = name,
                          .songId = songId,
@@ -51,18 +53,29 @@ SongLevelData* StoreSong(const std::string& name, const std::string& address) {
                          .noteName = name,
                          .sceneId = DiySceneId,
                          .type = 1,
-                         .score = DIYData::GetDIYScore(songId)};
+                         .score = DIYData::GetDIYScore(songId),
+                         .cup = DIYData::GetDIYScore(songId)};  // which the prepare screen shows
     record.WriteToPresis();
     return SongDataManager::Instance().CreatOneDIYData(record);
 }
 
 Routine loadSong(std::string address, std::string name, WndName failureBoard) {
     Log::Error("Loading {}", address);  // at error level, so that it is in every log a player sends
-    auto reading = CurrentPlatform().jobs.Run(
-        [path = platform::PathOfFileUrl(address)] { return AudioClip::FromFile(path); });
+    // A file is measured before it is read, so that one of an hour, or of gigabytes, is never held.
+    auto reading = CurrentPlatform().jobs.Run([path = platform::PathOfFileUrl(address)] {
+        const std::optional<double> length =
+            AudioClip::MeasureFile(path, BasicController::LongestSongSeconds);
+        return std::pair(
+            length && *length < BasicController::LongestSongSeconds ? AudioClip::FromFile(path) : nullptr,
+            length);
+    });
     co_await Until([&] { return reading.IsDone() || Abandoned(); });
     if (Abandoned()) co_return;
-    const AudioClipPtr clip = reading.Take();
+    const auto [clip, measured] = reading.Take();
+    if (measured && *measured >= BasicController::LongestSongSeconds) {
+        Log::Info("The DIY song lasts {:.2f} s or more", *measured);
+        co_return Refuse(WrongLength, failureBoard);
+    }
     if (!clip) co_return Refuse(Unreadable, failureBoard);
     clip->name = name;  // which names its chart
     Log::Info("The DIY song lasts {:.2f} s", clip->Length());
