@@ -9,6 +9,7 @@
 #include "resources/versions/VersionList.h"
 #include "support/FullDisk.h"
 #include "support/Process.h"
+#include "support/Sounds.h"
 
 namespace fivelane {
 namespace {
@@ -34,12 +35,13 @@ protected:
     int DriveWithoutPrivilege(const fs::path& data, std::string_view script,
                               const fs::path& program = platform::AssetFolder().parent_path() /
                                                         "fivelane-drive",
-                              std::string_view settings = "{}") const {
+                              std::string_view settings = "{}", const fs::path& music = {}) const {
         return Process(
-                   fmt::format("{} '{}' --data '{}' --settings '{}' '{}'",
+                   fmt::format("{} '{}' --data '{}' --settings '{}' {} '{}'",
                                geteuid() == 0 ? "setpriv --bounding-set=-dac_override --inh-caps=-all" : "",
                                program.string(), data.string(),
                                thin.folder.Write("settings.json", settings).string(),
+                               music.empty() ? "" : fmt::format("--music '{}'", music.string()),
                                thin.folder.Write("script", script).string()))
             .Wait();
     }
@@ -161,9 +163,18 @@ TEST_F(HardStart, OnAReadOnlyDataFolderItPlaysWithWhatWasSavedAndSavesNothingAnd
     EXPECT_EQ(DriveWithoutPrivilege(
                   empty, "start\nplay\nexpect trophies 3\n" + told + "relaunch\nexpect trophies 0"),
               0);
-    EXPECT_EQ(DriveWithoutPrivilege(data, "song 1002\nexpect trophies 3\nstart\nplay\nexpect trophies 6\n" +
-                                              told + "relaunch\nexpect trophies 3"),
-              0);
+    // A song of the player's is charted, and its road cannot be kept.
+    const fs::path music = thin.folder / "music";
+    thin.folder.Write("music/beat.wav",
+                      TestSound::Clicks(120, 40, 8000).Encode(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1));
+    EXPECT_EQ(
+        DriveWithoutPrivilege(data,
+                              "song 1002\nexpect trophies 3\nstart\nplay\nexpect trophies 6\n" + told +
+                                  "relaunch\nexpect trophies 3\n"
+                                  "tap freePlayBtn\nuntil board diyMusic\nwait 1\ntap beat\ntap geneRateBtn\n"
+                                  "until toast \"The road could not be saved. The storage is read-only\" 30",
+                              platform::AssetFolder().parent_path() / "fivelane-drive", "{}", music),
+        0);
     EXPECT_EQ(DriveWithoutPrivilege(
                   thinData,
                   "until controls mBtnEnter 20\nsong 1002\n"

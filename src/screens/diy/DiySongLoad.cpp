@@ -6,9 +6,12 @@
 #include "audio/playback/SoundManager.h"
 #include "core/framework/Seams.h"
 #include "core/save/DIYData.h"
+#include "core/tables/NoteData.h"
 #include "core/tables/SongData.h"
+#include "core/util/FileUtility.h"
 #include "core/util/GlobalFunc.h"
 #include "engine/CurrentPlatform.h"
+#include "platform/StorageFault.h"
 #include "run/level/GameManager.h"
 #include "run/level/LevelManager.h"
 #include "screens/loading/LoadingWnd.h"
@@ -33,6 +36,19 @@ constexpr Refusal Unreadable{"diy_delete", "unreadable"};
 constexpr Refusal WrongLength{"over_30_seconds_1", "tooShortOrTooLong"};
 constexpr Refusal NoBeat{"diy_no_beat", "noNotes"};
 constexpr Refusal NotSaved{"diy_not_saved", "notWritten"};
+constexpr Refusal NotSavedReadOnly{"diy_not_saved_read_only", "notWritten"};
+constexpr Refusal NotSavedFolderMissing{"diy_not_saved_missing", "notWritten"};
+
+/// The chart of `name` could not be written: the refusal that says why.
+Refusal NotSavedBecause(const std::string& name) {
+    const NoteDataManager& charts = NoteDataManager::Instance();
+    switch (platform::WhyCannotWrite(charts.DIYNotePath / NoteDataManager::DIYChartFile(name),
+                                     FileUtility::GetPersistentDataPath())) {
+        case platform::StorageFault::ReadOnly: return NotSavedReadOnly;
+        case platform::StorageFault::Missing: return NotSavedFolderMissing;
+        default: return NotSaved;
+    }
+}
 
 bool Abandoned() { return WindowManager::Instance()->currentBoard != WndName::loading; }
 
@@ -86,7 +102,8 @@ Routine loadSong(std::string address, std::string name, WndName failureBoard) {
     co_await Until([&] { return !control->IsWorking() || Abandoned(); });
     if (Abandoned()) co_return control->SetAudioClip(nullptr);
     if (control->Outcome() != ChartOutcome::Written)
-        co_return Refuse(control->Outcome() == ChartOutcome::NoNotes ? NoBeat : NotSaved, failureBoard);
+        co_return Refuse(control->Outcome() == ChartOutcome::NoNotes ? NoBeat : NotSavedBecause(clip->name),
+                         failureBoard);
 
     DIYNotesWriter::State().isWriting = true;
     SongLevelData* const song = StoreSong(clip->name, address);
