@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <limits>
 #include <map>
 
 #include "engine/Random.h"
@@ -49,7 +50,8 @@ void FileDecode(benchmark::State& state, int format, std::unique_ptr<AudioCodec>
 /// What making a clip costs: finding the true length.
 void FileLength(benchmark::State& state, int format, std::unique_ptr<AudioCodec> (*open)(std::string_view)) {
     const std::string& bytes = Encoded(format);
-    for ([[maybe_unused]] auto each : state) benchmark::DoNotOptimize(open(bytes)->CountSamples());
+    for ([[maybe_unused]] auto each : state)
+        benchmark::DoNotOptimize(open(bytes)->CountSamples(std::numeric_limits<std::int64_t>::max()));
 }
 
 BENCHMARK_CAPTURE(FileDecode, mp3_mpg123, TestSound::Mp3, OpenMp3)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 // How long a returning player waits after launching the game, on the real clock: the time until the song list
-// answers a tap. It should be 1.5 s or less.
+// answers a tap. It should be 1.5 s or less. Also the launch that drops a large answer which an earlier
+// release kept (1), and the one after it (2).
 
 #include <benchmark/benchmark.h>
 
@@ -8,11 +9,15 @@
 #include "app/StartupRules.h"
 #include "core/save/DataManager.h"
 #include "engine/canvas/Probe.h"
+#include "platform/Preferences.h"
 
 namespace fivelane {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+/// Which launch is timed, after a server's answer of 29 MB that an earlier release kept in the store.
+enum class AfterALargeAnswer { None, Dropping, Next };
 
 void ReturningLaunch(benchmark::State& state) {
     // A player who has played before, earlier today: a later day would start a song by itself.
@@ -24,16 +29,31 @@ void ReturningLaunch(benchmark::State& state) {
     game.onFrame = {};
     while (!Probe::PointOn("freePlayBtn")) game.Step();
     game.onLaunch = StartGame;
-
-    for ([[maybe_unused]] auto each : state) {
+    const auto launch = [&] {
         game.Quit();
         const Clock::time_point start = Clock::now();
         game.Launch();
         while (!Probe::PointOn("freePlayBtn")) game.Step();
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+
+    const auto after = static_cast<AfterALargeAnswer>(state.range(0));
+    const std::string answer(29 << 20, '0');
+    for ([[maybe_unused]] auto each : state) {
+        if (after != AfterALargeAnswer::None) {
+            game.Quit();
+            platform::Preferences(game.options.data / "preferences.db").SetString("Ririvu_Json_Data", answer);
+        }
+        if (after == AfterALargeAnswer::Next) launch();
+        state.SetIterationTime(launch());
     }
 }
-BENCHMARK(ReturningLaunch)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(ReturningLaunch)
+    ->ArgName("afterALargeAnswer")
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
 
 }  // namespace
 }  // namespace fivelane

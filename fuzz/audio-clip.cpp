@@ -2,11 +2,14 @@
 // song is: from the start, and again from a sample inside it. Every sample is finite, a reader gives exactly
 // the samples the clip says it has, and the length is a number of seconds.
 //
-// A small input that claims a long clip is mostly silence, so a read stops after `Longest` frames.
+// A small input that claims a long clip is mostly silence, so a read stops after `Longest` frames. Measured
+// as a file before it is read, it has the clip's length, or, where the clip is longer than the limit, passes
+// the limit.
 
 #include <cmath>
 
 #include "engine/sound/AudioClip.h"
+#include "platform/Files.h"
 #include "support/FuzzSetup.h"
 
 namespace fivelane {
@@ -41,6 +44,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(samples >= 0 && clip->Frequency() > 0, "a clip has a length and a rate");
     fuzz::Require(std::isfinite(clip->Length()) && clip->Length() >= 0,
                   "a clip's length is a number of seconds");
+    const std::filesystem::path file = fuzz::Folder() / "song";
+    platform::ReplaceFile(file, fuzz::AsText(data, size));
+    constexpr double Limit = 1;
+    const std::optional<double> measured = AudioClip::MeasureFile(file, Limit);
+    fuzz::Require(measured.has_value(), "a file that makes a clip is measured");
+    fuzz::Require(clip->Length() > Limit ? *measured > Limit : std::abs(*measured - clip->Length()) < 1e-3,
+                  "a file is measured to the clip's length, or past the limit");
+
     for (const std::int64_t first : {std::int64_t{0}, samples / 2}) {
         const std::int64_t read = Read(*clip, first), left = samples - first;
         fuzz::Require(left > Longest ? read >= Longest : read == left,

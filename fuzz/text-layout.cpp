@@ -1,6 +1,6 @@
 // Any text laid out as a label would: in each font, in either direction, wrapped or not, with a line limit
-// or not, and fitted into a box. The first byte of an input chooses the format; the rest is the text, which
-// need not be well-formed.
+// or not, its end kept where it is cut or not, and fitted into a box. The first byte of an input chooses the
+// format; the rest is the text, which need not be well-formed.
 
 #include <cmath>
 
@@ -39,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     format.maxLines = choice & 0x20 ? 2 : 0;
     format.tabularDigits = (choice & 0x40) != 0;
     format.size = choice & 0x80 ? 11.0f : 48.0f;
+    format.keptEnd = choice & 0x04 ? 12 : 0;  // a name's mark, kept after a cut
 
     const std::string shown = Bidi::ToVisualOrder(text, (choice & 0x08) != 0);
     RequireSound(LayOutText(text, format), format);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/PerLaunch.h"
+#include "platform/Clock.h"
 
 namespace fivelane::Time {
 namespace {
@@ -31,6 +32,12 @@ float Scale() { return State().scale; }
 void SetScale(float scale) { State().scale = std::max(0.0f, scale); }
 UtcTime Utc() { return State().reading.utc; }
 LocalTime Calendar() { return LocalTime(Utc().time_since_epoch() + State().reading.utcOffset); }
+
+UtcTime UtcAt(LocalTime local) {
+    using namespace std::chrono;
+    const milliseconds part = local - floor<seconds>(local);
+    return floor<milliseconds>(platform::FromLocalTime(floor<seconds>(local))) + part;
+}
 
 void SetCalendar(const ClockReading& reading) { State().reading = reading; }
 

@@ -40,6 +40,9 @@ void SetScale(float scale);
 
 UtcTime Utc();
 LocalTime Calendar();
+/// When the wall clock will show, or showed, `local`: across a change of the clocks the zone's offset is
+/// not the one `Calendar` has now.
+UtcTime UtcAt(LocalTime local);
 
 // For the frame loop.
 void SetCalendar(const ClockReading& reading);

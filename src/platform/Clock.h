@@ -33,6 +33,10 @@ private:
     std::chrono::system_clock::time_point calendar;
 };
 
+/// The moment at which the local wall clock shows `local`, by the time zone's rules for that day, whose
+/// offset may differ from today's.
+std::chrono::system_clock::time_point FromLocalTime(std::chrono::local_seconds local);
+
 /// Reads a local time such as "2027-01-31T09:00"; the seconds or the whole time of day may be left out.
 std::optional<std::chrono::system_clock::time_point> ParseLocalDate(const std::string& text);
 

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 
 #include "platform/Log.h"
 
@@ -22,6 +23,14 @@ std::error_code WriteToDisk(const fs::path& path, std::string_view bytes) {
     return {failure, std::generic_category()};
 }
 
+/// Beside `path`, where its new bytes are written first. It fits the file system whenever `path` does.
+fs::path DraftOf(const fs::path& path) {
+    constexpr std::size_t longestName = 255;
+    const std::string name = path.filename().string();
+    if (name.size() + 4 <= longestName) return fs::path(path) += ".new";
+    return path.parent_path() / fmt::format(".{:016x}.new", std::hash<std::string>()(name));
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& path) {
@@ -35,7 +44,7 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 }
 
 bool ReplaceFile(const fs::path& path, std::string_view bytes) {
-    const fs::path draft = fs::path(path) += ".new";
+    const fs::path draft = DraftOf(path);
     std::error_code ignored;
     fs::create_directories(path.parent_path(), ignored);
     std::error_code error = WriteToDisk(draft, bytes);

@@ -129,7 +129,7 @@ std::shared_ptr<HttpRequest> Http::Send(std::string url, HttpOptions options) {
             return request;
         }
         if (!state->group) state->group.reset(Curl().multi_init());
-        transfer.LimitBody(MostAnswerBytes);
+        transfer.LimitBody(std::min(options.mostBytes.value_or(MostAnswerBytes), MostAnswerBytes));
         state->connections.emplace_back(std::move(transfer), url, options, state->clock);
     }
     return request;

@@ -41,6 +41,9 @@ struct HttpOptions {
     std::map<std::string, std::string> headers;
     std::optional<std::string> postBody;     ///< Empty makes a GET.
     std::shared_ptr<HttpReceiver> receiver;  ///< Empty collects the body in the request.
+    /// A body collected in the request that would be longer fails as a network error. Empty, or more than
+    /// `Http::MostAnswerBytes`, is that.
+    std::optional<std::uint64_t> mostBytes;
 };
 
 /// One request and its answer. Dropping the last pointer to it aborts it.

@@ -22,6 +22,11 @@ struct SqliteError : std::runtime_error {
     int code;
 };
 
+/// The least that a store which has ever been written holds.
+constexpr std::uintmax_t HeaderBytes = 100;
+/// Of pages that no value uses, more than the progress of any player takes.
+constexpr int MostFreeBytes = 1 << 20;
+
 void Check(int code) {
     if (code != SQLITE_OK) throw SqliteError(code);
 }
@@ -53,6 +58,8 @@ public:
         return false;
     }
 
+    bool IsNull(int column) const { return sqlite3_column_type(handle, column) == SQLITE_NULL; }
+
     std::string Text(int column) const {
         const auto* bytes = static_cast<const char*>(sqlite3_column_blob(handle, column));
         return bytes ? std::string(bytes, sqlite3_column_bytes(handle, column)) : "";
@@ -71,10 +78,17 @@ private:
 };
 
 /// Reads rows in key order, one way or the other, until the end or the first that cannot be read. True when
-/// it reached the end.
-bool ReadUntilDamage(sqlite3* database, const char* sql, Preferences::Values& values) {
+/// it reached the end. A row that reads with no key or no value, which no write stores, is damage that SQLite
+/// does not see, as where a cut file ends inside a page; it is left out and counted in `lost`.
+bool ReadUntilDamage(sqlite3* database, const char* sql, Preferences::Values& values, bool& lost) {
     try {
-        for (Statement rows(database, sql); rows.Step();) values.emplace(rows.Text(0), rows.Value(1));
+        for (Statement rows(database, sql); rows.Step();) {
+            if (rows.IsNull(0) || rows.IsNull(1)) {
+                lost = true;
+                continue;
+            }
+            values.emplace(rows.Text(0), rows.Value(1));
+        }
         return true;
     } catch (const SqliteError&) {
         return false;
@@ -85,8 +99,12 @@ bool ReadUntilDamage(sqlite3* database, const char* sql, Preferences::Values& va
 /// it, read backwards. `whole` tells whether nothing was missed.
 Preferences::Values Rescue(sqlite3* database, bool& whole) {
     Preferences::Values values;
-    whole = ReadUntilDamage(database, "SELECT key, value FROM preferences ORDER BY key", values);
-    if (!whole) ReadUntilDamage(database, "SELECT key, value FROM preferences ORDER BY key DESC", values);
+    bool lost = false;
+    const bool reachedEnd =
+        ReadUntilDamage(database, "SELECT key, value FROM preferences ORDER BY key", values, lost);
+    if (!reachedEnd)
+        ReadUntilDamage(database, "SELECT key, value FROM preferences ORDER BY key DESC", values, lost);
+    whole = reachedEnd && !lost;
     return values;
 }
 
@@ -130,11 +148,15 @@ void PreferenceFile::Open() {
 
 Preferences::Values PreferenceFile::Load() {
     std::error_code missing;
-    if (fs::file_size(path, missing) == 0)
-        missing = std::make_error_code(std::errc::no_such_file_or_directory);
+    const std::uintmax_t size = fs::file_size(path, missing);
     try {
+        // SQLite takes a file too short for its header, even an empty one, for a new store and writes over
+        // it. Only a store that is not there at all belongs to a new player.
+        if (!missing && size < HeaderBytes) throw SqliteError(SQLITE_NOTADB);
         Open();
-        return ReadAll(database.get());
+        Preferences::Values values = ReadAll(database.get());
+        GiveBackFreeSpace();
+        return values;
     } catch (const SqliteError& error) {
         bool whole = false;
         // Read through the connection that found the damage, which has the journal's last frames too.
@@ -158,6 +180,21 @@ Preferences::Values PreferenceFile::Load() {
         // What was read whole can be written over once the file can be written; otherwise it must stay.
         keepUntouched = !missing && !readable;
         return values;
+    }
+}
+
+// A value that was deleted leaves its pages in the file, to be used again. Many of them are the mark of an
+// answer that an earlier release kept whole, and are given back to the disk. On a full disk they stay.
+void PreferenceFile::GiveBackFreeSpace() {
+    try {
+        {
+            Statement free(database.get(),
+                           "SELECT freelist_count * page_size FROM pragma_freelist_count, pragma_page_size");
+            if (!free.Step() || std::get<int>(free.Value(0)) < MostFreeBytes) return;
+        }
+        Execute(database.get(), "VACUUM");
+    } catch (const SqliteError& error) {
+        Log::Warning("Cannot give back the free space of {}: {}", path.string(), error.what());
     }
 }
 
@@ -203,9 +240,18 @@ void PreferenceFile::KeepRescued(const Preferences::Values& rescued) {
 }
 
 std::string PreferenceFile::Write(const Preferences::Changes& changes) {
+    std::string failure = TryWrite(changes);
+    fault = failure.empty() ? StorageFault::None : WhyCannotWrite(path, path.parent_path());
+    return failure;
+}
+
+std::string PreferenceFile::TryWrite(const Preferences::Changes& changes) {
     if (keepUntouched) return "the file could not be opened for writing at launch";
     try {
         if (!database) Open();
+        // An open file outlives its folder, and writes to it would still succeed, for nothing.
+        std::error_code ignored;
+        if (!fs::exists(path, ignored)) return MoveIntoNewFile(changes);
         Execute(database.get(), "BEGIN");
         Apply(database.get(), changes);
         Execute(database.get(), "COMMIT");
@@ -215,6 +261,44 @@ std::string PreferenceFile::Write(const Preferences::Changes& changes) {
         if (database) sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         return error.what();
     }
+}
+
+// Written whole beside its place and then renamed, so that a failure leaves no file that lacks what the
+// open one holds, and the next write tries again.
+std::string PreferenceFile::MoveIntoNewFile(const Preferences::Changes& changes) {
+    Preferences::Changes whole = changes;
+    if (!whole.deleteAllFirst) {
+        for (auto& [key, value] : ReadAll(database.get())) whole.values.try_emplace(key, std::move(value));
+    }
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
+    if (error)
+        return fmt::format("the folder {} cannot be made again: {}", path.parent_path().string(),
+                           error.message());
+
+    const fs::path made = path.string() + ".new";
+    const auto removeMade = [&] {
+        fs::remove(made.string() + "-wal", error);
+        fs::remove(made, error);
+    };
+    removeMade();
+    std::string failure;
+    {
+        PreferenceFile fresh(made);
+        failure = fresh.Write(whole);
+    }
+    if (failure.empty()) {
+        fs::rename(made, path, error);
+        if (error) failure = error.message();
+    }
+    if (!failure.empty()) {
+        removeMade();
+        return failure;
+    }
+    Log::Warning("The data folder was taken away; the progress it held is in a new one");
+    database.reset();
+    Open();
+    return "";
 }
 
 }  // namespace fivelane::platform

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/Preferences.h"
+#include "platform/StorageFault.h"
 
 struct sqlite3;
 
@@ -22,6 +23,8 @@ public:
 
     /// Writes all of the changes or none. Returns why it failed, or an empty text.
     std::string Write(const Preferences::Changes& changes);
+    /// Why the last write failed, as the player is told it.
+    StorageFault Fault() const { return fault; }
 
     /// After `Load`: the file was damaged, and some of it could not be read.
     bool LostSome() const { return lostSome; }
@@ -34,9 +37,13 @@ private:
     };
 
     void Open();
+    std::string TryWrite(const Preferences::Changes& changes);
+    void GiveBackFreeSpace();
     Preferences::Values LoadReadOnly(bool& readable) const;
     void SetAside();
     void KeepRescued(const Preferences::Values& rescued);
+    /// After the file was taken away with its folder: makes them again, with what the open file holds.
+    std::string MoveIntoNewFile(const Preferences::Changes& changes);
 
     std::filesystem::path path;
     std::unique_ptr<sqlite3, Closer> database;
@@ -45,6 +52,7 @@ private:
     bool lostSome = false;
     bool setAside = false;
     Preferences::Changes unwritten;
+    StorageFault fault = StorageFault::None;
 };
 
 }  // namespace fivelane::platform

@@ -55,7 +55,7 @@ public:
         const std::string failure = file.Write(batch);
         if (failure != lastFailure && !failure.empty()) Log::Error("Cannot save progress: {}", failure);
         lastFailure = failure;
-        failing = !failure.empty();
+        fault = file.Fault();
         if (failure.empty()) return true;
 
         lock.lock();
@@ -65,7 +65,7 @@ public:
         return false;
     }
 
-    std::atomic<bool> failing = false;
+    std::atomic<StorageFault> fault = StorageFault::None;
 
 private:
     void Run(const std::stop_token& stop) {
@@ -144,6 +144,6 @@ bool Preferences::Flush() {
     return writer->WriteQueued();
 }
 
-bool Preferences::IsFailing() const { return writer->failing; }
+StorageFault Preferences::Failing() const { return writer->fault; }
 
 }  // namespace fivelane::platform

@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/StorageFault.h"
+
 namespace fivelane::platform {
 
 class PreferenceWriter;
@@ -57,7 +59,9 @@ public:
     bool Flush();
 
     /// Whether the last write failed, so that something set since then is not yet on the disk.
-    bool IsFailing() const;
+    bool IsFailing() const { return Failing() != StorageFault::None; }
+    /// Why the last write failed, or `None`.
+    StorageFault Failing() const;
     /// Whether, at launch, some of what the file held could not be read.
     bool LostSomeAtLaunch() const { return lostSomeAtLaunch; }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/tables/NoteData.h"
+#include "core/tables/PublishedTables.h"
 #include "core/util/Const.h"
 #include "core/util/FileUtility.h"
 #include "core/util/GameLog.h"
@@ -161,19 +162,30 @@ void ResourceEngine::Download(const ResId& file, OnEnd onDown, OnLoadProgress on
     info.needupdate = true;
 
     const auto onload = [this, file, onDown = std::move(onDown)](const Response& response) {
-        lastDownloadLackedSpace = response.lackedSpace;
+        lastDownloadFault = response.storageFault;
         if (!response.Failed()) Record(file, response.bytes);
         onDown(response.error);
     };
     const std::string path = FullPath(file);
-    scheduler.Load({.url = RemoteUrl(path),
-                    .path = path,
-                    .onload = onload,
-                    .onProgress = std::move(onProgress),
-                    .saveAs = cacheFolder / path,
-                    .expectedHash = info.hash,
-                    .expectedSize = info.size,
-                    .opens = OpensAs(file.name)});
+    scheduler.Load(
+        {.url = RemoteUrl(path),
+         .path = path,
+         .onload = onload,
+         .onProgress = std::move(onProgress),
+         .saveAs = cacheFolder / path,
+         .expectedHash = info.hash,
+         .expectedSize = info.size,
+         .opens = OpensAs(file.name),
+         .reads = [name = file.name](std::string_view bytes) { return ReadsAsPublishedTable(name, bytes); }});
+}
+
+const char* ResourceEngine::LastDownloadFailureText() const {
+    switch (lastDownloadFault) {
+        case platform::StorageFault::None: return "net_connection_failed";
+        case platform::StorageFault::ReadOnly: return "download_read_only";
+        case platform::StorageFault::Missing: return "download_folder_missing";
+        default: return "download_no_space";
+    }
 }
 
 void ResourceEngine::Record(const ResId& file, std::string_view bytes) {

@@ -7,6 +7,7 @@
 #include "engine/CurrentPlatform.h"
 #include "engine/text/Utf8.h"
 #include "services/FetchText.h"
+#include "services/KeptAnswers.h"
 #include "services/analytics/AnalyticHelper.h"
 
 namespace fivelane {
@@ -33,7 +34,7 @@ Routine LoadCountryInfo() { return FetchText("geolocationUrl", StoreCountryCode)
 Routine SetCountry() {
     const std::string url = CurrentPlatform().settings.Text("ipCountryUrl");
     if (url.empty() || !DataManager::PlayerCountry.Get().empty()) co_return;
-    const auto request = CurrentPlatform().http.Send(url);
+    const auto request = CurrentPlatform().http.Send(url, {.mostBytes = MostKeptAnswerBytes});
     co_await Until([&] { return request->IsDone(); });
     if (request->Failed()) {
         AnalyticHelper::FireEvent(Event_Type::getCountry_Failed, {{"err", request->Error()}});

@@ -2,6 +2,7 @@
 
 #include "engine/CurrentPlatform.h"
 #include "engine/Faults.h"
+#include "services/KeptAnswers.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/OpenAdManager.h"
 #include "services/analytics/ProductSession.h"
@@ -19,6 +20,7 @@ platform::Outside& OutsideServices() {
 }
 
 void CreateServices() {
+    DropOversizedAnswers();
     Log::Info("The attribution service starts with the product analytics");
     VisitCounter::Instance();
     ProductSession::Instance();

@@ -4,7 +4,9 @@
 #include "audio/diy/DIYSoundAsset.h"
 #include "audio/diy/DIYSoundDataManager.h"
 #include "core/framework/Seams.h"
+#include "core/save/Stored.h"
 #include "core/tables/NoteData.h"
+#include "core/util/GlobalFunc.h"
 #include "engine/canvas/Probe.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Utf8.h"
@@ -14,6 +16,7 @@
 #include "run/level/LevelManager.h"
 #include "screens/diy/DiyCards.h"
 #include "screens/diy/DiySongLoad.h"
+#include "screens/gameplay/SongPlate.h"
 #include "screens/songlist/LevelWnd.h"
 #include "support/Sounds.h"
 #include "ui/widgets/Visibility.h"
@@ -50,6 +53,18 @@ protected:
         Play({"wait 0.1"});
         std::erase_if(names, [](const std::string& name) { return !Probe::PointOn(name); });
         return names;
+    }
+
+    /// The Favourite tab's cards, by title, with their crowns.
+    static std::map<std::string, int> Cards() {
+        std::map<std::string, int> crownsByCard;
+        Scenes::FindWhere([&](Object& each) {
+            if (const auto* card = each.Get<UISongSavedDIY>(); card && each.ActiveInScene())
+                crownsByCard[card->songName->GetText()] = static_cast<int>(std::ranges::count_if(
+                    card->cupList->crownObjects, [](auto& crown) { return crown->Active(); }));
+            return false;
+        });
+        return crownsByCard;
     }
 
     void PlayAgainFromCardAfterRelaunch(const std::string& shownName) {
@@ -217,6 +232,125 @@ TEST_F(DiySongs, EveryShapeOfFileIsListedAndChartedOnItsTimesOrRefusedWithItsRea
     }
 }
 
+/// `text` as a pattern that finds it alone.
+std::string Exactly(const std::string& text) {
+    std::string pattern = "^";
+    for (const char byte : text)
+        pattern += (std::string_view("()[]{}.*+?|^$\\").find(byte) != std::string_view::npos ? "\\" : "") +
+                   std::string(1, byte);
+    return pattern + "$";
+}
+
+std::string Times(std::string_view text, int count) {
+    std::string repeated;
+    for (int each = 0; each < count; ++each) repeated += text;
+    return repeated;
+}
+
+TEST_F(DiySongs, EveryFileOfAMusicFolderIsARowOfItsOwnThatPlaysAndKeepsItsCrowns) {
+    const std::string cjk = Times("夜", 83), emoji = Times("🚗", 61) + "!";  // 249 bytes; 245
+    const struct {
+        std::string file, shown, filter;  // by default the whole name; the filter takes 200 characters
+    } files[] = {
+        {"Artist One/Greatest Hits/01 Intro.wav", "01 Intro (Artist One / Greatest Hits)"},
+        {"Artist Two/Greatest Hits/01 Intro.wav", "01 Intro (Artist Two / Greatest Hits)"},
+        {"Artist Two/Disc 1/Solo.wav", "Solo (Disc 1)"},
+        {"Artist Two/Disc 2/Solo.wav", "Solo (Disc 2)"},
+        {"Tune.wav", "Tune (wav)"},
+        {"Tune.WAV", "Tune (WAV)"},
+        {"Singles/Cafe\u0301 del Mar.wav", "Caf\u00E9 del Mar (1)"},
+        {"Singles/Caf\u00E9 del Mar.wav", "Caf\u00E9 del Mar (2)"},
+        {"Album A/" + cjk + ".wav", cjk + " (Album A)", "夜 \\(Album A\\)$"},
+        {"Album B/" + cjk + ".wav", cjk + " (Album B)", "夜 \\(Album B\\)$"},
+        {"Album B/" + emoji + ".wav", emoji, "🚗!$"},
+        {"x.wav", "x"},
+        {"Latin/" + std::string(250, 'a') + ".wav", std::string(250, 'a'), "^a{250}$"},
+        // What a player reads, and can type to find them.
+        {"Odd/   .wav", "Untitled"},
+        {"Odd/Line one\nLine two.wav", "Line one Line two"},
+        {"Odd/Unit\x1fSep.wav", "Unit Sep"},
+    };
+    for (const auto& [file, shown, filter] : files) Put(file, Beats(31, LowRate));
+    game.Launch();
+
+    for (const auto& [file, shown, filter] : files) {
+        SCOPED_TRACE(file);
+        Play({"tap freePlayBtn", "until board diyMusic", "wait 1", "tap inputField",
+              "type " + (filter.empty() ? Exactly(shown) : filter), "wait 0.2"});
+        EXPECT_EQ(std::ranges::count(Probe::VisibleTexts(), shown), 1)
+            << testing::PrintToString(Probe::VisibleTexts());
+        EXPECT_THAT(Probe::VisibleTexts(),
+                    testing::Not(Contains(testing::HasSubstr(game.options.music.string()))));
+        Choose(shown);
+        Play({"until board gameplay", "expect toast \"\""});
+        if (&file == &files[0].file) {
+            Play({"start", "play", "expect crowns 3", "wait 2", "tap homeBtn", "until board level"});
+        } else {
+            LevelManager::Instance().BackToHomeScene();
+            Play({"until board level"});
+        }
+    }
+
+    // Each a card of its own after a relaunch, and only the one played to the end with crowns.
+    Play({"relaunch", "tap Favourite", "wait 1"});
+    const std::map<std::string, int> crownsByCard = Cards();  // those in view
+    std::vector<std::string> saved = DIYSoundDataManager::Instance().GetSavedDIYSong();
+    EXPECT_EQ(std::set(saved.begin(), saved.end()).size(), std::size(files));
+    EXPECT_EQ(crownsByCard.at("01 Intro (Artist One…"), 3);
+    EXPECT_EQ(crownsByCard.at("01 Intro (Artist Two…"), 0);
+}
+
+TEST_F(DiySongs, CrownsStayWithTheirFileWhenAnotherOfItsNameComesAndGoes) {
+    Put("Album A/Track 02.wav", Beats(31, LowRate));
+    game.Launch();
+    Play({"tap freePlayBtn", "until board diyMusic", "wait 1"});
+    Choose("Track 02");
+    Play({"until board gameplay", "start", "play", "expect crowns 3", "wait 2", "tap homeBtn",
+          "until board level"});
+
+    const auto second = Put("Album E/Track 02.wav", Beats(31, LowRate));
+    Play({"relaunch", "tap Favourite", "wait 1"});
+    EXPECT_EQ(Cards(), (std::map<std::string, int>{{"Track 02", 3}}));  // nothing looked at the folder yet
+    Play({"tap freePlayBtn", "until board diyMusic", "wait 1", "tap closeBtn", "until board level", "tap All",
+          "tap Favourite", "wait 1"});
+    EXPECT_EQ(Cards(), (std::map<std::string, int>{{"Track 02 (Album A)", 3}}));
+    Play({"tap playBtn", "until board gameplay"});  // and the prepare screen shows them
+    const auto& crowns = Ref(Scenes::Find<SongPlate>())->crowns->crownObjects;
+    EXPECT_EQ(std::ranges::count_if(crowns, [](auto& crown) { return crown->Active(); }), 3);
+    LevelManager::Instance().BackToHomeScene();
+    Play({"until board level"});
+
+    // The newcomer starts with none, and once it is gone the first has its own name back.
+    Play({"tap freePlayBtn", "until board diyMusic", "wait 1"});
+    Choose("Track 02 (Album E)");
+    Play({"until board gameplay"});
+    LevelManager::Instance().BackToHomeScene();
+    Play({"until board level"});
+    std::filesystem::remove(second);
+    Play({"tap freePlayBtn", "until board diyMusic", "wait 1", "tap closeBtn", "until board level", "tap All",
+          "tap Favourite", "wait 1"});
+    EXPECT_EQ(Cards(), (std::map<std::string, int>{{"Track 02", 3}}));
+}
+
+TEST_F(DiySongs, ASongSavedTwiceForOneFileBeforeIsOneCardWithTheBetterCrowns) {
+    const auto file = Put("Album A/Track 02.wav", Beats(31, LowRate));
+    game.Launch();
+    // As an earlier release stored them, when the file's name grew.
+    for (const auto& [name, cup] : {std::pair("Track 02", 3), std::pair("Track 02 (Album A)", 1)}) {
+        const int id = GlobalFunc::GetDIYSongId(name);
+        Store::Write(fmt::format("DIYaudioPath{}", id), platform::FileUrl(file));
+        Store::Write(fmt::format("DIYnoteName{}", id), std::string_view(name));
+        Store::Write(fmt::format("DIYsceneId{}", id), 2002);
+        Store::Write(fmt::format("DIYtype{}", id), 1);
+        Store::Write(fmt::format("DIYCup{}", id), cup);
+        DIYSoundDataManager::Instance().SaveDIYSong(name);
+    }
+    Play({"relaunch", "tap Favourite", "wait 1"});
+    EXPECT_EQ(Cards(), (std::map<std::string, int>{{"Track 02 (Album A)", 3}}));
+    Play({"relaunch", "tap Favourite", "wait 1"});
+    EXPECT_EQ(Cards(), (std::map<std::string, int>{{"Track 02 (Album A)", 3}}));
+}
+
 TEST_F(DiySongs, OnIosThePickedSongIsConfirmedFirst) {
     Put("A short one.wav", Beats(3));
     Put("Night drive.wav", Beats(40));
@@ -259,6 +393,36 @@ TEST_F(DiySongs, EachRefusedFileSaysWhyAndLeadsBackToThePicker) {
     std::filesystem::remove_all(charts / "good.txt");
     Choose("good");
     Play({"until board gameplay"});
+}
+
+TEST_F(DiySongs, AFileOfAnHourOrOfGigabytesIsRefusedForItsLengthWithoutBeingRead) {
+    MakeSparseWave(game.options.music / "four gigabytes.wav", std::uintmax_t{4} << 30);
+    MakeSparseWave(game.options.music / "an hour.wav", 3600ull * 44100 * 4 + 44);
+    Put("an hour.flac", Transcode(Beats(1, LowRate),
+                                  "-f lavfi -t 3600 -i anullsrc=r=8000:cl=mono -map 1:a -c:a flac", ".flac"));
+    Put("an hour.mp3",
+        Transcode(Beats(1, LowRate),
+                  "-f lavfi -t 3600 -i anullsrc=r=8000:cl=mono -map 1:a -c:a libmp3lame -b:a 8k", ".mp3"));
+    game.Launch();
+    Play({"tap freePlayBtn", "until board diyMusic", "wait 1"});
+    for (const char* song : {"four gigabytes", "an hour (wav)", "an hour (flac)", "an hour (mp3)"}) {
+        SCOPED_TRACE(song);
+        Choose(song);
+        ExpectRefusal("over_30_seconds_1", "diyMusic");
+    }
+}
+
+TEST_F(DiySongs, AChartLostBeforeTheRoadIsBuiltIsToldAsSuchAndNotAsTheNetwork) {
+    Put("song.wav", Beats(31, LowRate));
+    game.Launch();
+    Play({"tap freePlayBtn", "until board diyMusic", "wait 1"});
+    Choose("song");
+    const std::filesystem::path chart =
+        NoteDataManager::Instance().DIYNotePath / NoteDataManager::DIYChartFile("song");
+    for (int frame = 0; frame < 600 && !std::filesystem::exists(chart); ++frame) game.Step(1);
+    ASSERT_TRUE(std::filesystem::remove(chart));
+    Play({fmt::format("until toast \"{}\" 5", Notices::Instance().Text("diy_not_saved")),
+          "until board level 2"});
 }
 
 TEST_F(DiySongs, ALoadThatThePlayerLeavesStartsNoRun) {

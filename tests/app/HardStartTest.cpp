@@ -9,6 +9,7 @@
 #include "resources/versions/VersionList.h"
 #include "support/FullDisk.h"
 #include "support/Process.h"
+#include "support/Sounds.h"
 
 namespace fivelane {
 namespace {
@@ -29,13 +30,19 @@ protected:
         game.Quit();
     }
 
-    /// Runs a script in a process that file permissions bind, even when the tests run as root.
-    int DriveWithoutPrivilege(const fs::path& data, std::string_view script) const {
+    /// Runs a script in a process that file permissions bind, even when the tests run as root. `program` is
+    /// the driver, beside the assets it plays with.
+    int DriveWithoutPrivilege(const fs::path& data, std::string_view script,
+                              const fs::path& program = platform::AssetFolder().parent_path() /
+                                                        "fivelane-drive",
+                              std::string_view settings = "{}", const fs::path& music = {}) const {
         return Process(
-                   fmt::format("{} '{}' --data '{}' '{}'",
+                   fmt::format("{} '{}' --data '{}' --settings '{}' {} '{}'",
                                geteuid() == 0 ? "setpriv --bounding-set=-dac_override --inh-caps=-all" : "",
-                               (platform::AssetFolder().parent_path() / "fivelane-drive").string(),
-                               data.string(), thin.folder.Write("script", script).string()))
+                               program.string(), data.string(),
+                               thin.folder.Write("settings.json", settings).string(),
+                               music.empty() ? "" : fmt::format("--music '{}'", music.string()),
+                               thin.folder.Write("script", script).string()))
             .Wait();
     }
 
@@ -45,16 +52,50 @@ protected:
                           "Ver:2");
     }
 
+    /// Publishes release `version` of the tables, with each song and car table as `change` makes it.
+    void PublishTables(int version,
+                       const std::function<std::string(const std::string&, bool isSongs)>& change) {
+        const std::string release = fmt::format("Ver:{}", version);
+        const std::string lists =
+            platform::ReadFile(platform::AssetFolder() / ThinInstall::ListOfLists).value();
+        thin.server.Serve(std::string("/") + ThinInstall::ListOfLists, {ReplaceAll(lists, "Ver:1", release)});
+        const std::string published = ReplaceAll(thin.assets.Read("config-210.ver.txt"), "Ver:1", release);
+        std::string list;
+        for (const std::string_view line : Split(published, "\n", EmptyPieces::Drop)) {
+            const std::string name(line.substr(0, line.find('|')));
+            const bool isSongs = ToLowerAscii(name).starts_with("tables/sounddata");
+            if (!isSongs && !name.starts_with("Tables/CarData")) {
+                (list += line) += '\n';
+                continue;
+            }
+            const std::string table = change(thin.assets.Read("config-210/" + name), isSongs);
+            thin.server.Serve("/config-210/" + name, {table});
+            list += fmt::format("{}|{}|{}\n", name, HashOf(table), table.size());
+        }
+        thin.server.Serve("/config-210.ver.txt", {list});
+    }
+
+    /// The store writes on a worker in real time, while the game's clock runs as fast as it can.
+    static void WaitUntilFailing(bool failing) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (CurrentPlatform().preferences.IsFailing() != failing &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+
     ThinInstall thin;
 };
+
+constexpr int DamageKinds = 5;
 
 std::string Damaged(std::string bytes, int how, RandomSource& random) {
     const auto anywhere = [&] { return random.Range(0, static_cast<int>(bytes.size())); };
     if (bytes.empty()) return "damage";
-    switch (how % 4) {
+    switch (how % DamageKinds) {
         case 0: return bytes.substr(0, anywhere());
         case 1: return std::string(bytes.size(), '\0');
         case 2: return "";
+        case 3: return bytes.substr(0, 1);
         default:
             for (std::size_t left = 1 + std::min<std::size_t>(bytes.size() / 300, 60); left > 0; --left)
                 bytes[anywhere()] = static_cast<char>(random.Range(0, 256));
@@ -69,41 +110,152 @@ TEST_F(HardStart, WithEveryFileOfItsDataFolderDamagedItStillPlays) {
     fs::copy(game.options.data, sound, fs::copy_options::recursive);
 
     RandomSource random(TrialNumber("FIVELANE_SEED", 1));
-    for (int round = 0; round < TrialNumber("FIVELANE_DAMAGES", 4); ++round) {
+    for (int round = 0; round < TrialNumber("FIVELANE_DAMAGES", DamageKinds); ++round) {
         SCOPED_TRACE(round);
         fs::remove_all(game.options.data);
         for (const auto& entry : fs::recursive_directory_iterator(sound)) {
             if (entry.is_directory()) continue;
             std::string bytes = platform::ReadFile(entry).value();
             // After each kind of damage to all the files at once come mixtures, with some files spared.
-            if (round < 4 || random.Value() < 0.5f)
-                bytes = Damaged(std::move(bytes), round < 4 ? round : random.Range(0, 4), random);
+            const bool everyKind = round < DamageKinds;
+            if (everyKind || random.Value() < 0.5f)
+                bytes = Damaged(std::move(bytes), everyKind ? round : random.Range(0, DamageKinds), random);
             platform::ReplaceFile(game.options.data / entry.path().lexically_relative(sound), bytes);
         }
-        EXPECT_NO_THROW(LaunchAndPlay(1002));
-        EXPECT_NO_THROW(LaunchAndPlay(1001));
+        for (const int song : {1002, 1001}) {
+            EXPECT_NO_THROW({
+                game.Launch();
+                // A store that lost the day of the first play makes this a returning player's launch on a
+                // later day, which enters a song at once; the player goes back to the list.
+                Play({"wait 3"});
+                if (std::get<std::string>(game.state.Read("board")) != "level")
+                    Play({"until controls olduserBtn", "tap BackHomeBtn"});
+                Play({"until controls mBtnEnter", fmt::format("song {}", song), "start", "play notes"});
+                game.Quit();
+            });
+        }
     }
 }
 
-TEST_F(HardStart, OnAReadOnlyDataFolderItPlaysWithWhatWasSavedAndSavesNothing) {
+TEST_F(HardStart, OnAReadOnlyDataFolderItPlaysWithWhatWasSavedAndSavesNothingAndSaysWhy) {
     LaunchAndPlay(1001, "");
+    const fs::path data = game.options.data;
     const fs::path empty = thin.folder / "empty";
     fs::create_directory(empty);
+    // A copy of the game that must download every song but the first.
+    const fs::path thinData = thin.folder / "thin data";
+    game.options.data = thinData;
+    UseServer();
+    game.Launch();
+    Play({"until controls mBtnEnter"});
+    game.Quit();
+    const fs::path thinGame = thin.folder / "fivelane-drive";
+    fs::copy_file(platform::AssetFolder().parent_path() / "fivelane-drive", thinGame);
+
     const auto chmod = [&](std::string_view change) {
-        Process(fmt::format("chmod -R {} '{}' '{}'", change, empty.string(), game.options.data.string()))
+        Process(fmt::format("chmod -R {} '{}' '{}' '{}'", change, empty.string(), data.string(),
+                            thinData.string()))
             .Wait();
     };
     chmod("a-w");
     const std::string told =
-        "until toast \"Your progress could not be saved. Check your storage space\" 10\n";
+        "until toast \"Your progress could not be saved. The storage is read-only\" 10\n";
     EXPECT_EQ(DriveWithoutPrivilege(
                   empty, "start\nplay\nexpect trophies 3\n" + told + "relaunch\nexpect trophies 0"),
               0);
-    EXPECT_EQ(DriveWithoutPrivilege(game.options.data,
-                                    "song 1002\nexpect trophies 3\nstart\nplay\nexpect trophies 6\n" + told +
-                                        "relaunch\nexpect trophies 3"),
+    // A song of the player's is charted, and its road cannot be kept.
+    const fs::path music = thin.folder / "music";
+    thin.folder.Write("music/beat.wav",
+                      TestSound::Clicks(120, 40, 8000).Encode(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1));
+    EXPECT_EQ(
+        DriveWithoutPrivilege(data,
+                              "song 1002\nexpect trophies 3\nstart\nplay\nexpect trophies 6\n" + told +
+                                  "relaunch\nexpect trophies 3\n"
+                                  "tap freePlayBtn\nuntil board diyMusic\nwait 1\ntap beat\ntap geneRateBtn\n"
+                                  "until toast \"The road could not be saved. The storage is read-only\" 30",
+                              platform::AssetFolder().parent_path() / "fivelane-drive", "{}", music),
+        0);
+    EXPECT_EQ(DriveWithoutPrivilege(
+                  thinData,
+                  "until controls mBtnEnter 20\nsong 1002\n"
+                  "until toast \"The song could not be downloaded. The storage is read-only\" 30\n"
+                  "until board level\nsong 1001\nstart\nplay notes",
+                  thinGame, '{' + thin.ServerSetting() + '}'),
               0);
     chmod("u+w");
+}
+
+TEST_F(HardStart, NoAnswerBeyondWhatARealServerHoldsIsKeptOrWeighsOnLaterLaunches) {
+    // Ad revenue by country for 60,000 made-up countries, where a real table has a few; and answers of 8 MB.
+    std::string table = "{";
+    for (int country = 0; country < 60'000; ++country)
+        table += fmt::format(R"({}"C{:05}": [0.0125, 0.025, 0.0375, 0.05, 0.0625, 0.075, 0.0875, 0.1])",
+                             country ? "," : "", country);
+    table += '}';
+    const std::string huge(8 << 20, 'X');
+    const std::map<std::string, std::string> answers{
+        {"adRevenueTableUrl", table},
+        {"geolocationUrl", R"({"country": ")" + huge + "\"}"},
+        {"remoteConfigUrl", R"({"Revive_Text": ")" + huge + "\"}"}};
+    std::string settings;
+    for (const auto& [setting, answer] : answers) {
+        thin.server.Serve('/' + setting, {answer});
+        settings += fmt::format(R"({}"{}": "{}")", settings.empty() ? "" : ",", setting,
+                                thin.server.Url('/' + setting));
+    }
+    const fs::path store = game.options.data / "preferences.db";
+    const std::vector<std::string> kept{"Ririvu_Json_Data", "CountryCodeByIp", "PlayerCountry",
+                                        "Quor_Revive_Text"};
+    const auto expectAllKeptSmall = [&] {
+        const platform::Preferences values(store);
+        for (const std::string& key : kept) EXPECT_LE(values.GetString(key).size(), 256u << 10) << key;
+        EXPECT_LT(fs::file_size(store), 1u << 20);
+    };
+    // The most memory that a launch on the folder takes, offline, as far as the song list, in a process
+    // of its own.
+    const auto launchPeak = [&](const fs::path& data) {
+        const fs::path script = thin.folder.Write("to the list", "until controls mBtnEnter 20");
+        const fs::path kilobytes = thin.folder / "peak";
+        EXPECT_EQ(Process(fmt::format("/usr/bin/time -f %M -o '{}' '{}' --data '{}' '{}'", kilobytes.string(),
+                                      (platform::AssetFolder().parent_path() / "fivelane-drive").string(),
+                                      data.string(), script.string()))
+                      .Wait(),
+                  0);
+        const double megabytes =
+            ParseInt(Trim(platform::ReadFile(kilobytes).value_or(""))).value_or(0) / 1024.0;
+        EXPECT_GT(megabytes, 10);
+        return megabytes;
+    };
+    const fs::path usual = thin.folder / "usual";
+    game.options.data = usual;
+    LaunchAndPlay(1001, "");
+    game.options.data = store.parent_path();
+    LaunchAndPlay(1001, "");
+    game.options.settingsJson = '{' + settings + '}';
+    game.Launch();
+    Play({"until controls mBtnEnter", "wait 5"});
+    game.Quit();
+    for (const auto& [setting, answer] : answers) {
+        EXPECT_TRUE(std::ranges::any_of(thin.server.Requests(), [&](const auto& request) {
+            return request.path == '/' + setting;
+        })) << setting;
+    }
+    expectAllKeptSmall();
+    // Some 36 MB; with the answers kept it was 105 MB.
+    const double bound = launchPeak(usual) + 16;
+    EXPECT_LT(launchPeak(store.parent_path()), bound);
+
+    // What an earlier release kept whole is dropped at the next launch, and its room given back at the one
+    // after.
+    {
+        platform::Preferences values(store);
+        values.SetString("Ririvu_Json_Data", table);
+        for (const std::string& key : kept)
+            if (key != "Ririvu_Json_Data") values.SetString(key, huge);
+    }
+    launchPeak(store.parent_path());
+    EXPECT_LT(launchPeak(store.parent_path()), bound);
+    expectAllKeptSmall();
 }
 
 TEST_F(HardStart, AServerThatNeverAnswersKeepsNobodyFromTheSongsTheyHave) {
@@ -173,26 +325,53 @@ TEST_F(HardStart, AServerThatAnswersAtATrickleHoldsNobodyAtTheSplash) {
 TEST_F(HardStart, OnAFullDiskThePlayerIsToldAndTheRewardsShownAreSavedOnceThereIsRoom) {
     game.Launch();
     Play({"until controls mBtnEnter"});
-    // The store writes on a worker in real time, while the game's clock runs as fast as it can.
-    const auto waitUntilFailing = [](bool failing) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (CurrentPlatform().preferences.IsFailing() != failing &&
-               std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    };
     std::optional<FullDisk> full(std::in_place, 0);
     Play({"song 1001", "start", "play"});
-    waitUntilFailing(true);
+    WaitUntilFailing(true);
     Play({R"(until toast "Your progress could not be saved. Check your storage space" 10)", "wait 3",
           "tap homeBtn", "tap Settings", "tap Quit", "wait 1",
           R"(expect texts "Your latest progress is not saved yet.")", "tap stayBtn"});
     const auto shown = std::get<double>(game.state.Read("diamonds"));
 
     full.reset();
-    waitUntilFailing(false);
+    WaitUntilFailing(false);
     Play({"tap Settings", "tap Quit", "wait 1", R"(expect texts "Your progress is saved.")", "tap stayBtn"});
     game.Launch();
     Play({"until controls mBtnEnter", fmt::format("expect diamonds {}", shown)});
+}
+
+TEST_F(HardStart, ADataFolderTakenAwayDuringARunIsMadeAgainWithAllOfTheProgressInIt) {
+    LaunchAndPlay(1001, "");
+    game.Launch();
+    bool told = false;
+    game.Watch([&](double) {
+        told = told || std::get<std::string>(game.state.Read("toast")).starts_with("Your progress could not");
+    });
+    const auto playWithoutTheFolder = [&](std::string_view song) {
+        Play({"until controls mBtnEnter", fmt::format("song {}", song), "start", "play 10"});
+        fs::remove_all(game.options.data);
+    };
+    // Made again at once...
+    playWithoutTheFolder("1002");
+    Play({"play", "expect board gameOver", "expect trophies > 3", "wait 3", "tap homeBtn"});
+    EXPECT_FALSE(told);
+    const auto trophies = std::get<double>(game.state.Read("trophies"));
+
+    // ...or, while something else stands in its place, told, and saved once it can be.
+    playWithoutTheFolder("1003");
+    platform::ReplaceFile(game.options.data, "not a folder");
+    Play({"play", R"(until toast "Your progress could not be saved. The game's folder is missing" 10)",
+          fmt::format("expect trophies > {}", trophies)});
+    const auto shown = std::get<double>(game.state.Read("diamonds"));
+    fs::remove(game.options.data);
+    WaitUntilFailing(false);
+    Play({"tap homeBtn", "tap Settings", "tap Quit", "wait 1", R"(expect texts "Your progress is saved.")",
+          "tap stayBtn"});
+    const auto earned = std::get<double>(game.state.Read("trophies"));
+    game.Quit();
+    game.Launch();
+    Play({"until controls mBtnEnter", fmt::format("expect trophies {}", earned),
+          fmt::format("expect diamonds {}", shown)});
 }
 
 TEST_F(HardStart, ADownloadThatDoesNotFitSaysSoAndLeavesNothingBehind) {
@@ -228,13 +407,41 @@ TEST_F(HardStart, ADamagedStoreKeepsWhatCanStillBeReadAndSaysWhenSomethingCannot
     Play({"until controls mBtnEnter", R"(until toast "Some of your saved progress could not be read" 5)"});
 }
 
+TEST_F(HardStart, AStoreCutShortIsToldAsALossAndKeptAside) {
+    LaunchAndPlay(1001, "");
+    const fs::path store = game.options.data / "preferences.db";
+    const std::string saved = platform::ReadFile(store).value();
+    ASSERT_FALSE(fs::exists(store.string() + "-wal"));
+    // Too short for SQLite's header; from two bytes on, SQLite itself calls the file no database.
+    for (const std::size_t length : {0, 1, 2}) {
+        SCOPED_TRACE(length);
+        platform::ReplaceFile(store, saved.substr(0, length));
+        game.Launch();
+        Play({"until controls mBtnEnter", "expect trophies 0",
+              R"(until toast "Some of your saved progress could not be read" 5)"});
+        game.Quit();
+        const fs::path aside = store.string() + ".damaged-1";
+        ASSERT_TRUE(fs::exists(aside));
+        EXPECT_EQ(fs::file_size(aside), length);
+        fs::remove(aside);
+        // Told once: the new store is sound.
+        game.Launch();
+        Play({"until controls mBtnEnter", "wait 3", R"(expect toast "")", "expect trophies 0"});
+        game.Quit();
+    }
+}
+
 TEST_F(HardStart, OnAFolderThatIsReallyFullNothingShownAsEarnedIsLostUntold) {
     const fs::path small = thin.folder / "small";
     fs::create_directory(small);
     if (Process(fmt::format("mount -t tmpfs -o size=3m tmpfs '{}' 2>/dev/null", small.string())).Wait() != 0)
         GTEST_SKIP() << "This machine cannot mount a small folder";
-    const std::shared_ptr<void> unmount(
-        nullptr, [&](void*) { Process(fmt::format("umount '{}'", small.string())).Wait(); });
+    // The game holds files there until it ends; a lazy unmount lets go of the folder even so.
+    const std::shared_ptr<void> unmount(nullptr, [&](void*) {
+        game.Quit();
+        if (Process(fmt::format("umount '{}' 2>/dev/null", small.string())).Wait() != 0)
+            Process(fmt::format("umount -l '{}'", small.string())).Wait();
+    });
     UseServer();
     game.options.data = small / "data";
     game.Launch();
@@ -250,6 +457,7 @@ TEST_F(HardStart, OnAFolderThatIsReallyFullNothingShownAsEarnedIsLostUntold) {
 
     // What is then earned fits where the store already has room, or the player is told that it did not.
     fill(0);
+    const auto before = std::get<double>(game.state.Read("diamonds"));
     bool told = false;
     game.Watch([&](double) {
         told = told || std::get<std::string>(game.state.Read("toast")).starts_with("Your progress could not");
@@ -258,35 +466,53 @@ TEST_F(HardStart, OnAFolderThatIsReallyFullNothingShownAsEarnedIsLostUntold) {
     const auto shown = std::get<double>(game.state.Read("diamonds"));
     game.Quit();
     game.Launch();
-    if (!told) Play({"until controls mBtnEnter", fmt::format("expect diamonds {}", shown)});
+    Play({"until controls mBtnEnter"});
+    // Told or not, what was saved before stays; untold, what was shown is kept too.
+    const auto kept = std::get<double>(game.state.Read("diamonds"));
+    if (told) {
+        EXPECT_THAT(kept, testing::AnyOf(before, shown));
+    } else {
+        EXPECT_EQ(kept, shown);
+    }
 }
 
-TEST_F(HardStart, AnUpdatedTableWithOneBadCellLeavesTheSongsAndCarsThatWereThere) {
+TEST_F(HardStart, AnUpdatedTableWithOneBadCellLeavesTheLastGoodCopyInPlace) {
     UseServer();
-    // The update's song and car tables each have a cell that does not read as a number.
-    const std::string config = ReplaceAll(thin.assets.Read("config-210.ver.txt"), "Ver:1", "Ver:2");
-    std::string list;
-    for (const std::string_view line : Split(config, "\n", EmptyPieces::Drop)) {
-        const std::string name(line.substr(0, line.find('|')));
-        const bool isSongs = ToLowerAscii(name).starts_with("tables/sounddata");
-        if (!isSongs && !name.starts_with("Tables/CarData")) {
-            (list += line) += '\n';
-            continue;
-        }
-        const std::string table =
-            ReplaceAll(thin.assets.Read("config-210/" + name), isSongs ? "\n1002\t" : "\n3002\t",
-                       isSongs ? "\n1OO2\t" : "\n3OO2\t");
-        thin.server.Serve("/config-210/" + name, {table});
-        list += fmt::format("{}|{}|{}\n", name, HashOf(table), table.size());
-    }
-    thin.server.Serve("/config-210.ver.txt", {list});
-    game.Launch();
-    Play({"until controls mBtnEnter", "wait 5"});
-    game.Quit();
-    ASSERT_NE(platform::ReadFile(game.options.data / "vercache/config-210/Tables/CarData.txt"), std::nullopt);
+    const auto launchAndDownload = [&] {
+        game.Launch();
+        Play({"until controls mBtnEnter", "wait 5"});
+        game.Quit();
+    };
+    const auto expectSongAndCar = [&](std::string_view song, int car) {
+        game.Launch();
+        Play({"until controls mBtnEnter", fmt::format(R"(expect texts "{}")", song), "song 1001", "start",
+              "play notes", fmt::format("expect car {}", car)});
+        game.Quit();
+    };
+    // Each table of release 3 has a cell that does not read as a number. Before any good update, the
+    // built-in tables serve.
+    const auto damage = [](const std::string& table, bool isSongs) {
+        return ReplaceAll(table, isSongs ? "\n1002\t" : "\n3002\t", isSongs ? "\n1OO2\t" : "\n3OO2\t");
+    };
+    PublishTables(3, damage);
+    launchAndDownload();
+    expectSongAndCar("First Light", 3001);
 
-    game.Launch();
-    Play({"until controls mBtnEnter", "song 1001", "start", "play notes", "expect car 3001"});
+    // Release 4 renames the first song and adds a free car ahead of the others, which is then the one driven.
+    PublishTables(4, [](const std::string& table, bool isSongs) {
+        if (isSongs) return ReplaceAll(table, "\tFirst Light\t", "\tFirst Light Again\t");
+        const std::size_t comet = table.find("\n3001\t");
+        const std::string row = table.substr(comet, table.find('\n', comet + 1) - comet);
+        return std::string(table).insert(comet, ReplaceAll(row, "\n3001\t", "\n3099\t"));
+    });
+    launchAndDownload();
+    expectSongAndCar("First Light Again", 3099);
+
+    // Release 5 is damaged: what release 4 brought stays, now and after another launch.
+    PublishTables(5, damage);
+    launchAndDownload();
+    expectSongAndCar("First Light Again", 3099);
+    expectSongAndCar("First Light Again", 3099);
 }
 
 TEST(Program, WithNoAssetsItSaysSoInOneLine) {

@@ -1,10 +1,13 @@
 // The loading boards as the player sees them: on every screen shape, and for a song of the player's own.
 
 #include "GameTest.h"
+#include "core/tables/SongData.h"
 #include "engine/App.h"
 #include "engine/canvas/CanvasRect.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
 #include "platform/Files.h"
+#include "run/level/GameManager.h"
 #include "screens/loading/LoadingWnd.h"
 #include "support/Sounds.h"
 
@@ -13,6 +16,35 @@ namespace {
 
 class LoadingBoards : public GameTest {
 protected:
+    /// Where each shown label of the board has its letters, in screen pixels, y up.
+    static std::vector<std::pair<std::string, Rect>> Labels() {
+        std::vector<std::pair<std::string, Rect>> labels;
+        for (Text* text : LoadingWnd::Instance()->GetObject().GetAllInTree<Text>()) {
+            if (!text->GetObject().ActiveInScene() || text->GetText().empty() || text->color.a == 0) continue;
+            const CanvasRect& rect = CanvasRect::Of(text->GetObject());
+            const Rect bounds = rect.Bounds();
+            const float half = std::min(text->ContentWidth(), bounds.Size().x) / 2;
+            const Vec2 middle = bounds.Center();
+            labels.emplace_back(text->GetText(), Rect{rect.ToScreen({middle.x - half, bounds.min.y}),
+                                                      rect.ToScreen({middle.x + half, bounds.max.y})});
+        }
+        return labels;
+    }
+
+    /// The disc of the head that shows, with the ring of the progress around its art.
+    static std::pair<Vec2, float> Disc() {
+        LoadingWnd& board = *LoadingWnd::Instance();
+        for (const Ref<Object>& head : {board.loadingObject, board.diyHead, board.coinLoadHead}) {
+            if (!head->ActiveInScene()) continue;
+            const CanvasRect& disc = CanvasRect::Of(head->Child(0));
+            const Vec2 middle = disc.ToScreen(disc.Bounds().Center());
+            return {middle,
+                    glm::distance(disc.ToScreen({disc.Bounds().max.x, disc.Bounds().Center().y}), middle)};
+        }
+        ADD_FAILURE() << "no head shows";
+        return {};
+    }
+
     static std::array<int, 3> Pixel(const platform::Picture& picture, int x, int y) {
         const std::size_t at = (static_cast<std::size_t>(y) * picture.size.width + x) * 4;
         return {picture.rgba[at], picture.rgba[at + 1], picture.rgba[at + 2]};
@@ -21,8 +53,14 @@ protected:
 
 // The backdrop covers the screen, so on a squarer one its sun is larger; the disc must still hide it.
 TEST_F(LoadingBoards, TheDiscHidesTheSunOnEveryShapeOfScreen) {
-    for (const platform::Size size : {platform::Size{540, 960}, {1080, 2340}, {1536, 2048}, {2048, 2732}}) {
-        SCOPED_TRACE(size.width);
+    for (const platform::Size size : {platform::Size{540, 960},
+                                      {1080, 2340},
+                                      {1536, 2048},
+                                      {2048, 2732},
+                                      {1080, 1080},
+                                      {1920, 1080},
+                                      {2400, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
         game.options.size = size;
         game.Launch();
         Play({"song 1002", "until board loading", "wait 0.5",
@@ -43,6 +81,50 @@ TEST_F(LoadingBoards, TheDiscHidesTheSunOnEveryShapeOfScreen) {
         }
         EXPECT_EQ(sunny, 0);
         game.Quit();
+    }
+}
+
+// Wide windows too: the song's name and artist, the coin level's and an own song's titles, and the progress
+// all stay on the screen, off the disc and clear of each other.
+TEST_F(LoadingBoards, EveryLabelFitsBesideTheDiscInAnyWindow) {
+    platform::ReplaceFile(game.options.music / "Night drive.wav",
+                          TestSound::Clicks(120, 40, 44100).Encode(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1));
+    const auto song = [this] { Play({"song 1002", "until board loading", "wait 0.5"}); };
+    const auto coinLevel = [this] {
+        Play({"until board level"});
+        GameManager& run = GameManager::Instance();
+        run.isCoinLevel = true;
+        run.EnterGame(SongDataManager::Instance().CoinLevelData(), Event_Type::btn_main_play);
+        Play({"until board loading", "wait 0.5"});
+    };
+    const auto ownSong = [this] {
+        Play({"tap freePlayBtn", "until board diyMusic", "wait 1", "tap \"Night drive\"", "tap geneRateBtn",
+              "wait 0.5", "expect board loading"});
+    };
+    const std::pair<const char*, std::function<void()>> boards[]{
+        {"song", song}, {"coins", coinLevel}, {"own", ownSong}};
+    for (const platform::Size size : {platform::Size{1920, 1080}, {2400, 1080}, {1080, 1080}, {1080, 2340}}) {
+        for (const auto& [name, enter] : boards) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", name, size.width, size.height));
+            game.options.size = size;
+            game.Launch();
+            enter();
+            Play({fmt::format("shot loading-{}-{}x{}.png", name, size.width, size.height)});
+            const Rect screen{{0, 0}, {size.width, size.height}};
+            const auto [middle, radius] = Disc();
+            const auto labels = Labels();
+            EXPECT_GE(labels.size(), 3u);
+            for (const auto& [text, place] : labels) {
+                EXPECT_EQ(place.Within(screen), place) << text << " leaves the window";
+                const Vec2 nearest = glm::clamp(middle, place.min, place.max);
+                EXPECT_GT(glm::distance(nearest, middle), radius) << text << " lies on the disc";
+                for (const auto& [other, elsewhere] : labels) {
+                    if (&other == &text) continue;
+                    EXPECT_FALSE(place.Overlaps(elsewhere)) << text << " is over " << other;
+                }
+            }
+            game.Quit();
+        }
     }
 }
 

@@ -16,6 +16,7 @@
 #include "screens/cars/DisplayCarManager.h"
 #include "screens/popups/DailyBonusWnd.h"
 #include "screens/popups/PopWnd.h"
+#include "screens/popups/RewardPages.h"
 #include "screens/results/Rewards.h"
 #include "services/Services.h"
 #include "services/ads/OpenAdManager.h"
@@ -68,6 +69,33 @@ protected:
 
     LoopbackServer server;
 };
+
+// The song list's tab speaks of songs, in the plural where a language has one; the badge on one new song, one
+// new car or the free car's page speaks of that one thing.
+TEST_F(Popups, TheNewBadgeSpeaksOfOneThingAndTheNewTabOfSongs) {
+    const std::tuple<const char*, const char*, const char*> languages[]{{"Korean", "신곡", "신규"},
+                                                                        {"Portuguese", "Novas", "NOVIDADE"},
+                                                                        {"Spanish", "Nuevas", "NOVEDAD"},
+                                                                        {"Russian", "Новые", "НОВИНКА"},
+                                                                        {"English", "New", "NEW"}};
+    const std::filesystem::path saves = game.options.data;
+    for (const auto& [language, tab, badge] : languages) {
+        SCOPED_TRACE(language);
+        game.options.language = language;
+        game.options.data = saves / language;  // a new player, who has chosen no language
+        Launch();
+        PlayScript(
+            fmt::format("tap New\n wait 1\n expect texts {}\n expect texts {}\n shot badge-song-{}.png", tab,
+                        badge, language));
+        PlayScript(
+            fmt::format("tap Car\n until board carShop\n wait 1\n drag 0.5 0.85 0.5 0.45 0.5\n wait 1\n"
+                        "expect texts Nova\n expect texts {}\n shot badge-car-{}.png",
+                        badge, language));
+        PopWnd::Instance()->freeCarPage->Open(*CarDataManager::Instance().GetItem(Nova));
+        PlayScript(fmt::format("wait 1\n expect texts {}\n shot badge-free-car-{}.png", badge, language));
+        game.Quit();
+    }
+}
 
 TEST_F(Popups, TheShowroomWrapsAroundAndEachStandKeepsOneCar) {
     Launch();
@@ -182,6 +210,34 @@ TEST_F(Popups, LeavingTheResultsBeforeTheCrownsAreDoneStillMakesTheirOffersOnce)
     ASSERT_TRUE(PopWnd::Instance()->songleveldata);
     EXPECT_TRUE(PopWnd::Instance()->songleveldata->IsUnLock());
     EXPECT_EQ(FreeSongNumber.Get(), 1);
+}
+
+TEST_F(Popups, AGiftTakenOverTheNextSongsPrepareScreenStartsThatSongInTheGift) {
+    LaunchOnChannel(RewardChannel(), "{}");
+    PlayScript("song 1001\n start\n play\n until board gameOver");
+    const double shown = Time::Now();
+    PlayScript("tap \"NEXT SONG\"");
+    ASSERT_LT(Time::Now() - shown, 1.1) << "the crowns are still being lit";
+    PlayScript(R"(
+        until board gameplay
+        until controls NewBgUseBtn
+        tap NewBgUseBtn
+        wait 1
+        expect board gameplay
+        expect songId 1002
+        expect car 3002
+        start
+        play 3
+        expect songId 1002
+        expect car 3002
+    )");
+    EXPECT_EQ(DisplayCarManager::Instance()->currentSelectCarId(), Pixie);
+
+    // The free colour, over a replay.
+    LaunchOnChannel(RewardChannel(), R"({"FreeColorNumber": "1", "FreeCarNumber": "2"})");
+    PlayScript("song 1001\n start\n play\n until board gameOver\n tap replayBtn\n until board gameplay");
+    PlayScript("until controls UnlockFreeColorReceiveBtn\n tap UnlockFreeColorReceiveBtn\n wait 1");
+    PlayScript("expect songId 1001\n start\n play 3\n expect songId 1001\n expect car 3002");
 }
 
 TEST_F(Popups, APassShowsOnePageAtMostAndDropsTheRestOfEveryQueue) {

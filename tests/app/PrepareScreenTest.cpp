@@ -2,6 +2,9 @@
 
 #include "GameTest.h"
 #include "core/tables/CarData.h"
+#include "engine/App.h"
+#include "engine/canvas/CanvasRect.h"
+#include "engine/canvas/Text.h"
 #include "run/RunSettings.h"
 #include "run/car/PlayerController.h"
 #include "run/car/Steering.h"
@@ -11,6 +14,7 @@
 #include "screens/cars/DisplayCarManager.h"
 #include "screens/gameplay/GameplayWnd.h"
 #include "screens/gameplay/Shield.h"
+#include "support/Pixels.h"
 
 namespace fivelane {
 namespace {
@@ -114,6 +118,44 @@ TEST_F(PrepareScreen, TopSpeedGoesWithTheCarThatHasIt) {
     EXPECT_TRUE(Scenes::FindNamed("TopspeedBtn")->Require<Toggle>().IsOn()) << "the player's choice stays";
     Play({"tap ConfirmBtn", "start"});
     EXPECT_EQ(Speed(), 22);
+}
+
+// The lock says that top speed is out of reach; its name is as large and as legible as its neighbours', and a
+// long one takes two lines, as does a long name of the default button.
+TEST_F(PrepareScreen, TheLockedTopSpeedReadsAsWellAsTheOtherSpeeds) {
+    game.options.size = {1080, 1920};
+    const std::filesystem::path saves = game.options.data;
+    for (const char* language : {"Russian", "Italian", "Spanish", "Thai", "English"}) {
+        SCOPED_TRACE(language);
+        game.options.language = language;
+        game.options.data = saves / language;  // a new player, who has chosen no language
+        Enter();
+        Play({"tap GameSettingBtn", "wait 1", fmt::format("shot tray-locked-{}.png", language)});
+        const auto label = [](const char* name) -> const Text& {
+            return Scenes::FindNamed(name)->GetInTree<Text>()->GetObject().Require<Text>();
+        };
+        const Text& locked = label("TopspeedBtn");
+        ASSERT_FALSE(Scenes::FindNamed("TopspeedBtn")->Require<Toggle>().interactable);
+        for (const char* neighbour : {"LowBtn", "MediumBtn", "HighBtn"})
+            EXPECT_EQ(locked.Fitted().fontSize, label(neighbour).Fitted().fontSize) << neighbour;
+        EXPECT_EQ(locked.Fitted().fontSize, locked.FontSize());
+        const Text& reset = label("DefaultBtn");
+        EXPECT_EQ(reset.Fitted().fontSize, reset.FontSize()) << reset.GetText();
+
+        // The track beside the letters, against the letter that stands out from it most.
+        const platform::Picture picture = App::Current().Screenshot();
+        const CanvasRect& rect = CanvasRect::Of(locked.GetObject());
+        const Rect bounds = rect.Bounds();
+        const Vec2 low = rect.ToScreen(bounds.min), high = rect.ToScreen(bounds.max);
+        const Color track = PixelAt(picture, {low.x + 2, (low.y + high.y) / 2});
+        float best = 1;
+        for (float y = low.y; y < high.y; ++y) {
+            for (float x = low.x; x < high.x; ++x)
+                best = std::max(best, ContrastRatio(PixelAt(picture, {x, y}), track));
+        }
+        EXPECT_GE(best, 4.5f);
+        game.Quit();
+    }
 }
 
 TEST_F(PrepareScreen, EachPageOfTheTrayStoresItsChoiceAndAppliesIt) {

@@ -1,6 +1,8 @@
 #include "GameTest.h"
+#include "audio/playback/SoundManager.h"
 #include "core/save/DiamondsManager.h"
 #include "core/tables/SongData.h"
+#include "core/util/Const.h"
 #include "engine/canvas/CanvasRect.h"
 #include "engine/canvas/Text.h"
 #include "run/Seams.h"
@@ -82,6 +84,27 @@ TEST_F(Results, AFreeSongWaitsForItsChannelAndIsGivenAlsoToAPlayerWhoLeavesAtOnc
     EXPECT_EQ(FreeSongNumber.Get(), 1);
     EXPECT_EQ(DataManager::TempTrophyNumber.Get(), 0);
     Play({"tap PlaySongBtn", "until board gameplay", "expect songId != 1001"});
+}
+
+TEST_F(Results, CrownsGatheredOverSeveralSongsGiveTheFreeSongOverTheSongList) {
+    JoinChannel("freeSong1.2.4");
+    EndRunWith(3);
+    Play({"until controls PlaySongBtn 3", "tap FreeSongCloseBtn", "tap homeBtn"});
+    ASSERT_EQ(FreeSongNumber.Get(), 1);
+    for (const auto& [song, crowns] : {std::pair{1002, 2}, {1003, 1}, {1004, 1}}) {
+        Play({fmt::format("song {}", song)});
+        EndRunWith(crowns);
+        Play({"wait 3", "expect controls != PlaySongBtn", "tap homeBtn"});
+    }
+    Play({"until controls PlaySongBtn 1", "expect board level", "wait 2"});
+    SongLevelData* const gift = PopWnd::Instance()->songleveldata;
+    ASSERT_TRUE(gift);
+    EXPECT_TRUE(gift->IsUnLock());
+    EXPECT_EQ(FreeSongNumber.Get(), 2);
+    EXPECT_EQ(DataManager::TempTrophyNumber.Get(), 0);
+    EXPECT_EQ(SoundManager::Instance()->GetPlayState(Const::GetSongPath(gift->File)), PlayState::play)
+        << "its preview, not the menu music";
+    Play({"tap PlaySongBtn", "until board gameplay", fmt::format("expect songId {}", gift->SongId)});
 }
 
 }  // namespace

@@ -143,7 +143,10 @@ TEST(DIYSongData, TheCacheRestoresEverythingAndRefusesDamage) {
     EXPECT_EQ(restored.beatTracker.NextBeat(200).index, song.beatTracker.NextBeat(200).index);
     EXPECT_EQ(restored.segmenter.NextChange(0), -3.5f);
 
-    const std::string bytes = platform::ReadFile(folder / "cache/..up.rthm").value();
+    // Kept in the folder, under a name that no other song's name gives.
+    const std::filesystem::directory_entry cached = *std::filesystem::directory_iterator(folder / "cache");
+    EXPECT_THAT(cached.path().filename().string(), testing::MatchesRegex(R"(\.\.up [0-9a-f]{16}\.rthm)"));
+    const std::string bytes = platform::ReadFile(cached.path()).value();
     for (const std::string& damaged : {std::string(), bytes.substr(0, bytes.size() - 1), bytes + "x",
                                        bytes.substr(0, 33) + std::string(100, '\xff')}) {
         folder.Write("bad.rthm", damaged);

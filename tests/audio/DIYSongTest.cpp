@@ -50,7 +50,7 @@ TEST_F(DIYSongTest, AChartIsWrittenOnTheBeatAndReadsBack) {
     NoteDataManager& charts = NoteDataManager::Instance();
     charts.PreLoadDIY();
     EXPECT_EQ(charts.LoadDIY("abandoned"), "");
-    const std::vector<NoteData> rows = TableParser::ParseValue<NoteData>(charts.LoadDIY("..歌曲")).value();
+    const std::vector<NoteData> rows = TableParser::ParseValue<NoteData>(charts.LoadDIY("../歌/曲")).value();
     ASSERT_EQ(std::ssize(rows), control->noteCount + 3);
     EXPECT_GT(rows.size(), 30u);
     for (size_t i = 0; i < rows.size(); ++i) {

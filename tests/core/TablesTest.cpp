@@ -5,8 +5,10 @@
 #include "core/tables/ChannelData.h"
 #include "core/tables/MileData.h"
 #include "core/tables/NoteData.h"
+#include "core/tables/PublishedTables.h"
 #include "core/tables/SongData.h"
 #include "core/tables/SpareTables.h"
+#include "engine/text/Utf8.h"
 #include "support/LaunchTest.h"
 #include "support/LogCapture.h"
 #include "support/TestTables.h"
@@ -64,6 +66,25 @@ TEST_F(Tables, ADamagedOrMissingTableIsServedEmpty) {
     EXPECT_THAT(log.Text(), HasSubstr("Table paser err: Tables/CarData is null."));
     EXPECT_EQ(SongDataManager::Instance().GetLockHotSong(), nullptr);
     EXPECT_EQ(MileRewardDataManager::Instance().GetNextMileReward(), nullptr);
+}
+
+TEST(PublishedTables, AnUpdateIsReadAsTheTableItsNameSays) {
+    const std::string cars = "CarId\tSkillNum\nCarId\tSkillNum\n3001\t0\n";
+    const std::string badCars = "CarId\tSkillNum\nCarId\tSkillNum\n3OO1\t0\n";
+    const std::string badSongs = "SongId\nSongId\n1OO1\n";
+    const struct {
+        std::string_view name, text;
+        bool reads;
+    } updates[] = {{"Tables/CarData.txt", cars, true},
+                   {"Tables/CarData_ios.txt", badCars, false},
+                   {"Tables/sounddata_es.txt", badSongs, false},
+                   {"Tables/SoundData_us.txt", "SongId\nSongId\n1001\n", true},
+                   {"Tables/MileData_199.txt", "one row", false},
+                   {"Translator/Languages.txt", badCars, true},
+                   {"Notes/1001.txt", badCars, true}};
+    for (const auto& update : updates) {
+        EXPECT_EQ(ReadsAsPublishedTable(update.name, update.text), update.reads) << update.name;
+    }
 }
 
 TEST(SongTableChoice, FollowsCountryThenLanguage) {
@@ -192,6 +213,34 @@ TEST_F(Tables, ChartsAreParsedOnceAndOneBadDIYFileHidesNoOther) {
     EXPECT_EQ(charts.LoadDIY("my.song"), "chart");
     EXPECT_EQ(charts.LoadDIY("broken"), "");
     EXPECT_THAT(log.Text(), HasSubstr("broken.txt"));
+}
+
+TEST(DIYChartFile, EverySongNameHasAFileOfItsOwnThatFitsTheDisk) {
+    std::string han;
+    for (int each = 0; each < 83; ++each) han += "夜";
+    // Names as they stand where they can, so that charts written before are found.
+    EXPECT_EQ(NoteDataManager::DIYChartFile("Track 01 (Album A)"), "Track 01 (Album A).txt");
+    EXPECT_EQ(NoteDataManager::DIYChartFile(std::string(251, 'a')), std::string(251, 'a') + ".txt");
+
+    const std::vector<std::string> names{"a/b",
+                                         "ab",
+                                         "a//b",
+                                         han + " (Album A)",
+                                         han + " (Album B)",
+                                         std::string(252, 'a'),
+                                         std::string(300, 'a'),
+                                         std::string(300, 'a') + "b",
+                                         std::string("x\0y", 3)};
+    std::set<std::string> files;
+    for (const std::string& name : names) {
+        const std::string file = NoteDataManager::DIYChartFile(name);
+        EXPECT_LE(file.size(), 255u) << name;
+        EXPECT_TRUE(Utf8::IsWellFormed(file)) << name;
+        EXPECT_EQ(file.find_first_of(std::string("/\0", 2)), std::string::npos) << name;
+        EXPECT_EQ(NoteDataManager::DIYChartFile(name), file);
+        files.insert(file);
+    }
+    EXPECT_EQ(files.size(), names.size());
 }
 
 TEST_F(Tables, ChannelsAreDrawnByRunningShare) {

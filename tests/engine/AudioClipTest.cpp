@@ -8,6 +8,7 @@
 #include "engine/Random.h"
 #include "platform/Assets.h"
 #include "platform/Files.h"
+#include "session/TempFolder.h"
 #include "support/Process.h"
 #include "support/Sounds.h"
 
@@ -187,6 +188,27 @@ TEST(AudioClipDeathTest, OnlyAFileThatIsNeitherMp3NorPlainWavLoadsTheGeneralMedi
         return alone && AudioClip::FromBytes("opus", opus) && mediaLoaded();
     };
     EXPECT_EXIT(std::exit(opensWithoutThem() ? 0 : 1), testing::ExitedWithCode(0), "");
+}
+
+TEST(AudioClip, AFileIsMeasuredBeforeItIsReadToItsTrueLengthOrPastTheLimit) {
+    const TempFolder folder;
+    const std::string wav = TestSound::Clicks(120, 6).Encode();
+    for (const auto& [extension, options] :
+         {std::pair(".wav", ""), std::pair(".mp3", "-c:a libmp3lame"), std::pair(".m4a", "-c:a aac"),
+          std::pair(".flac", "-c:a flac"), std::pair(".ogg", "-c:a libvorbis")}) {
+        SCOPED_TRACE(extension);
+        const std::filesystem::path file = folder / (std::string("song") + extension);
+        platform::ReplaceFile(file, Transcode(wav, options, extension));
+        const double length = AudioClip::FromFile(file)->Length();
+        // Just above its length it is measured whole, as the clip is; well below, past the limit.
+        EXPECT_NEAR(AudioClip::MeasureFile(file, length + 0.01).value(), length, 1e-4);
+        EXPECT_NEAR(AudioClip::MeasureFile(file, 1000).value(), length, 1e-4);
+        EXPECT_GT(AudioClip::MeasureFile(file, 2).value(), 2);
+    }
+    EXPECT_FALSE(AudioClip::MeasureFile(folder / "missing.mp3", 300));
+    EXPECT_FALSE(AudioClip::MeasureFile(folder.Path(), 300));
+    platform::ReplaceFile(folder / "letter.mp3", "Dear diary");
+    EXPECT_FALSE(AudioClip::MeasureFile(folder / "letter.mp3", 300));
 }
 
 TEST(AudioClip, WhatIsNotAudioGivesNoClip) {

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <thread>
 
 #include "platform/Files.h"
 #include "platform/FramePacer.h"
+#include "platform/MappedFile.h"
 #include "platform/Platform.h"
 #include "session/TempFolder.h"
 
@@ -95,6 +97,20 @@ TEST_F(PlatformTest, TheMusicScanFindsAudioFilesAtAnyDepthOnce) {
     std::set<std::string> picked;
     for (size_t pick = 0; pick < songs.size(); ++pick) picked.insert(launch.music.Pick().Take());
     EXPECT_THAT(picked, testing::ElementsAreArray(songs));
+}
+
+TEST_F(PlatformTest, AFileOfTheLongestNameIsReplacedWholeAndAnyFileCanBeLookedIntoWithoutWaiting) {
+    const fs::path longest = folder / std::string(251, 'x') += ".txt";  // 255 bytes
+    ASSERT_TRUE(ReplaceFile(longest, "first"));
+    ASSERT_TRUE(ReplaceFile(longest, "second"));
+    EXPECT_EQ(ReadFile(longest), "second");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1)
+        << "no draft left";
+    EXPECT_EQ(MappedFile(longest).Bytes(), "second");
+
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    for (const fs::path& unmapped : {folder / "pipe", folder / "missing", folder.Path()})
+        EXPECT_FALSE(MappedFile(unmapped).IsOpen()) << unmapped;
 }
 
 TEST_F(PlatformTest, AVibrationPatternRepeatsUntilCancelled) {

@@ -120,8 +120,12 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndWhatCanStillBeReadOfItIsKept) {
     const struct {
         std::string bytes;
         std::size_t leastKept;
-    } damages[] = {{"not a database, but long enough to be taken for one", 0},
+    } damages[] = {{"", 0},
+                   {sound.substr(0, 1), 0},
+                   {"not a database, but long enough to be taken for one", 0},
                    {sound.substr(0, sound.size() / 2), 0},
+                   // Where the file ends inside a page, SQLite reads the cells cut off as empty.
+                   {sound.substr(0, sound.size() - 100), Keys / 2},
                    {std::string(sound).replace(8192, 4096, 4096, '\x55'), Keys * 3 / 4}};
     for (std::size_t index = 0; index < std::size(damages); ++index) {
         SCOPED_TRACE(index);
@@ -162,6 +166,40 @@ TEST_F(PreferencesTest, OnAFullDiskPlayGoesOnAndIsSavedOnceThereIsRoom) {
         EXPECT_THAT(log.Text(), HasSubstr("Cannot save progress"));
     }
     EXPECT_EQ(Preferences(file).All(), (Preferences::Values{{"launches", 2}, {"diamonds", 2}}));
+}
+
+TEST_F(PreferencesTest, AFolderTakenAwayIsMadeAgainWithAllThatWasSaved) {
+    const std::filesystem::path data = folder / "data";
+    create_directory(data);
+    {
+        Preferences preferences(data / "preferences.db");
+        preferences.SetInt("diamonds", 410);
+        ASSERT_TRUE(preferences.Flush());
+        remove_all(data);
+        preferences.SetInt("crowns", 3);
+        EXPECT_TRUE(preferences.Flush());
+        // While a file stands where the folder was, nothing can be saved, and then all of it is.
+        remove_all(data);
+        folder.Write(data, "not a folder");
+        preferences.SetInt("trophies", 3);
+        EXPECT_FALSE(preferences.Flush());
+        std::filesystem::remove(data);
+        EXPECT_TRUE(preferences.Flush());
+    }
+    EXPECT_EQ(Preferences(data / "preferences.db").All(),
+              (Preferences::Values{{"diamonds", 410}, {"crowns", 3}, {"trophies", 3}}));
+}
+
+TEST_F(PreferencesTest, TheRoomOfALargeValueIsGivenBackAtTheLaunchAfterItIsDeleted) {
+    {
+        Preferences preferences(file);
+        preferences.SetString("answer", std::string(8 << 20, 'x'));
+        preferences.SetInt("diamonds", 410);
+    }
+    Preferences(file).DeleteKey("answer");
+    EXPECT_GT(std::filesystem::file_size(file), 8u << 20);
+    EXPECT_EQ(Preferences(file).All(), (Preferences::Values{{"diamonds", 410}}));
+    EXPECT_LT(std::filesystem::file_size(file), 1u << 20);
 }
 
 TEST_F(PreferencesTest, ASecondLaunchCannotShareTheFile) {

@@ -103,7 +103,7 @@ TEST_F(Download, NoBadAnswerReplacesAGoodFile) {
         {.body = "better", .stallAfter = 0},
         {.body = "better", .stallAfter = 1},
     };
-    const std::string table = "/android/config-210/Tables/CarData.txt";
+    const std::string table = std::string("/android/config-210/") + Table;
     for (const auto& failure : failures) {
         server.Serve(table, failure);
         ASSERT_TRUE(CheckForUpdates());

@@ -15,7 +15,8 @@ protected:
     /// Bytes by path within the group.
     using Files = std::map<std::string, std::string>;
 
-    static constexpr char Table[] = "Tables/CarData.txt";
+    /// A text of the config group that is none of the game's tables, so that any bytes pass for it.
+    static constexpr char Table[] = "Tables/Texts.txt";
     static constexpr char Chart[] = "Notes/2000.txt";
     static constexpr char ListOfLists[] = "/android/config/allver-210.ver.txt";
 

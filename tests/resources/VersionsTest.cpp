@@ -61,7 +61,7 @@ TEST_F(Versions, AChangedTableIsFetchedOnceAndUsedFromTheNextLaunch) {
     EXPECT_EQ(Resources().LoadText(Table), "built in");
 
     Relaunch();
-    EXPECT_EQ(Resources().LoadText("Tables/CarData"), "changed");
+    EXPECT_EQ(Resources().LoadText("Tables/Texts"), "changed");
     EXPECT_EQ(Resources().LoadText("Tables/New"), "new");
     const std::size_t requests = server.Requests().size();
     ASSERT_TRUE(CheckForUpdates());
@@ -130,7 +130,7 @@ TEST_F(Versions, NoNameLeadsOutOfTheCache) {
     EXPECT_FALSE(exists(folder / "data/escaped.txt"));
     for (const auto& request : server.Requests())
         EXPECT_THAT(request.path, testing::Not(HasSubstr("escaped")));
-    EXPECT_EQ(Cached("config-210/Tables/CarData.txt"), "changed");
+    EXPECT_EQ(Cached(std::string("config-210/") + Table), "changed");
 }
 
 TEST_F(Versions, ADamagedCacheFallsBackOnTheBuiltInFilesAndMendsItself) {
@@ -140,7 +140,7 @@ TEST_F(Versions, ADamagedCacheFallsBackOnTheBuiltInFilesAndMendsItself) {
         [&] { folder.Write("data/vercache/config-210.ver.txt", "garbage"); },
         [&] { folder.Write("data/vercache/vercache.ver.txt", "garbage"); },
         [&] {
-            folder.Write("data/vercache/config-210.ver.txt", "Ver:1|FileCount:1\nTables/CarData.txt|x|1|0");
+            folder.Write("data/vercache/config-210.ver.txt", "Ver:1|FileCount:1\nTables/Texts.txt|x|1|0");
         },
     };
     ASSERT_TRUE(CheckForUpdates());

@@ -1,5 +1,7 @@
 // What the items do when the car meets them, and how they come and go.
 
+#include "core/tables/CarData.h"
+#include "core/util/Strings.h"
 #include "engine/Messages.h"
 #include "run/RunTest.h"
 #include "run/cameras/VirtualCameraManager.h"
@@ -134,6 +136,66 @@ TEST_F(Items, EveryColourDoorPaintsTheCarTheNewColourItShows) {
         onFrame = {};
         EXPECT_EQ(screens.board, WndName::gameOver);
         EXPECT_EQ(changes, doors);
+    }
+}
+
+TEST_F(Items, EveryCarWearsTheColourThatTheColourDoorItPassesShows) {
+    struct Door {
+        int time;
+        std::array<int, 5> lanes;
+        float x;  // where the car passes it
+    };
+    // Then a car door, and a colour door for the car that it gives.
+    const std::vector<Door> doors{{1000, {0, 0, 1702}, 0},
+                                  {2000, {1708, 0, 0, 0, 1708}, -0.6f},
+                                  {3000, {1708, 0, 0, 0, 1708}, 0.6f},
+                                  {4000, {0, 0, 1702}, 0},
+                                  {5000, {0, 0, 1701}, 0},
+                                  {6000, {0, 0, 1702}, 0}};
+    std::vector<Row> rows;
+    for (const Door& door : doors) rows.push_back({door.time, door.lanes});
+    SongLevelData& song = Compose(rows, 8000);
+    const auto colorsOf = [](int carId) {
+        return ParseIntList(CarDataManager::Instance().GetItem(carId)->Color, ',');
+    };
+    const auto doorAhead = [](const Door& door) {
+        const auto away = [](const Object* item) {
+            const Object& body = item->Require<NoteItem>().Look().GetObject();
+            return glm::distance(body.transform.Position(), Player().car->transform.Position());
+        };
+        const Object* ahead = nullptr;
+        for (const Object* placed : OnRoad(door.lanes[2] ? "1702" : "1708")) {
+            const bool ofTheDoor =
+                placed->ActiveInScene() && placed->Require<NoteItem>().RowTime() == door.time;
+            if (ofTheDoor && (!ahead || away(placed) < away(ahead))) ahead = placed;
+        }
+        return ahead;
+    };
+    for (const CarData* car : CarDataManager::Instance().GetAllItem()) {
+        SCOPED_TRACE(car->Name);
+        Load(song);
+        ASSERT_TRUE(Player().PlaceCar(car->CarId, colorsOf(car->CarId).front()));
+        Start();
+        int worn = colorsOf(car->CarId).front();
+        for (const Door& door : doors) {
+            DriveTo(door.time / 1000.0 - 0.4);
+            PutCarAt(door.x);
+            if (door.lanes[2] == 1701) {
+                DriveTo(door.time / 1000.0 + 0.3);
+                ASSERT_NE(Doors().CarID, car->CarId);
+                worn = Player().car->Require<SwitchCarColor>().ColorId();
+                continue;
+            }
+            const Object* ahead = doorAhead(door);
+            ASSERT_TRUE(ahead) << door.time;
+            const Color shown = ahead->Require<NoteItem>().Look().swatch->tint;
+            DriveTo(door.time / 1000.0 + 0.3);
+            const int before = std::exchange(worn, Player().car->Require<SwitchCarColor>().ColorId());
+            const std::vector<int> colors = colorsOf(Doors().CarID);
+            EXPECT_EQ(PaintColor(worn), shown) << "the door at " << door.time;
+            EXPECT_TRUE(std::ranges::count(colors, worn)) << worn;
+            EXPECT_EQ(worn != before, colors.size() > 1) << "the door at " << door.time;
+        }
     }
 }
 

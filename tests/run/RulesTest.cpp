@@ -96,13 +96,12 @@ TEST(Mileage, StaysFiniteAndNeverGoesBelowZero) {
 
 TEST(Mileage, AColourDoorOffersAColourOtherThanTheOneWornAndAlwaysHasOne) {
     constexpr std::array first{1};
-    EXPECT_THAT(DoorColorCandidates({.carId = 3001, .colorCount = 5, .wornColor = 3, .handedOut = first}),
+    EXPECT_THAT(DoorColorCandidates({.colorCount = 5, .wornColor = 3, .handedOut = first}),
                 ElementsAre(2, 4));
-    EXPECT_THAT(DoorColorCandidates({.carId = 3001, .colorCount = 5, .wornColor = 4}), ElementsAre(1, 2, 3));
-    EXPECT_THAT(DoorColorCandidates({.carId = 3007, .colorCount = 1, .wornColor = 1, .handedOut = first}),
-                ElementsAre(2, 3, 4, 5, 6, 7));
-    EXPECT_THAT(DoorColorCandidates({.carId = 3001, .colorCount = 2, .wornColor = 1}), ElementsAre(2));
-    EXPECT_THAT(DoorColorCandidates({.carId = 3001, .colorCount = 1, .wornColor = 1}), ElementsAre(1));
+    EXPECT_THAT(DoorColorCandidates({.colorCount = 5, .wornColor = 4}), ElementsAre(1, 2, 3));
+    EXPECT_THAT(DoorColorCandidates({.colorCount = 1, .wornColor = 1, .handedOut = first}), ElementsAre(1));
+    EXPECT_THAT(DoorColorCandidates({.colorCount = 2, .wornColor = 1}), ElementsAre(2));
+    EXPECT_THAT(DoorColorCandidates({.colorCount = 1, .wornColor = 1}), ElementsAre(1));
 }
 
 TEST(ChartCount, ARowCountsAsTheFirstKindItHolds) {

@@ -28,8 +28,13 @@ TEST(SoundFiles, ANameThatRepeatsIsToldApartByAsLittleOfItsPathAsItTakes) {
           "Pop/Track 01.mp3"},
          {"Cafe\u0301 (Mac)", "Caf\u00E9 (Phone)", "Track 01 (Rock)", "Track 01 (Rock, mp3)",
           "Track 01 (Pop, mp3)"}},
-        {{"x/Cafe\u0301.mp3", "x/Caf\u00E9.mp3"},
-         {"Cafe\u0301 (/music/x/Cafe\u0301.mp3)", "Caf\u00E9 (/music/x/Caf\u00E9.mp3)"}}};
+        // Where nothing else tells them apart, a number in the order of their paths; case tells extensions.
+        {{"x/Cafe\u0301.mp3", "x/Caf\u00E9.mp3", "x/Tune.mp3", "x/Tune.MP3", "y/Tune.mp3"},
+         {"Cafe\u0301 (1)", "Caf\u00E9 (2)", "Tune (x, mp3)", "Tune (x, MP3)", "Tune (y, mp3)"}},
+        {{"A/Song.mp3", "B/Song.mp3", "B/So\u0301ng.mp3", "B/S\u00F3ng.mp3"},
+         {"Song (A)", "Song (B)", "So\u0301ng (1)", "S\u00F3ng (2)"}},
+        {{"A/Caf\u00E9.mp3", "B/Caf\u00E9.mp3", "B/Cafe\u0301.mp3", "Caf\u00E9 (B, 1).mp3"},
+         {"Caf\u00E9 (A)", "Caf\u00E9 (B, 3)", "Cafe\u0301 (B, 2)", "Caf\u00E9 (B, 1)"}}};
     for (const auto& [files, names] : cases) {
         EXPECT_THAT(NamesOf(files), ElementsAreArray(names)) << files.front();
     }

@@ -1,6 +1,8 @@
+#include <ctime>
 #include <thread>
 
 #include "core/save/DataManager.h"
+#include "platform/Clock.h"
 #include "services/ServicesTest.h"
 #include "services/ads/AdsEventExecutor.h"
 #include "services/analytics/ATTManager.h"
@@ -148,6 +150,91 @@ TEST_F(ServicesTest, RemindersAreRenewedOnceDeliveredAndNeverDoubledByARestart) 
     EXPECT_EQ(pending(), 1);
     BeAway(secondsUntil(hours(24 + 11)));
     EXPECT_EQ(pending(), 2);
+}
+
+/// Keeps what it is asked to schedule. Every reminder that it gave out is pending.
+struct ScheduleRecorder : platform::Notifications {
+    explicit ScheduleRecorder(int firstId) : firstId(firstId) {}
+    void RegisterChannel(const platform::NotificationChannel&) override {}
+    int Send(platform::Notification notification) override {
+        sent.push_back(notification);
+        return firstId + static_cast<int>(sent.size()) - 1;
+    }
+    void Cancel(int) override {}
+    Status StatusOf(int id) const override {
+        return id >= firstId && id < firstId + std::ssize(sent) ? Status::Scheduled : Status::Idle;
+    }
+    std::vector<platform::Notification> TakeReceived() override { return {}; }
+    bool OpenedFromNotification() const override { return false; }
+
+    int firstId;
+    std::vector<platform::Notification> sent;
+};
+
+/// The machine's own time zone is put back after the test.
+class InTimeZone {
+public:
+    explicit InTimeZone(const char* zone) {
+        if (const char* old = std::getenv("TZ")) before = old;
+        Use(zone);
+    }
+    ~InTimeZone() { Use(before ? before->c_str() : nullptr); }
+    InTimeZone(const InTimeZone&) = delete;
+    InTimeZone& operator=(const InTimeZone&) = delete;
+
+    /// As the wall clock shows it, "2027-03-28 12:00".
+    static std::string WallClock(std::chrono::sys_seconds moment) {
+        const std::time_t seconds = std::chrono::system_clock::to_time_t(moment);
+        std::tm local{};
+        localtime_r(&seconds, &local);
+        return fmt::format("{}-{:02}-{:02} {:02}:{:02}", local.tm_year + 1900, local.tm_mon + 1,
+                           local.tm_mday, local.tm_hour, local.tm_min);
+    }
+
+private:
+    static void Use(const char* zone) {
+        zone ? setenv("TZ", zone, 1) : unsetenv("TZ");
+        tzset();
+    }
+
+    std::optional<std::string> before;
+};
+
+TEST_F(ServicesTest, RemindersKeepTheirHoursOnTheDaysThatTheClocksChange) {
+    using namespace std::chrono;
+    struct Change {
+        const char* zone;
+        year_month_day day;  // when the clocks go forward or back
+    };
+    const Change changes[] = {{"Europe/Berlin", 2027y / 3 / 28},    {"Europe/Berlin", 2027y / 10 / 31},
+                              {"America/New_York", 2027y / 3 / 14}, {"America/New_York", 2027y / 11 / 7},
+                              {"Australia/Sydney", 2027y / 4 / 4},  {"Australia/Sydney", 2027y / 10 / 3}};
+    int nextId = 1000;
+    for (const Change& change : changes) {
+        const InTimeZone zone(change.zone);
+        const std::string date =
+            fmt::format("{}-{:02}-{:02}", static_cast<int>(change.day.year()),
+                        static_cast<unsigned>(change.day.month()), static_cast<unsigned>(change.day.day()));
+        const std::string eveningBefore = fmt::format(
+            "{}-{:02}-{:02}T21:00", static_cast<int>(change.day.year()),
+            static_cast<unsigned>(change.day.month()), static_cast<unsigned>(change.day.day()) - 1);
+        for (const std::string& launched : {eveningBefore, date + "T00:30"}) {
+            ScheduleRecorder* recorder = nullptr;
+            beforeServices = [&recorder, &nextId] {
+                auto made = std::make_unique<ScheduleRecorder>(nextId += 100);
+                recorder = made.get();
+                OutsideServices().notifications = std::move(made);
+            };
+            options.date = platform::ParseLocalDate(launched);
+            Relaunch();
+            BeAway(1);
+            std::vector<std::string> fireTimes;
+            for (const platform::Notification& sent : recorder->sent)
+                fireTimes.push_back(InTimeZone::WallClock(sent.fireTime));
+            EXPECT_THAT(fireTimes, ElementsAre(date + " 12:00", date + " 19:00"))
+                << change.zone << ", launched at " << launched;
+        }
+    }
 }
 
 TEST_F(ServicesTest, ConsentIsAskedForOnceADay) {

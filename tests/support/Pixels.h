@@ -21,6 +21,18 @@ inline float Difference(Color a, Color b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
 }
 
+/// Between two opaque colours, as the web's accessibility guidelines measure it: from 1 to 21.
+inline float ContrastRatio(Color a, Color b) {
+    const auto luminance = [](Color color) {
+        const auto linear = [](float channel) {
+            return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+    };
+    const auto [dark, light] = std::minmax(luminance(a), luminance(b));
+    return (light + 0.05f) / (dark + 0.05f);
+}
+
 /// A colour within 0.03 of `wanted` in every channel.
 MATCHER_P(LooksLike, wanted, "") {
     *result_listener << arg.r << ", " << arg.g << ", " << arg.b << ", " << arg.a;

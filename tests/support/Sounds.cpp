@@ -106,6 +106,29 @@ std::string Transcode(std::string_view bytes, const std::string& options, const 
     return platform::ReadFile(to).value();
 }
 
+void MakeSparseWave(const std::filesystem::path& file, std::uintmax_t size) {
+    std::string header;
+    const auto put = [&](std::uint32_t value, int bytes) {
+        for (int byte = 0; byte < bytes; ++byte) header += static_cast<char>(value >> (8 * byte) & 0xFF);
+    };
+    constexpr std::uint32_t rate = 44100, channels = 2, bytesPerSample = 2;
+    const auto data = static_cast<std::uint32_t>(std::min<std::uintmax_t>(size - 44, 0xFFFFFFFF - 36));
+    header += "RIFF";
+    put(data + 36, 4);
+    header += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2);
+    put(channels, 2);
+    put(rate, 4);
+    put(rate * channels * bytesPerSample, 4);
+    put(channels * bytesPerSample, 2);
+    put(8 * bytesPerSample, 2);
+    header += "data";
+    put(data, 4);
+    platform::ReplaceFile(file, header);
+    std::filesystem::resize_file(file, size);
+}
+
 double FirstSoundIn(const AudioClip& clip, double from) {
     const std::vector<float> stereo = clip.ReadAll();
     auto at = static_cast<size_t>(std::llround(from * clip.Frequency())) * 2;

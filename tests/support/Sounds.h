@@ -43,6 +43,10 @@ struct TestSound {
 /// `extension` that chooses the container, such as "-c:a aac" and ".m4a".
 std::string Transcode(std::string_view bytes, const std::string& options, const std::string& extension);
 
+/// Makes `file` a CD-quality WAV of `size` bytes, whose sound is a hole that takes no room on the disk:
+/// a file of hours or gigabytes, made in a moment.
+void MakeSparseWave(const std::filesystem::path& file, std::uintmax_t size);
+
 /// When the first sound at or after `from` begins in a clip, in seconds; its length when there is none.
 double FirstSoundIn(const AudioClip& clip, double from = 0);
 

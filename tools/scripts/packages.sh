@@ -11,7 +11,7 @@ GAME_PACKAGES=(
 )
 TEST_PACKAGES=(
     clang-format-14 libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-    nginx-light xvfb xauth xdotool ffmpeg
+    nginx-light xvfb xauth xdotool ffmpeg time
 )
 # The fuzz targets are built with clang's libFuzzer.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)

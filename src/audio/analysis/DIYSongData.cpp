@@ -17,7 +17,7 @@ namespace {
 constexpr std::string_view Signature = "Fivelane analysis 2\n";
 
 std::filesystem::path CachePath(const std::filesystem::path& folder, std::string_view name) {
-    return folder / (FileUtility::SafeFileName(std::string(name)) + ".rthm");
+    return folder / FileUtility::SongFileName(name, ".rthm");
 }
 
 template <class T>

@@ -12,7 +12,6 @@ namespace fivelane {
 namespace {
 
 constexpr float ShortestSongSeconds = 30;
-constexpr float LongestSongSeconds = 300;
 constexpr float ToastSeconds = 2;
 // A chart with fewer notes and cups than one in this many seconds has found no beat to play to.
 constexpr float MostSecondsPerNote = 5;
@@ -83,7 +82,7 @@ Routine BasicController::Generate() {
     for (int& cup : cupTime) cup -= AnalysisLatencyMs;
     co_await NextFrame();
 
-    if (!DIYNotesWriter::write(audioClip->name + ".txt", rows, NoteDataManager::Instance().DIYNotePath)) {
+    if (!DIYNotesWriter::write(audioClip->name, rows, NoteDataManager::Instance().DIYNotePath)) {
         co_return Finish(ChartOutcome::NotWritten);
     }
     DIYSoundAsset::Instance().SetDIYAudioClip(audioClip);

@@ -29,6 +29,8 @@ class BasicController : public Component {
 public:
     /// Whether a file is long enough and short enough for a DIY song. This decodes nothing.
     static bool HasPlayableLength(const AudioClip& clip);
+    /// A song must be shorter, in seconds.
+    static constexpr float LongestSongSeconds = 300;
 
     /// Abandons the clip before, if that is still being charted. The chart file takes the clip's name.
     void SetAudioClip(AudioClipPtr clip);

@@ -2,7 +2,7 @@
 
 #include <fmt/ranges.h>
 
-#include "core/util/FileUtility.h"
+#include "core/tables/NoteData.h"
 #include "engine/PerLaunch.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -31,7 +31,7 @@ bool write(const std::string& name, const ChartRows& rows, const std::filesystem
 
     std::string text = Header;
     for (const NoteData& row : rows) text += RowText(row);
-    if (!platform::ReplaceFile(txtPath / FileUtility::SafeFileName(name), text)) return false;
+    if (!platform::ReplaceFile(txtPath / NoteDataManager::DIYChartFile(name), text)) return false;
 
     State().isWriting = false;
     Log::Info("write!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");

@@ -20,7 +20,8 @@ struct WriterState {
 
 WriterState& State();
 
-/// Creates or replaces the file `name`, less any "/", in the folder `txtPath`. Returns whether that worked.
+/// Creates or replaces the chart of the song `name` in the folder `txtPath`, in the file that
+/// `NoteDataManager::DIYChartFile` names. Returns whether that worked.
 bool write(const std::string& name, const ChartRows& rows, const std::filesystem::path& txtPath);
 
 /// Adds an empty row to `noteDatas`.

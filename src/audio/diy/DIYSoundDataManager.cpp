@@ -4,8 +4,11 @@
 
 #include <algorithm>
 
+#include "core/save/DIYData.h"
 #include "core/save/Stored.h"
+#include "core/util/GlobalFunc.h"
 #include "core/util/Strings.h"
+#include "platform/Http.h"
 #include "platform/Log.h"
 
 namespace fivelane {
@@ -45,6 +48,47 @@ void DIYSoundDataManager::RemoveSavedDIYSong(const std::string& name) {
     if (name.find(BarInName) != std::string::npos) return;
     std::vector<std::string> entries = StoredEntries();
     std::ranges::replace(entries, EntryOf(name), std::string());
+    SavedList.Set(fmt::to_string(fmt::join(entries, "|")));
+}
+
+void DIYSoundDataManager::FollowFiles(const SongOfFile& songOfFile) {
+    // All is read before anything is written, so that two songs may trade names.
+    std::map<std::string, DIYData> saved;
+    std::map<std::string, std::string> renamed;
+    for (const std::string& name : GetSavedDIYSong()) {
+        if (name.empty() || saved.contains(name)) continue;
+        saved[name].GetFromPresis(name);
+        const auto found = songOfFile.find(platform::PathOfFileUrl(saved[name].audioPath).string());
+        if (found != songOfFile.end() && found->second != name) renamed[name] = found->second;
+    }
+    if (renamed.empty()) return;
+
+    std::map<std::string, DIYData> moved;
+    for (const auto& [from, to] : renamed) {
+        Log::Info("The DIY song '{}' is named '{}' now", from, to);
+        DIYData record = saved[from];
+        if (const auto there = moved.find(to); there != moved.end()) {
+            record.score = std::max(record.score, there->second.score);
+            record.cup = std::max(record.cup, there->second.cup);
+        } else if (saved.contains(to) && !renamed.contains(to) &&
+                   saved[to].audioPath == record.audioPath) {  // the name that the file had before, too
+            record.score = std::max(record.score, saved[to].score);
+            record.cup = std::max(record.cup, saved[to].cup);
+        }
+        record.songName = record.noteName = to;
+        record.songId = GlobalFunc::GetDIYSongId(to);
+        moved[to] = record;
+    }
+    for (const auto& [from, to] : renamed)
+        if (!moved.contains(from)) DIYData::Forget(from);
+    for (const auto& [to, record] : moved) record.WriteAll();
+
+    std::vector<std::string> entries;
+    for (std::string& name : GetSavedDIYSong()) {
+        if (const auto found = renamed.find(name); found != renamed.end()) name = found->second;
+        if (!name.empty() && std::ranges::count(entries, EntryOf(name)) > 0) name.clear();
+        entries.push_back(EntryOf(name));
+    }
     SavedList.Set(fmt::to_string(fmt::join(entries, "|")));
 }
 

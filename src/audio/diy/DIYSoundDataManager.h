@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/framework/Singleton.h"
@@ -28,6 +29,12 @@ public:
     void SaveDIYSong(const std::string& name);
     /// Takes off every entry of that name; a name with U+001F has none.
     void RemoveSavedDIYSong(const std::string& name);
+    /// Keeps each saved song with its file: one whose file `songOfFile` names otherwise now, as when another
+    /// file of its name has come or gone, takes that name, and its record goes with it; the name it leaves
+    /// keeps nothing (`DIYData::Forget`). Two saved songs of one file so become one, with the better results.
+    /// A song whose file is not named keeps its name. Paths are as the scan gives them.
+    using SongOfFile = std::unordered_map<std::string, std::string>;
+    void FollowFiles(const SongOfFile& songOfFile);
 
     bool FirstPoint() const;
     void SetFirstPoint(bool value);

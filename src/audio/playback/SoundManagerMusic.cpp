@@ -42,9 +42,7 @@ void SoundManager::OnMusicLoaded(const std::string& path, const AudioClipPtr& cl
         currentLoadProgress.erase(std::filesystem::path(path).stem().string());
         currentMusicPlayState = PlayState::play;
     } else if (!GameStatus::Instance().IsEnteringRun()) {
-        const bool lackedSpace = ResourceEngine::Instance().LastDownloadLackedSpace();
-        Notices::Instance().Toast(lackedSpace ? "download_no_space" : "net_connection_failed", ToastSeconds,
-                                  false);
+        Notices::Instance().Toast(ResourceEngine::Instance().LastDownloadFailureText(), ToastSeconds, false);
         Log::Error("[SoundManager] Tips Not Find The Sound {}", path);
     }
     std::erase_if(loadingList,

@@ -46,4 +46,17 @@ void DIYData::SetDIYCup(int cup) {
 
 int DIYData::GetDIYScore(int songId) { return Store::Read(Key("Cup", songId), 0); }
 
+void DIYData::WriteAll() const {
+    WriteToPresis();
+    Store::Write(Key("Score", songId), score);
+    Store::Write(Key("Cup", songId), cup);
+}
+
+void DIYData::Forget(std::string_view name) {
+    const int songId = GlobalFunc::GetDIYSongId(name);
+    Store::Write(Key("audioPath", songId), std::string_view());
+    Store::Write(Key("Score", songId), 0);
+    Store::Write(Key("Cup", songId), 0);
+}
+
 }  // namespace fivelane

@@ -27,6 +27,10 @@ struct DIYData {
     static void SetDIYCup(int cup);
     /// The stored cup, despite the name.
     static int GetDIYScore(int songId);
+    /// Stores the whole record, score and cup too, under `songName`.
+    void WriteAll() const;
+    /// Leaves the name with no file, score or cup, so that a file named so later starts afresh.
+    static void Forget(std::string_view name);
 };
 
 }  // namespace fivelane

@@ -20,6 +20,15 @@ constexpr int MaxCrowns = 3;
 constexpr float NoticeSeconds = 3;
 constexpr int FullProgress = 100;
 
+/// The words that tell why progress is not being saved.
+const char* NotSavedText(platform::StorageFault fault) {
+    switch (fault) {
+        case platform::StorageFault::ReadOnly: return "progress_not_saved_read_only";
+        case platform::StorageFault::Missing: return "progress_not_saved_missing";
+        default: return "progress_not_saved";
+    }
+}
+
 bool IsAmong(PrefsType type, std::initializer_list<PrefsType> members) {
     return std::ranges::count(members, type) > 0;
 }
@@ -127,14 +136,15 @@ void GameDataManager::OnFrame() {
     }
     const bool newResults = board == WndName::gameOver && boardWhenTold != WndName::gameOver;
     boardWhenTold = board;
-    if (!store.IsFailing()) {
+    const platform::StorageFault fault = store.Failing();
+    if (fault == platform::StorageFault::None) {
         toldOfFailure = false;
         return;
     }
     if (toldOfFailure && !newResults) return;
     toldOfFailure = true;
     Log::Warning("Telling the player that progress cannot be saved");
-    Notices::Instance().Toast("progress_not_saved", NoticeSeconds, true);
+    Notices::Instance().Toast(NotSavedText(fault), NoticeSeconds, true);
 }
 
 GameDataManager::LaunchType GameDataManager::ApplicationLaunchType() {

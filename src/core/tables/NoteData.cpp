@@ -18,15 +18,19 @@ NoteDataManager::NoteDataManager() : DIYNotePath(FileUtility::GetPersistentDataP
 void NoteDataManager::PreLoadDIY() {
     for (const std::filesystem::path& file : FileUtility::GetAllFilesInFolder(DIYNotePath)) {
         if (auto text = FileUtility::LoadFile(file)) {
-            mDIYAssetsNotes[file.stem().string()] = std::move(*text);
+            mDIYAssetsNotes[file.filename().string()] = std::move(*text);
         } else {
             Log::Error("Cannot read the DIY chart {}", file.string());
         }
     }
 }
 
+std::string NoteDataManager::DIYChartFile(std::string_view name) {
+    return FileUtility::SongFileName(name, ".txt");
+}
+
 std::string NoteDataManager::LoadDIY(const std::string& name) const {
-    const auto found = mDIYAssetsNotes.find(name);
+    const auto found = mDIYAssetsNotes.find(DIYChartFile(name));
     return found == mDIYAssetsNotes.end() ? "" : found->second;
 }
 

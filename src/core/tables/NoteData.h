@@ -33,8 +33,10 @@ public:
 
     /// Reads every DIY chart file. One that cannot be read is logged and skipped.
     void PreLoadDIY();
-    /// The text of the DIY chart file with that name, less its extension; empty when there is none.
+    /// The text of the DIY chart of the song `name`; empty when there is none.
     std::string LoadDIY(const std::string& name) const;
+    /// The file in `DIYNotePath` that holds the chart of the song `name`, whatever the name holds.
+    static std::string DIYChartFile(std::string_view name);
 
     const std::filesystem::path DIYNotePath;
 

@@ -22,7 +22,8 @@ concept ITableItem = requires(const T& row) {
 };
 
 /// The rows of the table `name`. A downloaded table that does not read, as when one cell does not convert,
-/// gives way to the one that the game was shipped with. Empty, after a log line, when neither reads.
+/// gives way to the one that the game was shipped with. An update that does not read never replaces the
+/// copy before it, so this is a copy damaged where it is kept. Empty, after a log line, when neither reads.
 template <class T>
 std::optional<std::vector<T>> ParseTableRows(std::string_view name) {
     auto rows = TableParser::Parse<T>(name);

@@ -20,7 +20,8 @@ TextFormat Unwrapped(const TextStyle& style) {
             .size = style.size,
             .align = style.align,
             .lineSpacing = style.lineSpacing,
-            .tabularDigits = style.tabularDigits};
+            .tabularDigits = style.tabularDigits,
+            .keptEnd = style.keptEnd};
 }
 
 /// The least width that needs no more lines than `format` does, so that no word is left alone on the last.

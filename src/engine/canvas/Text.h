@@ -27,6 +27,8 @@ struct TextStyle {
     float lineSpacing = 1;
     bool tabularDigits = false;
     Overflow overflow = Overflow::Shrink;
+    /// See `TextFormat::keptEnd`.
+    std::uint16_t keptEnd = 0;
 
     friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };

@@ -7,6 +7,7 @@
 #include "engine/MemoryUse.h"
 #include "engine/sound/AudioDecoder.h"
 #include "platform/Files.h"
+#include "platform/MappedFile.h"
 
 namespace fivelane {
 
@@ -98,6 +99,18 @@ AudioClipPtr AudioClip::FromBytes(std::string name, std::string bytes) {
 AudioClipPtr AudioClip::FromFile(const std::filesystem::path& file) {
     std::optional<std::string> bytes = platform::ReadFile(file);
     return bytes ? FromBytes(file.stem().string(), std::move(*bytes)) : nullptr;
+}
+
+std::optional<double> AudioClip::MeasureFile(const std::filesystem::path& file, double atMost) {
+    const platform::MappedFile mapped(file);
+    if (!mapped.IsOpen()) return std::nullopt;
+    AudioDecoder decoder(mapped.Bytes());
+    if (!decoder.IsOpen() || decoder.Frequency() <= 0 || decoder.Frequency() > HighestFrequency)
+        return std::nullopt;
+    const double frequency = decoder.Frequency();
+    const std::int64_t samples = decoder.CountSamples(static_cast<std::int64_t>(atMost * frequency));
+    if (samples < 0 || samples > MostSamples) return std::nullopt;
+    return static_cast<double>(samples) / frequency;
 }
 
 AudioClipPtr AudioClip::FromSamples(std::string name, std::vector<float> stereo, int frequency) {

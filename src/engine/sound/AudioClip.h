@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,11 @@ public:
     /// Reads a whole file, and names the clip after it without the extension. Null when it cannot be read
     /// or is not audio.
     static AudioClipPtr FromFile(const std::filesystem::path& file);
+
+    /// How many seconds the file lasts, found without reading it whole: from its header, its frames, or as
+    /// much decoding as it takes to pass `atMost`. Past `atMost`, the answer may fall short of the whole
+    /// length. Null when the file cannot be read or is not audio.
+    static std::optional<double> MeasureFile(const std::filesystem::path& file, double atMost);
 
     /// From interleaved left and right samples.
     static AudioClipPtr FromSamples(std::string name, std::vector<float> stereo, int frequency);

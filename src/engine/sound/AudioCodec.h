@@ -15,8 +15,9 @@ class AudioCodec {
 public:
     virtual ~AudioCodec() = default;
 
-    /// Samples per channel. It may walk the whole file.
-    virtual std::int64_t CountSamples() = 0;
+    /// Samples per channel. It may walk the whole file, but stops once it has passed `atMost`, and then
+    /// answers a number above it.
+    virtual std::int64_t CountSamples(std::int64_t atMost) = 0;
     /// False when that position cannot be reached.
     virtual bool Seek(std::int64_t sample) = 0;
     /// Returns the number of values written, which is smaller than asked only at the end.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "engine/sound/AudioCodec.h"
@@ -13,8 +14,11 @@ public:
 
     /// The next two need it to be.
     bool IsOpen() const { return codec != nullptr; }
-    /// Samples per channel. For an MP3 this walks the file's frames, without decoding them.
-    std::int64_t CountSamples() { return codec->CountSamples(); }
+    /// Samples per channel. For an MP3 this walks the file's frames, without decoding them. Past `atMost`
+    /// it may stop, and answer some number above `atMost`.
+    std::int64_t CountSamples(std::int64_t atMost = std::numeric_limits<std::int64_t>::max()) {
+        return codec->CountSamples(atMost);
+    }
     int Frequency() const { return codec->frequency; }
 
     /// A position the file does not reach leaves nothing to read.

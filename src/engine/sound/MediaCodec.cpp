@@ -4,6 +4,7 @@ extern "C" {
 #include <libavutil/intreadwrite.h>
 }
 
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -177,15 +178,18 @@ public:
     /// From the first sample to be heard to the end of the last packet that is there, whatever the header
     /// says, going by the packets' timestamps. Where they are missing, run backwards or leap further than a
     /// hole in the file explains, the file is decoded to count it.
-    std::int64_t CountSamples() override {
+    std::int64_t CountSamples(std::int64_t atMost) override {
         if (!Restart()) return 0;
+        // Well past the limit, so that what the end may trim cannot bring it back.
+        const std::int64_t beyond =
+            atMost > std::numeric_limits<std::int64_t>::max() - frequency ? atMost : atMost + frequency;
         std::int64_t first = AV_NOPTS_VALUE, end = AV_NOPTS_VALUE, lengths = 0;
         for (Owned<AVPacket> packet(Av().av_packet_alloc()); ReadPacket(*packet);
              Av().av_packet_unref(packet.get())) {
             // No packet holds seconds of sound: a longer one is damage, or an end trimmed below its start.
             if (packet->pts == AV_NOPTS_VALUE || packet->duration <= 0 ||
                 Samples(packet->duration) > LongestGap * frequency)
-                return CountByDecoding();
+                return CountByDecoding(atMost);
             size_t size = 0;
             const std::uint8_t* skip =
                 Av().av_packet_get_side_data(packet.get(), AV_PKT_DATA_SKIP_SAMPLES, &size);
@@ -193,12 +197,16 @@ public:
             if (first == AV_NOPTS_VALUE) first = std::max<std::int64_t>(packet->pts + skipped, 0);
             end = std::max(end, packet->pts + packet->duration);
             lengths += packet->duration;
+            if (Samples(end - first) > beyond && Samples(lengths) > beyond) {
+                Restart();
+                return Samples(end - first);
+            }
         }
         Restart();
         if (first == AV_NOPTS_VALUE || end <= first) return 0;
         const std::int64_t samples = Samples(end - first), packed = Samples(lengths);
         const bool believable = samples >= packed - frequency && samples <= packed + LongestGap * frequency;
-        return believable ? samples : CountByDecoding();
+        return believable ? samples : CountByDecoding(atMost);
     }
 
     bool Seek(std::int64_t sample) override {
@@ -300,9 +308,9 @@ private:
         return true;
     }
 
-    std::int64_t CountByDecoding() {
+    std::int64_t CountByDecoding(std::int64_t atMost) {
         Restart();
-        while (NextBlock()) {
+        while (position <= atMost && NextBlock()) {
         }
         const std::int64_t samples = position;
         Restart();

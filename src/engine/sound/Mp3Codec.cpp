@@ -1,6 +1,7 @@
 #include <mpg123.h>
 
 #include <array>
+#include <limits>
 
 #include "engine/sound/AudioCodec.h"
 
@@ -48,6 +49,19 @@ size_t FrameLength(std::string_view bytes) {
     return static_cast<size_t>((layer == 3 && !first ? 72 : 144) * bits / frequency + padding);
 }
 
+/// The samples of the frames that follow each other from the start of `bytes`, counted until they pass
+/// `atMost` or stop.
+std::int64_t SamplesOfFrames(std::string_view bytes, std::int64_t atMost) {
+    std::int64_t samples = 0;
+    for (size_t length = FrameLength(bytes); length > 0 && length <= bytes.size() && samples <= atMost;
+         bytes.remove_prefix(length), length = FrameLength(bytes)) {
+        const int version = static_cast<unsigned char>(bytes[1]) >> 3 & 3;
+        const int layer = 4 - (static_cast<unsigned char>(bytes[1]) >> 1 & 3);
+        samples += layer == 1 ? 384 : layer == 3 && version != 3 ? 576 : 1152;
+    }
+    return samples;
+}
+
 /// Whether the bytes start with a run of frames of one version, layer and rate, each where the one before
 /// ends: what an MP3 file is, and what another kind of file hardly ever holds by chance.
 bool StartsWithFrames(std::string_view bytes) {
@@ -92,7 +106,15 @@ public:
         return encoding == MPG123_ENC_FLOAT_32;
     }
 
-    std::int64_t CountSamples() override {
+    std::int64_t CountSamples(std::int64_t atMost) override {
+        // The frames hold the encoder's delay and padding too, which the count leaves out: the walk is
+        // believed only well past the limit.
+        if (atMost < std::numeric_limits<std::int64_t>::max() - frequency) {
+            const std::int64_t beyond = atMost + frequency;
+            if (const std::int64_t walked = SamplesOfFrames(WithoutTags(source.bytes), beyond);
+                walked > beyond)
+                return walked;
+        }
         mpg123_scan(handle.get());
         return mpg123_length(handle.get());
     }

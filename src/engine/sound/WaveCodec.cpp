@@ -48,7 +48,7 @@ public:
                info.frames <= std::ssize(source.bytes) / (static_cast<std::int64_t>(channels) * width);
     }
 
-    std::int64_t CountSamples() override { return info.frames; }
+    std::int64_t CountSamples(std::int64_t /*atMost*/) override { return info.frames; }
     bool Seek(std::int64_t sample) override { return sf_seek(file.get(), sample, SEEK_SET) >= 0; }
 
     size_t Read(std::span<float> interleaved) override {

@@ -58,12 +58,25 @@ Line MakeLine(const ShapedParagraph& paragraph, std::span<const Grapheme> graphe
 Line MakeCutLine(const ShapedParagraph& paragraph, std::span<const Grapheme> rest, const TextFormat& format) {
     const ShapedParagraph ellipsis = Shape({Ellipsis}, format);
     const float ellipsisWidth = ellipsis.graphemes.front().width;
-    const std::size_t kept = CountFitting(rest, format.maxWidth / format.size - ellipsisWidth);
-    Line line = MakeLine(paragraph, Trimmed(rest.first(kept)));
     const bool onLeft = paragraph.rightToLeft || Bidi::ReadsBackward(paragraph.text);
+    float room = format.maxWidth / format.size - ellipsisWidth;
+    std::span<const Grapheme> end =
+        rest.last(onLeft ? 0 : std::min<std::size_t>(format.keptEnd, rest.size()));
+    float endWidth = 0;
+    for (const Grapheme& grapheme : end) endWidth += grapheme.width;
+    if (endWidth >= room / 2) end = {};  // the end would leave too little of the start to read
+    if (!end.empty()) room -= endWidth;
+
+    const std::size_t kept = CountFitting(rest.first(rest.size() - end.size()), room);
+    Line line = MakeLine(paragraph, Trimmed(rest.first(kept)));
     line.glyphs.insert(onLeft ? line.glyphs.begin() : line.glyphs.end(), ellipsis.glyphs.begin(),
                        ellipsis.glyphs.end());
     line.width += ellipsisWidth;
+    if (!end.empty()) {
+        const Line last = MakeLine(paragraph, end);
+        line.glyphs.insert(line.glyphs.end(), last.glyphs.begin(), last.glyphs.end());
+        line.width += last.width;
+    }
     return line;
 }
 

@@ -33,6 +33,9 @@ struct TextFormat {
     int maxLines = 0;
     float lineSpacing = 1;       ///< multiplies the distance between lines
     bool tabularDigits = false;  ///< equally wide digits, for a number that counts while shown
+    /// Of a text read from the left: where it is cut, the cut comes before this many of its last graphemes,
+    /// which tell it apart from others, so that they still show after the ellipsis.
+    std::uint16_t keptEnd = 0;
 
     friend bool operator==(const TextFormat&, const TextFormat&) = default;
 };

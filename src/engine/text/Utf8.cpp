@@ -158,4 +158,23 @@ std::string WithoutInvisibles(std::string_view text) {
     return Encode(codePoints);
 }
 
+std::string OnOneLine(std::string_view text) {
+    std::u32string codePoints = Decode(text);
+    for (char32_t& codePoint : codePoints) {
+        const auto category = utf8proc_get_property(Code(codePoint))->category;
+        if (category == UTF8PROC_CATEGORY_CC || category == UTF8PROC_CATEGORY_ZL ||
+            category == UTF8PROC_CATEGORY_ZP)
+            codePoint = U' ';
+    }
+    return Encode(codePoints);
+}
+
+bool IsBlank(std::string_view text) {
+    return std::ranges::all_of(Decode(text), [](char32_t codePoint) {
+        const auto category = utf8proc_get_property(Code(codePoint))->category;
+        return IsInvisible(codePoint) || category == UTF8PROC_CATEGORY_ZS ||
+               category == UTF8PROC_CATEGORY_ZL || category == UTF8PROC_CATEGORY_ZP;
+    });
+}
+
 }  // namespace fivelane::Utf8

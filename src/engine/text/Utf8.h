@@ -43,5 +43,10 @@ std::string ToTitle(std::string_view text);
 bool IsInvisible(char32_t codePoint);
 /// What a reader sees of `text`, for comparing it with plain text. Line feeds are kept.
 std::string WithoutInvisibles(std::string_view text);
+/// `text` on one line: each control character, line feed included, and each line or paragraph separator
+/// becomes a space.
+std::string OnOneLine(std::string_view text);
+/// Whether nothing of `text` would be seen: it holds only spaces and invisible characters, or nothing.
+bool IsBlank(std::string_view text);
 
 }  // namespace fivelane::Utf8

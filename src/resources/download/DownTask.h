@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/StorageFault.h"
+
 namespace fivelane {
 
 /// How a request ended.
@@ -11,8 +13,8 @@ struct Response {
     std::string url;
     std::string error;  ///< empty when it succeeded
     std::string bytes;  ///< the whole file, also after a resumed download; empty when it failed
-    /// The download could not be written: the disk is full, or the folder cannot be written.
-    bool lackedSpace = false;
+    /// Why the download could not be written, if that is why it failed.
+    platform::StorageFault storageFault = platform::StorageFault::None;
 
     bool Failed() const { return !error.empty(); }
 };
@@ -36,6 +38,9 @@ struct DownTask {
     int expectedSize = 0;
     /// Without a hash, one that does not open as what it should be is thrown away. Empty accepts any.
     std::function<bool(std::string_view bytes)> opens;
+    /// Even with a hash, one that does not read as what it should be is thrown away, and the copy it was to
+    /// replace stays: a table that a release publishes damaged. Empty accepts any.
+    std::function<bool(std::string_view bytes)> reads;
 
     float progress = 0;
 

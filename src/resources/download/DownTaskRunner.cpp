@@ -46,7 +46,7 @@ Response DownTaskRunner::TakeResponse() {
     if (handler && !handler->Refusal().empty()) {
         // What was received is of no use, and a partial file would only take the room that is lacking.
         handler->CleanTemp();
-        return {.url = task->url, .error = handler->Refusal(), .lackedSpace = handler->LackedSpace()};
+        return {.url = task->url, .error = handler->Refusal(), .storageFault = handler->Fault()};
     }
     if (request->Failed()) return {task->url, request->Error()};
     if (handler) return handler->SaveTemp(*task);

@@ -43,10 +43,7 @@ void DownloadTaskHandler::OnHeaders(const platform::HttpRequest& request) {
 
     if (const auto length = request.ContentLength()) totalFileSize = curFileSize + *length;
     if (totalFileSize > MostBytes) refusal = fmt::format("The file is larger than {} bytes", MostBytes);
-    if (!temp) {
-        refusal = "No room to store the download";
-        lackedSpace = true;
-    }
+    if (!temp) RefuseUnwritable();
     GameLog::Debug("(ResourceEngine)Total File Size  {}, of which {} present", totalFileSize, curFileSize);
     sampledAt = Time::RealNow();
     sampledSize = curFileSize;
@@ -62,13 +59,17 @@ bool DownloadTaskHandler::OnData(std::string_view bytes) {
     }
     // Flushed at once, so that the next attempt finds it even after a kill, and a full disk shows here.
     if (!temp.write(bytes.data(), std::ssize(bytes)).flush()) {
-        refusal = "No room to store the download";
-        lackedSpace = true;
+        RefuseUnwritable();
         return false;
     }
     curFileSize += bytes.size();
     SampleSpeed();
     return true;
+}
+
+void DownloadTaskHandler::RefuseUnwritable() {
+    storageFault = platform::WhyCannotWrite(tempFile, FileUtility::GetPersistentDataPath());
+    refusal = "The download cannot be stored";
 }
 
 void DownloadTaskHandler::SampleSpeed() {
@@ -102,12 +103,14 @@ Response DownloadTaskHandler::SaveTemp(const DownTask& task) {
     } else if ((totalFileSize > 0 && bytes.size() != totalFileSize) ||
                (!hashKnown && task.expectedSize > 0 && std::ssize(bytes) != task.expectedSize)) {
         error = "The download is not of the length it should be: " + url;
-    } else if (!hashKnown && task.opens && !task.opens(bytes)) {
+    } else if ((!hashKnown && task.opens && !task.opens(bytes)) || (task.reads && !task.reads(bytes))) {
         error = "The download is not what it should be: " + url;
     } else if (!FileUtility::SafeRenameFile(tempFile, file)) {
         error = "The download cannot be stored: " + url;
+        const platform::StorageFault fault =
+            platform::WhyCannotWrite(file, FileUtility::GetPersistentDataPath());
         CleanTemp();
-        return {.url = url, .error = error, .lackedSpace = true};
+        return {.url = url, .error = error, .storageFault = fault};
     } else {
         return {.url = url, .bytes = std::move(bytes)};
     }

@@ -35,8 +35,8 @@ public:
     /// Why this attempt stopped taking data: the file would be larger than `MostBytes`, or it cannot be
     /// written. Empty while it takes whatever comes.
     const std::string& Refusal() const { return refusal; }
-    /// The refusal is for want of room, or of a folder that can be written.
-    bool LackedSpace() const { return lackedSpace; }
+    /// Why the download could not be written, if that is the refusal.
+    platform::StorageFault Fault() const { return storageFault; }
 
     /// Far more than any song, chart or picture takes.
     static constexpr std::uint64_t MostBytes = 128 << 20;
@@ -58,8 +58,10 @@ private:
     std::uint64_t sampledSize = 0;
     double bytesPerSecond = 0;
 
+    void RefuseUnwritable();
+
     std::string refusal;
-    bool lackedSpace = false;
+    platform::StorageFault storageFault = platform::StorageFault::None;
 };
 
 }  // namespace fivelane

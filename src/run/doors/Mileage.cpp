@@ -66,8 +66,7 @@ std::vector<int> DoorColorCandidates(const DoorColorState& state) {
     const auto suits = [&](int color) { return color != state.wornColor && color < state.colorCount; };
     std::vector<int> candidates;
     for (int color = 1; color <= CarColorCount; ++color)
-        if (fresh(color) && color != state.wornColor && (IsSpecialCar(state.carId) || suits(color)))
-            candidates.push_back(color);
+        if (fresh(color) && suits(color)) candidates.push_back(color);
     if (candidates.empty())
         for (int color = 1; color <= std::clamp(state.colorCount, 1, CarColorCount); ++color)
             if (color != state.wornColor) candidates.push_back(color);

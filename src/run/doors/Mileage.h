@@ -29,7 +29,7 @@ std::string DoorText(MileOperation operation, int amount, bool moneyChannel);
 /// How many of the end road's thresholds `mileage` reaches, counted from the first until one is missed.
 int ThresholdsReached(float mileage, std::span<const int> thresholds);
 
-/// The special cars, which no door offers and which may take any colour.
+/// The special cars, which no door offers.
 constexpr bool IsSpecialCar(int carId) { return carId >= 3007 && carId <= 3009; }
 
 /// The scale at which a car's model stands on the road.
@@ -37,15 +37,15 @@ constexpr float CarScaleOf(int carId) { return carId == 3007 || carId == 3008 ? 
 
 /// What the choice of a colour door's colour depends on.
 struct DoorColorState {
-    int carId = 0;
-    int colorCount = 0;  ///< of that car
+    int colorCount = 0;  ///< of the car
     int wornColor = 0;   ///< the number of the colour the car wears; 0 for one not in its list
     std::span<const int> handedOut;
 };
 
-/// The colour numbers, all equally likely, that the next colour door may offer. A door never offers the
-/// colour worn, so that passing it always changes something. Never empty: when the rules leave none, any
-/// other of the car's colours will do, and a car of one colour is offered that one.
+/// The colour numbers, all equally likely, that the next colour door may offer. A door offers only the
+/// car's own colours and never the one worn, so that passing it always changes something. Never empty: when
+/// the rules leave none, any other of the car's colours will do, and a car of one colour, such as a special
+/// car, is offered that one, which changes nothing.
 std::vector<int> DoorColorCandidates(const DoorColorState& state);
 
 }  // namespace fivelane

@@ -109,7 +109,7 @@ void SelectDoorManager::GetColorTexture(ItemLook& look) {
     const auto wornAt = std::ranges::find(colors, worn);
     const int wornNumber = wornAt == colors.end() ? 0 : static_cast<int>(wornAt - colors.begin()) + 1;
     const int number = ColorNum.emplace_back(
-        Random::Pick(DoorColorCandidates({CarID, static_cast<int>(colors.size()), wornNumber, ColorNum})));
+        Random::Pick(DoorColorCandidates({static_cast<int>(colors.size()), wornNumber, ColorNum})));
     // It shows the paint that passing it puts on.
     look.ShowColorChoice(colors.empty() ? number : colors[(number - 1) % colors.size()]);
 }
@@ -146,11 +146,13 @@ void SelectDoorManager::ChangeCarOnUse(int num, bool isdouble) {
 }
 
 void SelectDoorManager::ChangeCarColor(int num, bool isdouble) {
+    if (num >= std::ssize(ColorNum) || ColorDoors.size() != ColorNum.size()) return;
+    // The door is passed whatever it gives, so that those ahead keep their own colours.
+    const int number = TakeChoice(ColorNum, num, isdouble);
+    TakeChoice(ColorDoors, num, isdouble);
     const auto colors = static_cast<int>(CarColors().size());
     if (colors < 2) return Log::Error("没有颜色可以换");
-    if (num >= std::ssize(ColorNum) || ColorDoors.size() != ColorNum.size()) return;
-    ColorOnUse = TakeChoice(ColorNum, num, isdouble);
-    TakeChoice(ColorDoors, num, isdouble);
+    ColorOnUse = number;
     CarOnUse->GetObject().Require<SwitchCarColor>().SwitchCarColorMaterial((ColorOnUse - 1) % colors);
 }
 

@@ -132,11 +132,11 @@ void GameManager::ShowLevelBoard() {
 
     boards.ShowBottomBar();
     isRefreshLevel = false;
-    if (!std::exchange(isHaveFreeSongPop, false)) StartDelayPlayBackgroudMusic();
     boards.SwitchBoard(WndName::level);
 
-    if (boards.TakePendingRateUs()) return;
-    if (HasCrownsForFreeSong()) boards.PopFreeSongForStars();
+    // A free song given here plays its preview, which the menu music must not follow.
+    if (!boards.TakePendingRateUs() && HasCrownsForFreeSong()) boards.PopFreeSongForStars();
+    if (!std::exchange(isHaveFreeSongPop, false)) StartDelayPlayBackgroudMusic();
 }
 
 void GameManager::StartDelayPlayBackgroudMusic() {

@@ -177,8 +177,11 @@ void LevelManager::FinishLoad() {
 }
 
 Routine LevelManager::FailLoad() {
-    const bool lackedSpace = ResourceEngine::Instance().LastDownloadLackedSpace();
-    Notices::Instance().Toast(lackedSpace ? "download_no_space" : "net_connection_failed", 2, true);
+    // A song of the player's comes from no server: its clip, or the chart made of it, was lost.
+    const char* notice = DIYSoundAsset::Instance().LoadDIY() ? "diy_not_saved" : "diy_delete";
+    if (levelType != LevelType::DIY) notice = ResourceEngine::Instance().LastDownloadFailureText();
+    Log::Error("The level could not be loaded: {}", notice);
+    Notices::Instance().Toast(notice, 2, true);
     co_await Seconds(0.5);
     BackToHomeScene();
 }

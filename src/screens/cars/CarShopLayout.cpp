@@ -40,7 +40,7 @@ Node CarCell(UICar& cell) {
     return Cell(cell,
                 {Picture(276, 184).BIND(cell.CarHead), Literal("").Ellipsis().FillWidth().BIND(cell.CarName),
                  Picture(56, 56).At(anchor::TopLeft, {14, -14}).BIND(cell.LevelIcon),
-                 corner("new", theme::Cyan), corner("hot", theme::Pink)});
+                 corner("new_badge", theme::Cyan), corner("hot", theme::Pink)});
 }
 
 Node ColorCell(UIColor& cell) {

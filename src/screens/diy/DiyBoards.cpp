@@ -4,6 +4,7 @@
 
 #include "audio/diy/DIYSoundDataManager.h"
 #include "audio/diy/SongImport.h"
+#include "core/framework/Seams.h"
 #include "engine/CurrentPlatform.h"
 #include "engine/canvas/InputField.h"
 #include "engine/canvas/RecyclingList.h"
@@ -21,6 +22,9 @@ void CloseWnd() { WindowManager::Instance()->SwitchBoard(WndName::level); }
 }  // namespace
 
 void UISelectDIYItem::Init(const SoundFile& file, std::function<void()> onClick) {
+    TextStyle style = title->Style();
+    style.keptEnd = static_cast<std::uint16_t>(MarkGraphemes(file.soundName, file.soundPath));
+    title->SetStyle(style);
     title->SetText(file.shownName);
     itemBtn->onClick.Unsubscribe(*this);
     itemBtn->onClick.Subscribe(*this, std::move(onClick));
@@ -38,8 +42,9 @@ bool DIYMusicSelectWnd::OnInit() {
 
 void DIYMusicSelectWnd::OnPrepare() {
     std::vector<SoundFile> scanned;
+    const std::string untitled = Notices::Instance().Text("diy_untitled");
     for (const auto& [name, path] : DIYSoundDataManager::Instance().sourceDict)
-        scanned.push_back({name, path, Utf8::Composed(name)});
+        scanned.push_back({name, path, ShownSongName(name, path, untitled)});
     std::vector<int> all(scanned.size());
     std::iota(all.begin(), all.end(), 0);
 
@@ -114,14 +119,15 @@ bool IOSSoundConfirm::OnInit() {
     closeBtn->onClick.Subscribe(*this, CloseWnd);
     playBtn->onClick.Subscribe(*this, [] {
         const std::filesystem::path picked = DIYSoundDataManager::Instance().iosDIYPath;
-        PlayDiySong(platform::FileUrl(picked), picked.stem().string(), WndName::level);
+        PlayDiySong(platform::FileUrl(picked), SongNameOf(picked), WndName::level);
     });
     return true;
 }
 
 void IOSSoundConfirm::OnPrepare() {
+    const std::filesystem::path picked = DIYSoundDataManager::Instance().iosDIYPath;
     title->SetText(
-        Utf8::Composed(std::filesystem::path(DIYSoundDataManager::Instance().iosDIYPath).stem().string()));
+        ShownSongName(SongNameOf(picked), picked.string(), Notices::Instance().Text("diy_untitled")));
 }
 
 }  // namespace fivelane

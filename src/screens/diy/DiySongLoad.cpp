@@ -2,12 +2,16 @@
 
 #include "audio/diy/BasicController.h"
 #include "audio/diy/DIYNotesWriter.h"
+#include "audio/diy/DIYSoundDataManager.h"
 #include "audio/playback/SoundManager.h"
 #include "core/framework/Seams.h"
 #include "core/save/DIYData.h"
+#include "core/tables/NoteData.h"
 #include "core/tables/SongData.h"
+#include "core/util/FileUtility.h"
 #include "core/util/GlobalFunc.h"
 #include "engine/CurrentPlatform.h"
+#include "platform/StorageFault.h"
 #include "run/level/GameManager.h"
 #include "run/level/LevelManager.h"
 #include "screens/loading/LoadingWnd.h"
@@ -32,6 +36,19 @@ constexpr Refusal Unreadable{"diy_delete", "unreadable"};
 constexpr Refusal WrongLength{"over_30_seconds_1", "tooShortOrTooLong"};
 constexpr Refusal NoBeat{"diy_no_beat", "noNotes"};
 constexpr Refusal NotSaved{"diy_not_saved", "notWritten"};
+constexpr Refusal NotSavedReadOnly{"diy_not_saved_read_only", "notWritten"};
+constexpr Refusal NotSavedFolderMissing{"diy_not_saved_missing", "notWritten"};
+
+/// The chart of `name` could not be written: the refusal that says why.
+Refusal NotSavedBecause(const std::string& name) {
+    const NoteDataManager& charts = NoteDataManager::Instance();
+    switch (platform::WhyCannotWrite(charts.DIYNotePath / NoteDataManager::DIYChartFile(name),
+                                     FileUtility::GetPersistentDataPath())) {
+        case platform::StorageFault::ReadOnly: return NotSavedReadOnly;
+        case platform::StorageFault::Missing: return NotSavedFolderMissing;
+        default: return NotSaved;
+    }
+}
 
 bool Abandoned() { return WindowManager::Instance()->currentBoard != WndName::loading; }
 
@@ -44,6 +61,7 @@ void Refuse(Refusal refusal, WndName failureBoard) {
 }
 
 SongLevelData* StoreSong(const std::string& name, const std::string& address) {
+    DIYSoundDataManager::Instance().FollowFiles({{platform::PathOfFileUrl(address).string(), name}});
     const int songId = GlobalFunc::GetDIYSongId(name);
     const DIYData record{.songName = name,
                          .songId = songId,
@@ -51,18 +69,29 @@ SongLevelData* StoreSong(const std::string& name, const std::string& address) {
                          .noteName = name,
                          .sceneId = DiySceneId,
                          .type = 1,
-                         .score = DIYData::GetDIYScore(songId)};
+                         .score = DIYData::GetDIYScore(songId),
+                         .cup = DIYData::GetDIYScore(songId)};  // which the prepare screen shows
     record.WriteToPresis();
     return SongDataManager::Instance().CreatOneDIYData(record);
 }
 
 Routine loadSong(std::string address, std::string name, WndName failureBoard) {
     Log::Error("Loading {}", address);  // at error level, so that it is in every log a player sends
-    auto reading = CurrentPlatform().jobs.Run(
-        [path = platform::PathOfFileUrl(address)] { return AudioClip::FromFile(path); });
+    // A file is measured before it is read, so that one of an hour, or of gigabytes, is never held.
+    auto reading = CurrentPlatform().jobs.Run([path = platform::PathOfFileUrl(address)] {
+        const std::optional<double> length =
+            AudioClip::MeasureFile(path, BasicController::LongestSongSeconds);
+        return std::pair(
+            length && *length < BasicController::LongestSongSeconds ? AudioClip::FromFile(path) : nullptr,
+            length);
+    });
     co_await Until([&] { return reading.IsDone() || Abandoned(); });
     if (Abandoned()) co_return;
-    const AudioClipPtr clip = reading.Take();
+    const auto [clip, measured] = reading.Take();
+    if (measured && *measured >= BasicController::LongestSongSeconds) {
+        Log::Info("The DIY song lasts {:.2f} s or more", *measured);
+        co_return Refuse(WrongLength, failureBoard);
+    }
     if (!clip) co_return Refuse(Unreadable, failureBoard);
     clip->name = name;  // which names its chart
     Log::Info("The DIY song lasts {:.2f} s", clip->Length());
@@ -73,7 +102,8 @@ Routine loadSong(std::string address, std::string name, WndName failureBoard) {
     co_await Until([&] { return !control->IsWorking() || Abandoned(); });
     if (Abandoned()) co_return control->SetAudioClip(nullptr);
     if (control->Outcome() != ChartOutcome::Written)
-        co_return Refuse(control->Outcome() == ChartOutcome::NoNotes ? NoBeat : NotSaved, failureBoard);
+        co_return Refuse(control->Outcome() == ChartOutcome::NoNotes ? NoBeat : NotSavedBecause(clip->name),
+                         failureBoard);
 
     DIYNotesWriter::State().isWriting = true;
     SongLevelData* const song = StoreSong(clip->name, address);

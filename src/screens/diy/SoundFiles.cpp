@@ -3,82 +3,185 @@
 #include <fmt/format.h>
 #include <re2/re2.h>
 
+#include <algorithm>
 #include <map>
+#include <numeric>
 #include <set>
 
+#include "core/framework/Seams.h"
+#include "core/tables/SongData.h"
+#include "engine/canvas/Text.h"
 #include "engine/text/Utf8.h"
 #include "platform/Ascii.h"
+#include "platform/Http.h"
 
 namespace fivelane {
 namespace fs = std::filesystem;
 namespace {
 
-/// What may tell a file apart from others of its name.
+/// What may tell a file apart from others that are shown alike.
 struct Place {
     std::string stem;
     std::vector<std::string> folders;  // from the top of the music folder down
-    std::string extension;
+    std::string extension;             // as written, without its dot
 };
 
-/// The name of `place` with its last `depth` folders, and its extension if asked.
-std::string Label(const Place& place, size_t depth, bool withExtension) {
-    std::string label;
-    for (auto part = place.folders.end() - static_cast<ptrdiff_t>(std::min(depth, place.folders.size()));
+enum class Extension { None, InLowerCase, AsWritten };
+
+/// The brackets that tell a file apart: its last `depth` folders, its extension if asked, and a number.
+struct Label {
+    size_t depth = 0;
+    Extension extension = Extension::None;
+};
+
+std::string Bracketed(const Place& place, Label label, int number = 0) {
+    std::string inside;
+    const auto add = [&](const std::string& part) { inside += (inside.empty() ? "" : ", ") + part; };
+    for (auto part =
+             place.folders.end() - static_cast<ptrdiff_t>(std::min(label.depth, place.folders.size()));
          part != place.folders.end(); ++part)
-        label += (label.empty() ? "" : " / ") + *part;
-    if (withExtension) label += (label.empty() ? "" : ", ") + place.extension;
-    return label.empty() ? place.stem : fmt::format("{} ({})", place.stem, label);
+        inside += (inside.empty() ? "" : " / ") + *part;
+    if (label.extension == Extension::InLowerCase) add(platform::AsciiLower(place.extension));
+    if (label.extension == Extension::AsWritten) add(place.extension);
+    if (number > 0) add(std::to_string(number));
+    return inside.empty() ? "" : fmt::format(" ({})", inside);
+}
+
+/// Printable ASCII, which is shown as it stands: most names, which a library of thousands is quick to show.
+bool IsPlain(std::string_view text) {
+    return std::ranges::all_of(text, [](char byte) { return byte >= ' ' && byte <= '~'; });
+}
+
+std::string ShownStem(std::string_view stem, std::string_view untitled) {
+    if (IsPlain(stem) && stem.find_first_not_of(' ') != std::string_view::npos) return std::string(stem);
+    return Utf8::IsBlank(stem) ? std::string(untitled) : Utf8::Composed(Utf8::OnOneLine(stem));
 }
 
 }  // namespace
 
-std::vector<SoundFile> NameSoundFiles(const fs::path& folder, const std::vector<std::string>& paths) {
+std::string SongNameOf(const fs::path& file) {
+    std::string stem = file.stem().string();
+    return !IsPlain(stem) && Utf8::IsWellFormed(stem) ? Utf8::OnOneLine(stem) : stem;
+}
+
+std::string ShownSongName(std::string_view name, std::string_view file, std::string_view untitled) {
+    if (IsPlain(name) && !name.starts_with(' ')) return std::string(name);  // the stem is not blank
+    const std::string stem = SongNameOf(fs::path(file));
+    if (!name.starts_with(stem)) return ShownStem(name, untitled);
+    return ShownStem(stem, untitled) + Utf8::Composed(Utf8::OnOneLine(name.substr(stem.size())));
+}
+
+void ShowTitle(Text& label, const SongLevelData& song) {
+    TextStyle style = label.Style();
+    style.keptEnd = 0;
+    if (song.diyType <= 0) {
+        label.SetStyle(style);
+        return label.SetText(song.Name);
+    }
+    const fs::path file = platform::PathOfFileUrl(song.File);
+    style.keptEnd = static_cast<std::uint16_t>(MarkGraphemes(song.Name, file));
+    label.SetStyle(style);
+    label.SetText(ShownSongName(song.Name, file.string(), Notices::Instance().Text("diy_untitled")));
+}
+
+std::size_t MarkGraphemes(std::string_view name, const fs::path& file) {
+    const std::string stem = SongNameOf(file);
+    if (!name.starts_with(stem)) return 0;
+    return Utf8::Graphemes(Utf8::Composed(Utf8::OnOneLine(name.substr(stem.size())))).size();
+}
+
+std::vector<SoundFile> NameSoundFiles(const fs::path& folder, const std::vector<std::string>& paths,
+                                      std::string_view untitled) {
     std::vector<Place> places;
-    std::map<std::string, std::vector<size_t>> byName;
+    std::map<std::string, std::vector<size_t>> byShownStem;
     for (const std::string& path : paths) {
         const fs::path file(path);
-        Place& place = places.emplace_back(
-            Place{file.stem().string(), {}, platform::AsciiLower(file.extension().string())});
+        Place& place = places.emplace_back(Place{SongNameOf(file), {}, file.extension().string()});
         if (!place.extension.empty()) place.extension.erase(0, 1);
         for (const fs::path& part : file.parent_path().lexically_relative(folder))
             if (part != ".") place.folders.push_back(part.string());
-        byName[Utf8::Composed(place.stem)].push_back(places.size() - 1);
+        byShownStem[ShownStem(place.stem, untitled)].push_back(places.size() - 1);
     }
 
     std::vector<std::string> names(paths.size());
-    std::set<std::string> taken;
-    for (const auto& [name, files] : byName)
-        if (files.size() == 1) taken.insert(name);
-    for (const auto& [name, files] : byName) {
+    std::set<std::string> taken;  // shown names
+    const auto shown = [&](size_t file, const std::string& name) {
+        return ShownSongName(name, paths[file], untitled);
+    };
+    for (const auto& [stem, files] : byShownStem)
+        if (files.size() == 1) taken.insert(shown(files[0], places[files[0]].stem));
+
+    for (const auto& group : byShownStem) {
+        const std::vector<size_t>& files = group.second;
         if (files.size() == 1) {
             names[files[0]] = places[files[0]].stem;
             continue;
         }
+        // Shown names under a label, and how many of them differ.
+        const auto shownUnder = [&](Label label) {
+            std::vector<std::string> labelled;
+            for (const size_t file : files)
+                labelled.push_back(shown(file, places[file].stem + Bracketed(places[file], label)));
+            return labelled;
+        };
+        const auto distinct = [](std::vector<std::string> labelled) {
+            std::ranges::sort(labelled);
+            return static_cast<size_t>(std::unique(labelled.begin(), labelled.end()) - labelled.begin());
+        };
         size_t deepest = 0;
         for (const size_t file : files) deepest = std::max(deepest, places[file].folders.size());
-        bool named = false;
-        for (size_t depth = 1; depth <= deepest + 1 && !named; ++depth) {
-            for (const bool withExtension : {false, true}) {
-                std::set<std::string> labels;
-                for (const size_t file : files)
-                    labels.insert(Utf8::Composed(Label(places[file], depth, withExtension)));
-                const bool clashes = std::ranges::any_of(
-                    labels, [&](const std::string& label) { return taken.contains(label); });
-                if (labels.size() < files.size() || clashes) continue;
-                for (const size_t file : files) names[file] = Label(places[file], depth, withExtension);
-                taken.insert(labels.begin(), labels.end());
-                named = true;
-                break;
+        std::vector<Label> labels;
+        for (size_t depth = 1; depth <= deepest + 1; ++depth)
+            for (const Extension extension : {Extension::None, Extension::InLowerCase, Extension::AsWritten})
+                labels.push_back({depth, extension});
+
+        const auto fits = std::ranges::find_if(labels, [&](Label label) {
+            const std::vector<std::string> labelled = shownUnder(label);
+            return distinct(labelled) == files.size() &&
+                   std::ranges::none_of(labelled,
+                                        [&](const std::string& name) { return taken.contains(name); });
+        });
+        if (fits != labels.end()) {
+            for (const size_t file : files) names[file] = places[file].stem + Bracketed(places[file], *fits);
+        } else {
+            // Some look the same whatever their folders and extensions say: the least label that tells apart
+            // all that can be, and a number in the order of their paths for the rest.
+            labels.insert(labels.begin(), Label{});
+            const size_t most = distinct(shownUnder(labels.back()));
+            const Label label =
+                *std::ranges::find_if(labels, [&](Label each) { return distinct(shownUnder(each)) == most; });
+            const std::vector<std::string> labelled = shownUnder(label);
+            std::vector<size_t> order(files.size());
+            std::iota(order.begin(), order.end(), 0);
+            std::ranges::sort(order, {}, [&](size_t index) { return paths[files[index]]; });
+            std::map<std::string, int> sharing, numbered;
+            for (const std::string& name : labelled) ++sharing[name];
+            for (const size_t index : order) {
+                const size_t file = files[index];
+                std::string name = places[file].stem + Bracketed(places[file], label);
+                for (bool numbers = sharing[labelled[index]] > 1;
+                     numbers || taken.contains(shown(file, name)); numbers = false)
+                    name = places[file].stem + Bracketed(places[file], label, ++numbered[labelled[index]]);
+                names[file] = name;
+                taken.insert(shown(file, name));
             }
         }
-        // Files that differ in nothing but the form of their names: the path tells them apart.
-        for (size_t index = 0; !named && index < files.size(); ++index)
-            names[files[index]] = fmt::format("{} ({})", places[files[index]].stem, paths[files[index]]);
+        for (const size_t file : files) taken.insert(shown(file, names[file]));
     }
 
+    // A name that some other file is shown as all the same takes a number more.
     std::vector<SoundFile> named;
-    for (size_t index = 0; index < paths.size(); ++index)
-        named.push_back({names[index], paths[index], Utf8::Composed(names[index])});
+    std::set<std::string> shownNames;
+    for (size_t index = 0; index < paths.size(); ++index) {
+        std::string name = names[index];
+        std::string shownName = shown(index, name);
+        for (int number = 2; shownNames.contains(shownName); ++number) {
+            name = fmt::format("{} ({})", names[index], number);
+            shownName = shown(index, name);
+        }
+        shownNames.insert(shownName);
+        named.push_back({name, paths[index], std::move(shownName)});
+    }
     return named;
 }
 

@@ -9,6 +9,7 @@
 #include "run/doors/SelectDoorManager.h"
 #include "run/level/GameManager.h"
 #include "run/level/LevelManager.h"
+#include "screens/diy/SoundFiles.h"
 #include "screens/gameplay/CarSwitcher.h"
 #include "screens/gameplay/GameSetting.h"
 #include "screens/gameplay/Shield.h"
@@ -101,7 +102,11 @@ void GameplayWnd::ShowSong() const {
     const SongLevelData* song = levels.playSongData;
     const bool keepsBest = song && levels.levelType == LevelManager::LevelType::Common;
     if (song) songPlate->Show(*song);
-    waitForInputSongName->SetText(song ? song->Name : "");
+    if (song) {
+        ShowTitle(*waitForInputSongName, *song);
+    } else {
+        waitForInputSongName->SetText("");
+    }
     waitForInputBestScore->SetText(
         keepsBest ? fmt::format("{}: {}", LanguageManager::GetString("best"), song->ScoreNum()) : "");
 }

@@ -11,7 +11,7 @@ namespace {
 using namespace kit;
 
 constexpr float CarouselHeight = 250, TrayPageHeight = 480;
-constexpr float SheetFoot = 64, DefaultButtonWidth = 300;
+constexpr float SheetFoot = 64, DefaultButtonWidth = 340;
 
 /// `backdrop` is the rest of the screen, where a tap closes the sheet.
 template <class... Children>
@@ -70,8 +70,16 @@ Node SwitcherSheet(CarSwitcher& switcher) {
         .Cover();
 }
 
+/// A longer name takes two lines at its neighbours' size rather than a smaller one.
 Node Preset(TrayPage& page, std::string key, std::string name) {
-    return Choice(Label(std::move(key))).Bind(page.presets).Named(std::move(name));
+    return Choice(Label(std::move(key)).Wrap(2)).Bind(page.presets).Named(std::move(name));
+}
+
+/// While locked it is marked by its lock alone, so that its name stays as legible as the others'.
+Node LockablePreset(TrayPage& page, std::string key, std::string name) {
+    return Preset(page, std::move(key), std::move(name)).Set<Toggle>([](Toggle& toggle) {
+        toggle.disabledAlpha = 1;
+    });
 }
 
 /// The confirm button leaves room beside it for the tray's default button.
@@ -86,8 +94,9 @@ Node PageOf(Ref<Button>& confirm, Node content) {
 Node SpeedPage(GameSettingCarSpeed& page) {
     const Node lock =
         Icon("lock", 44, theme::Gold).At({0.875f, 1}, {0, 14}).Pivot(anchor::Middle).BIND(page.LockImg);
-    const Node presets = Choices(Preset(page, "slow", "LowBtn"), Preset(page, "normal", "MediumBtn"),
-                                 Preset(page, "fast", "HighBtn"), Preset(page, "topspeed", "TopspeedBtn"));
+    const Node presets =
+        Choices(Preset(page, "slow", "LowBtn"), Preset(page, "normal", "MediumBtn"),
+                Preset(page, "fast", "HighBtn"), LockablePreset(page, "topspeed", "TopspeedBtn"));
     return PageOf(page.ConfirmBtn, Column({.gap = 40, .align = Center}, Icon("speed", 130, theme::Cyan),
                                           Node(presets).Holding({lock})));
 }
@@ -128,6 +137,7 @@ Node Tray(GameSetting& tray) {
         Tabs(tab("speed", "CarSpeed"), tab("camera", "SwitchCamera"), tab("steering", "Sensitivity"));
     const Node header = Row({.gap = 56}, BackButton().BIND(tray.BackBtn), Node(tabs).FillWidth(), Gap(0));
     const Node reset = SecondaryButton("default")
+                           .Wrap(2)
                            .Width(DefaultButtonWidth)
                            .At(anchor::BottomLeft, {theme::Margin, SheetFoot});
     return Stack(BottomSheet(TapArea().BIND(tray.AlphaReturnBtn), Inset(header),

@@ -11,9 +11,13 @@ using namespace kit;
 constexpr float DiscSize = 460, RingSize = 520;
 /// From the disc's middle to the edge of its dark rim.
 constexpr float DiscReach = RingSize / 2 + 18;
-/// Above the canvas's middle, where the backdrop has its sun.
+/// Above the canvas's middle, where the backdrop has its sun on a phone.
 constexpr float DiscHeight = 90;
-constexpr float CaptionDrop = 350;
+/// Between the rim and the song's name: as much as a phone gives, and no less than a narrow window needs.
+constexpr float CaptionGap = 72, TightGap = 40;
+constexpr float ProgressLift = 254;
+/// The backdrop picture's own size; on a phone its height spans the screen and its middle is seen.
+constexpr Vec2 BackdropSize{2160, 1920};
 constexpr float RippleSeconds = 0.7f;
 
 /// The loader reports in leaps. This has an image's fill glide up to each.
@@ -54,50 +58,81 @@ Node Caption(Node title, Node detail) {
     return Column({.gap = 12}, title.FontSize(76).Ellipsis(), detail.FontSize(42).Tint(theme::White))
         .Width(theme::DialogWidth)
         .Spill()
-        .At(anchor::Top, {0, -RingSize / 2 - CaptionDrop});
+        .At(anchor::Top, {0, -RingSize / 2 - CaptionGap - DiscReach});
 }
 
-/// The backdrop covers the screen, so on a screen squarer than a phone's its sun is drawn larger. The disc,
-/// the first child, grows with it to keep it hidden, and the caption, the second, moves down out of its way.
-class GrowsWithTheBackdrop final : public Component {
+/// The backdrop covers the screen, so wherever the screen is wider or taller than the picture allows, its sun
+/// is drawn larger. The disc, the head's first child, grows with it to keep it hidden, and the caption, the
+/// second, stays under the disc and above the progress: where the window is too low for both, the disc grows
+/// only as far as the caption still fits, which leaves at most an edge of the sun beside it.
+class FitsTheWindow final : public Component {
+public:
+    /// `progress` is bound once the board is built.
+    explicit FitsTheWindow(std::shared_ptr<const Ref<Object>> progress) : progress(std::move(progress)) {}
+
+private:
     void OnLateFrame() override {
-        const float growth = std::max(Canvas::Of(GetObject()).Size().x / Canvas::ReferenceSize.x, 1.0f);
-        if (growth == shown) return;
-        shown = growth;
-        GetObject().Child(0).transform.SetLocalScale(growth);
+        const Vec2 canvas = Canvas::Of(GetObject()).Size();
         CanvasRect& caption = CanvasRect::Of(GetObject().Child(1));
+        const float captionHeight = caption.Size().y;
+        if (canvas == shownFor && captionHeight == shownCaption) return;
+        shownFor = canvas;
+        shownCaption = captionHeight;
+
+        const float sun = std::max({canvas.x / BackdropSize.x, canvas.y / BackdropSize.y, 1.0f});
+        // Heights from the canvas's middle, y up; the disc's middle sits at DiscHeight x growth.
+        const float progressTop =
+            -canvas.y / 2 + ProgressLift + (*progress ? CanvasRect::Of(**progress).Size().y : 0);
+        const float below = DiscReach - DiscHeight;  // from the disc's middle down to its rim, at growth 1
+        const auto mostGrowth = [&](float gap) {
+            return (-progressTop - gap - captionHeight - TightGap) / below;
+        };
+        const float gap = mostGrowth(CaptionGap) >= sun ? CaptionGap : TightGap;
+        const float top = canvas.y / 2 - theme::Margin;
+        const float growth = std::max(std::min({sun, mostGrowth(gap), top / (DiscReach + DiscHeight)}), 1.0f);
+
+        Object& disc = GetObject().Child(0);
+        disc.transform.SetLocalScale(growth);
+        CanvasRect::Of(disc).SetPosition({0, DiscHeight * (growth - 1)});
+        // The caption was laid out CaptionGap under the rim of a disc that has not grown.
         if (!captionAt) captionAt = caption.Position();
-        caption.SetPosition(*captionAt - Vec2{0, (growth - 1) * DiscReach});
+        caption.SetPosition(*captionAt + Vec2{0, -below * (growth - 1) + CaptionGap - gap});
     }
 
-    float shown = 1;
+    std::shared_ptr<const Ref<Object>> progress;
+    Vec2 shownFor{};
+    float shownCaption = -1;
     std::optional<Vec2> captionAt;
 };
 
-Node Head(Node disc, Node caption) {
+using ProgressGroup = std::shared_ptr<Ref<Object>>;
+
+Node Head(Node disc, Node caption, const ProgressGroup& progress) {
     const Node ring = Dot(2 * DiscReach, theme::Ink).Glow(50, theme::Pink.WithAlpha(0.6f)).Spill();
     return Stack(Stack(Ripples(), ring, disc).Cover(), caption)
         .Size(RingSize)
         .At(anchor::Middle, {0, DiscHeight})
-        .With<GrowsWithTheBackdrop>();
+        .With<FitsTheWindow>(progress);
 }
 
 /// The cover turns like a record inside the ring of the progress.
-Node SongHead(LoadingWnd& board) {
+Node SongHead(LoadingWnd& board, const ProgressGroup& progress) {
     const Node cover = Artwork(DiscSize, "0").Radius(Image::Round).Do([&board](Object& object) {
         board.rotateTrans.push_back({object, 1, -360});
     });
     return Head(
         Gliding(ProgressRing(Node(cover).BIND(board.SongCover), RingSize)).BIND(board.loadingFillImage),
         Caption(Literal("", theme::Shout).BIND(board.SongName),
-                Literal("", theme::Caption).BIND(board.SongAuthor)));
+                Literal("", theme::Caption).BIND(board.SongAuthor)),
+        progress);
 }
 
 /// Its ring turns by itself, since a DIY song reports no progress while it is analysed.
-Node PlainHead(std::string icon, const theme::Surface& surface, std::string titleKey) {
+Node PlainHead(std::string icon, const theme::Surface& surface, std::string titleKey,
+               const ProgressGroup& progress) {
     const Node disc = Stack(Icon(std::move(icon), 280)).On(surface).Radius(Image::Round).Size(DiscSize);
     return Head(Stack(Spinner(RingSize), disc),
-                Caption(Label(std::move(titleKey), theme::Shout), Literal("")));
+                Caption(Label(std::move(titleKey), theme::Shout), Literal("")), progress);
 }
 
 Node Progress(LoadingWnd& board) {
@@ -106,7 +141,7 @@ Node Progress(LoadingWnd& board) {
                       Literal("").BIND(board.loadingProgressTxt)),
                   Gliding(ProgressSlider()).BIND(board.loadingSlider))
         .Width(640)
-        .At(anchor::Bottom, {0, 254});
+        .At(anchor::Bottom, {0, ProgressLift});
 }
 
 }  // namespace
@@ -115,10 +150,12 @@ void AddLoadingBoard() {
     auto& board = AddBoard<LoadingWnd>();
     board.back = board.GetObject().Add<LoadingBack>();
     const Node home = SecondaryButton("home", "home").BIND(board.back->BackBtn).Hidden();
+    const auto progress = std::make_shared<Ref<Object>>();
     Stack(Picture(0, 0, "night_road", Image::Fit::Cover).Cover().BIND(board.whitePlaneImage),
-          Panel(theme::Dusk).Cover(), SongHead(board).BIND(board.loadingObject),
-          PlainHead("waveform", theme::Banner, "play_my_song").BIND(board.diyHead),
-          PlainHead("coin", theme::Action, "coin_level").BIND(board.coinLoadHead), Progress(board),
+          Panel(theme::Dusk).Cover(), SongHead(board, progress).BIND(board.loadingObject),
+          PlainHead("waveform", theme::Banner, "play_my_song", progress).BIND(board.diyHead),
+          PlainHead("coin", theme::Action, "coin_level", progress).BIND(board.coinLoadHead),
+          Progress(board).Do([progress](Object& group) { *progress = group; }),
           Node(home).At(anchor::Bottom, {0, 80}))
         .On(theme::Backdrop)
         .Cover()

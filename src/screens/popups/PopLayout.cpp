@@ -45,7 +45,7 @@ Node CarPortrait() { return Picture(630, 420).At(anchor::Middle); }
 Node FreeCar(FreeCarPage& page) {
     return PageOf(page, "Mileage_Award",
                   Spotlight(theme::Gold, CarPortrait().BIND(page.guideCar),
-                            Badge("new").At(anchor::TopRight, {-20, -10}).Named("NewBgRightNewImg")),
+                            Badge("new_badge").At(anchor::TopRight, {-20, -10}).Named("NewBgRightNewImg")),
                   Column({.gap = 16, .align = Center}, Literal("", theme::Shout).BIND(page.NewBgPopCarName),
                          CarSkillPill().BIND(page.NewBgPropertyText)),
                   PrimaryButton("use", "steering").BIND(page.NewBgUseBtn), Closer(page, "NewBgPopCloseBtn"));

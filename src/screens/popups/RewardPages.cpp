@@ -1,6 +1,7 @@
 #include "screens/popups/RewardPages.h"
 
 #include "audio/playback/SoundManager.h"
+#include "core/framework/Seams.h"
 #include "core/save/DataManager.h"
 #include "core/save/DiamondsManager.h"
 #include "core/tables/CarData.h"
@@ -9,6 +10,7 @@
 #include "engine/canvas/Controls.h"
 #include "engine/canvas/Text.h"
 #include "engine/particles/ParticleSystem.h"
+#include "run/car/PlayerController.h"
 #include "run/level/GameManager.h"
 #include "run/looks/CarModel.h"
 #include "screens/cars/CarSkill.h"
@@ -25,11 +27,22 @@ namespace {
 
 constexpr char CoinRewardPageName[] = "coinreward";
 
+/// Puts the car into use for the song beneath the page. A page left open over the next song's loading or
+/// prepare screen, by a player who moved on from the results at once, starts no other song: that song waits,
+/// and takes the car.
 void DriveNextSongIn(int carId) {
     DisplayCarManager& showroom = *DisplayCarManager::Instance();
     showroom.tempSelectCarid = carId;
     showroom.SetCurrentSelectCarId(carId);
-    GameManager::Instance().OnClickNextSong(true);
+    const WndName board = GameStatus::Instance().CurrentBoard();
+    if (board != WndName::loading && board != WndName::gameplay) {
+        GameManager::Instance().OnClickNextSong(true);
+        return;
+    }
+    // Once loaded, the run has placed the saved car already; one that has started keeps the car it has.
+    const Ref<PlayerController> player = PlayerController::Instance();
+    if (player && !GameManager::Instance().IsPlaying && player->timer == 0)
+        player->PlaceCar(carId, CarColorTable::SelectedColor(carId));
 }
 
 /// An index into the car's colours.

@@ -69,19 +69,24 @@ void GameOverWnd::PopFreeSongForStars() {
 
 void GameOverWnd::PopFreeSong() {
     GameManager& game = GameManager::Instance();
-    if (!game.CheckHaveLockSong() || !std::exchange(isPopFreeSong, false)) return;
+    if (!game.CheckHaveLockSong() || !isPopFreeSong) return;
+    // The page opens over the results and over the song list, where its button can start the song. Elsewhere
+    // the song stays due for the next of them: one is spent only when its page shows.
+    const WndName board = WindowManager::Instance()->currentBoard;
+    if (board != Name() && board != WndName::level) return;
+    isPopFreeSong = false;
     DataManager::TempTrophyNumber.Set(0);
     if (FreeSongNumber.Get() >= RemoteData::GetInt(RemoteData::Key::FreeSongs_PlayCount)) return;
 
-    PopWnd& popups = *PopWnd::Instance();
-    if (popups.popFreeSongType == HaveStar) game.isHaveFreeSongPop = true;
-    FreeSongNumber.Add(1);
     // The song drawn ahead may have been bought, or given, since.
     SongLevelData* song = game.BeforehandSong;
     if (!song || song->IsUnLock()) song = game.GetFreePopSong();
     if (!song) return;
+    PopWnd& popups = *PopWnd::Instance();
+    if (popups.popFreeSongType == HaveStar) game.isHaveFreeSongPop = true;
+    FreeSongNumber.Add(1);
     game.BeforehandSong = game.GetFreePopSong();
-    if (WindowManager::Instance()->currentBoard == Name()) popups.SetUnlockSongActive(song, true);
+    popups.SetUnlockSongActive(song, true);
     SoundEffectManager::Instance().PlaySoundEffect(SoundEffectType::cheer);
 }
 

@@ -14,6 +14,7 @@
 #include "run/level/GameManager.h"
 #include "run/level/LevelManager.h"
 #include "screens/cars/DisplayCarManager.h"
+#include "screens/diy/SoundFiles.h"
 #include "screens/gameplay/GameplayWnd.h"
 #include "screens/gameplay/ReviveWnd.h"
 #include "screens/results/CountingText.h"
@@ -108,7 +109,11 @@ void GameOverWnd::ShowNumbers(const SongLevelData& song, const Earnings& earned)
     // The coin level comes here only when it is ended early, from the pause board.
     const bool coinLevel = song.SongId == SongLevelData::CoinLevelId;
     replayBtn->SetActive(!coinLevel);
-    LevelName->SetText(coinLevel ? Notices::Instance().Text("coin_level") : song.Name);
+    if (coinLevel) {
+        LevelName->SetText(Notices::Instance().Text("coin_level"));
+    } else {
+        ShowTitle(*LevelName, song);
+    }
     ThisScore->CountTo(run.score);
     BestScore->SetText(std::to_string(song.ScoreNum()));
     // The label comes first as the line is read, from the right in a right-to-left language.

@@ -42,7 +42,8 @@ public:
     /// Ends the run. Once it has ended, further calls do nothing.
     void CallGameOverPanel();
     void GetNextSongInGameOver();
-    /// Gives the free song that is due, within the remote limit.
+    /// Gives the free song that is due, within the remote limit, on its page over this board or the song
+    /// list. On any other board it stays due.
     void PopFreeSong();
     /// The same, for the crowns gathered since the last one.
     void PopFreeSongForStars();

@@ -34,7 +34,7 @@ Node Cover(UISongItem& card, float size) {
                  PreviewButton("play", theme::White).BIND(card.mBtnTryPlay),
                  PreviewButton("pause", theme::Cyan).BIND(card.mBtnTryPause).Hidden(),
                  Node(ring).BIND(card.mLoadProgress).Hidden(),
-                 Stack(CornerTag("new", theme::Cyan), CornerTag("hot", theme::Pink))
+                 Stack(CornerTag("new_badge", theme::Cyan), CornerTag("hot", theme::Pink))
                      .At(anchor::TopLeft, {-10, 10})
                      .BIND(card.tagGo))
         .Size(size);

@@ -37,6 +37,15 @@ Songs SongsOfTab(SongTab tab) {
 
 void AppendSavedDiySongs(SongRows& rows) {
     DIYSoundDataManager& saved = DIYSoundDataManager::Instance();
+    // One card a file: songs saved of one file under names it had before go under the latest.
+    DIYSoundDataManager::SongOfFile latest;
+    for (const std::string& name : saved.GetSavedDIYSong()) {
+        DIYData record;
+        record.GetFromPresis(name);
+        if (!name.empty() && !record.audioPath.empty())
+            latest[platform::PathOfFileUrl(record.audioPath).string()] = name;
+    }
+    saved.FollowFiles(latest);
     for (const std::string& name : saved.GetSavedDIYSong()) {
         if (name.empty()) continue;
         DIYData record;

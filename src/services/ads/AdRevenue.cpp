@@ -11,6 +11,7 @@
 #include "engine/CurrentPlatform.h"
 #include "platform/Files.h"
 #include "services/FetchText.h"
+#include "services/KeptAnswers.h"
 #include "services/analytics/AnalyticDataHelper.h"
 
 namespace fivelane::AdRevenue {
@@ -27,7 +28,7 @@ constexpr double FiveCents = 0.05f;
 constexpr char ErrorEvent[] = "zedav_error";
 
 constexpr Stored<double> LifetimeSum{"Total_Ads_Revenue_AdRevenue"};
-constexpr Stored<std::string> CachedTable{"Ririvu_Json_Data"};
+constexpr Stored<std::string> CachedTable{CachedTableKey};
 
 struct Milestone {
     double sum;
@@ -88,6 +89,7 @@ bool FireOnce(const Milestone& milestone) {
 
 /// Makes it the current table, if it holds at least one country.
 bool UseTable(const std::string& text) {
+    if (!IsKeptAnswer("adRevenueTableUrl", text)) return false;
     try {
         auto table = nlohmann::json::parse(text).get<std::map<std::string, std::vector<double>>>();
         if (table.empty()) return false;

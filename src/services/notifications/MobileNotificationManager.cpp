@@ -29,11 +29,13 @@ constexpr std::array Reminders{
         std::chrono::hours(19), "pushtitle2", "pushcontent2", {"ReminderIdentifier19"}, {"ReminderWorded19"}},
 };
 
-/// The next time that the wall clock shows `hour`.
+/// The next time that the wall clock shows `hour`, reckoned on the local calendar, so that a change of the
+/// clocks in between moves it with them.
 std::chrono::sys_seconds NextAt(std::chrono::hours hour) {
     using namespace std::chrono;
-    const auto sinceMidnight = Time::Calendar() - DateOf(Time::Calendar());
-    return round<seconds>(Time::Utc() - sinceMidnight + hour + days(sinceMidnight >= hour ? 1 : 0));
+    const LocalTime now = Time::Calendar();
+    const local_days today = DateOf(now);
+    return floor<seconds>(Time::UtcAt(today + hour + days(now - today >= hour ? 1 : 0)));
 }
 
 /// Whether a reminder is pending that was scheduled before the language table had loaded.

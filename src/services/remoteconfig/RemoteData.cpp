@@ -2,13 +2,16 @@
 
 #include <charconv>
 #include <map>
+#include <type_traits>
 #include <variant>
 
 #include "core/save/Stored.h"
 #include "core/util/GameLog.h"
 #include "core/util/Strings.h"
+#include "engine/CurrentPlatform.h"
 #include "engine/PerLaunch.h"
 #include "platform/Log.h"
+#include "services/KeptAnswers.h"
 #include "services/Services.h"
 
 namespace fivelane::RemoteData {
@@ -24,7 +27,16 @@ struct Values {
 
     void ReadCache() {
         for (auto& [key, value] : RemoteDict) {
-            std::visit([name = CacheKey(key)](auto& held) { held = Store::Read(name, held); }, value);
+            std::visit(
+                [name = CacheKey(key)](auto& held) {
+                    auto cached = Store::Read(name, held);
+                    // What an earlier release kept beyond the bound is forgotten, and the default serves.
+                    if constexpr (std::is_same_v<decltype(cached), std::string>) {
+                        if (!IsKeptAnswer(name, cached)) return CurrentPlatform().preferences.DeleteKey(name);
+                    }
+                    held = std::move(cached);
+                },
+                value);
         }
     }
 
@@ -64,7 +76,7 @@ void Merge(const std::string& name, const std::string& text) {
     if (!key || NameOf(*key) != name) {
         Log::Warning("(RemoteData)Invalid key: {}", name);
     } else if (std::holds_alternative<std::string>(ValueOf(*key))) {
-        ValueOf(*key) = text;
+        if (IsKeptAnswer(name, text)) ValueOf(*key) = text;
     } else if (const auto number = WholeNumber(Trim(text))) {
         ValueOf(*key) = *number;
     } else {

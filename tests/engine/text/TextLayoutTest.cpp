@@ -93,6 +93,12 @@ TEST_F(Text, IsCutWithAnEllipsisOrShrunkToFit) {
     oneLine.maxLines = 1;
     EXPECT_EQ(Glyphs("Mountain King of old", oneLine), Glyphs("Mountain Ki…"));
     EXPECT_FALSE(LayOutText("Mountain", oneLine).truncated);
+    // What tells a name apart is kept after the cut, unless it would leave too little of the name.
+    oneLine.keptEnd = 4;
+    EXPECT_EQ(Glyphs("Mountain King of old (A)", oneLine), Glyphs("Mountai… (A)"));
+    EXPECT_EQ(Glyphs("Mountain", oneLine), Glyphs("Mountain"));
+    oneLine.keptEnd = 9;
+    EXPECT_EQ(Glyphs("Mountain King of old (Album A)", oneLine), Glyphs("Mountain Ki…"));
 
     const float half = MeasureText("Einstellungen", {.size = 20}).x;
     EXPECT_EQ(FittingFontSize("Einstellungen", {.size = 40, .maxWidth = half}, {half, 999}), 20);
