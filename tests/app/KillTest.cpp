@@ -68,8 +68,9 @@ protected:
         const std::string choice = newPlayer ? "until board gameplay" : fmt::format("song {}\nstart", song);
         thin.folder.Write("script", fmt::format("{}\nplay\nstate\nwait 3600\n", choice));
         thin.folder.Write("printed", "");
+        // A killed game cleans up nothing, so even its scratch folder is made in the test's own.
         return Process(
-            fmt::format("'{0}/fivelane-drive' --data '{1}' --settings '{0}/settings.json' "
+            fmt::format("env TMPDIR='{0}' '{0}/fivelane-drive' --data '{1}' --settings '{0}/settings.json' "
                         "'{0}/script' >'{0}/printed'",
                         thin.folder.Path().string(), game.options.data.string()));
     }
