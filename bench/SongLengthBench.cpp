@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <functional>
 
 #include "app/MemoryReport.h"
 #include "audio/diy/BasicController.h"
@@ -52,25 +53,6 @@ void HourOfFlac(const std::filesystem::path& file) {
     std::ofstream(file, std::ios::binary) << flac;
 }
 
-BENCHMARK_CAPTURE(TooLongSong, wav_4gb_measured_first, Way::MeasuredFirst, FourGigabyteWave)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
-BENCHMARK_CAPTURE(TooLongSong, wav_4gb_read_whole, Way::ReadWhole, FourGigabyteWave)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
-BENCHMARK_CAPTURE(TooLongSong, wav_1h_measured_first, Way::MeasuredFirst, HourOfWave)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
-BENCHMARK_CAPTURE(TooLongSong, wav_1h_read_whole, Way::ReadWhole, HourOfWave)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
-BENCHMARK_CAPTURE(TooLongSong, flac_1h_measured_first, Way::MeasuredFirst, HourOfFlac)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
-BENCHMARK_CAPTURE(TooLongSong, flac_1h_read_whole, Way::ReadWhole, HourOfFlac)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
-
 /// A song that is played pays for the measuring too: the two ways side by side, over a 299 s file.
 void PlayableSong(benchmark::State& state, Way way, const char* options, const char* extension) {
     const TempFolder folder;
@@ -92,14 +74,31 @@ void PlayableSong(benchmark::State& state, Way way, const char* options, const c
     state.counters["peak MB"] = peak;
 }
 
-BENCHMARK_CAPTURE(PlayableSong, mp3_measured_first, Way::MeasuredFirst, "-c:a libmp3lame", ".mp3")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PlayableSong, mp3_read_whole, Way::ReadWhole, "-c:a libmp3lame", ".mp3")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PlayableSong, m4a_measured_first, Way::MeasuredFirst, "-c:a aac", ".m4a")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PlayableSong, m4a_read_whole, Way::ReadWhole, "-c:a aac", ".m4a")
-    ->Unit(benchmark::kMillisecond);
+/// Each file both ways, `times` each, or as often as the library likes where `times` is 0.
+void BothWays(const std::string& name, int times, const std::function<void(benchmark::State&, Way)>& run) {
+    for (const auto& [way, suffix] :
+         {std::pair(Way::MeasuredFirst, "_measured_first"), std::pair(Way::ReadWhole, "_read_whole")}) {
+        auto* const each =
+            benchmark::RegisterBenchmark((name + suffix).c_str(), run, way)->Unit(benchmark::kMillisecond);
+        // Reading a file of an hour or more whole is slow, so that way is timed once.
+        if (times) each->Iterations(way == Way::ReadWhole ? 1 : times);
+    }
+}
+
+const bool registered = [] {
+    const std::pair<const char*, void (*)(const std::filesystem::path&)> tooLong[]{
+        {"wav_4gb", FourGigabyteWave}, {"wav_1h", HourOfWave}, {"flac_1h", HourOfFlac}};
+    for (const auto& [name, make] : tooLong)
+        BothWays(std::string("TooLongSong/") + name, 3,
+                 [make](benchmark::State& state, Way way) { TooLongSong(state, way, make); });
+    for (const auto& [name, options, extension] :
+         {std::tuple("mp3", "-c:a libmp3lame", ".mp3"), std::tuple("m4a", "-c:a aac", ".m4a")})
+        BothWays(std::string("PlayableSong/") + name, 0,
+                 [options, extension](benchmark::State& state, Way way) {
+                     PlayableSong(state, way, options, extension);
+                 });
+    return true;
+}();
 
 }  // namespace
 }  // namespace fivelane
