@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace fivelane {
 
@@ -41,6 +42,13 @@ inline Vec3 DirectionOr(Vec3 vector, Vec3 fallback) {
 }
 
 constexpr float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+
+/// The nearest of 0..255 to `unit` x 255, clamped to 0..1 first, with halves rounded up. The same as rounding
+/// with `std::lround`, which is a call into the maths library: a frame rounds tens of thousands of these.
+constexpr std::uint8_t UnitByte(float unit) {
+    // The sum is exact in double precision, so it never rounds up what lies just under a half.
+    return unit > 0 ? static_cast<std::uint8_t>(static_cast<double>(std::min(unit, 1.0f) * 255) + 0.5) : 0;
+}
 
 /// Blends two numbers, vectors or colours. `t` is not clamped.
 template <class T>

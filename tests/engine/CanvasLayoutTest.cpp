@@ -4,6 +4,7 @@
 #include "engine/canvas/Layout.h"
 #include "engine/canvas/Painter.h"
 #include "engine/canvas/Text.h"
+#include "engine/render/Camera.h"
 #include "support/CanvasTest.h"
 #include "support/Pixels.h"
 
@@ -167,6 +168,38 @@ TEST_F(CanvasDrawing, CardsShareBatchesWithoutLosingTheirOrder) {
     const platform::Picture picture = Screenshot();
     EXPECT_EQ(RedAt(picture, {-380, -800}), 0);
     EXPECT_EQ(RedAt(picture, {-380, -660}), 255);
+}
+
+/// Paints a box over its bounds, and then fails.
+class HalfPainted final : public Graphic {
+public:
+    void Paint(Painter& painter, const Rect& bounds) const override {
+        if (painter.Begin({}, bounds)) {
+            const auto corner = [&](Vec2 point) { return painter.Vertex(point, color); };
+            painter.Quad(corner(bounds.min), corner({bounds.max.x, bounds.min.y}), corner(bounds.max),
+                         corner({bounds.min.x, bounds.max.y}));
+        }
+        throw std::runtime_error("a faulty graphic");
+    }
+};
+
+// Canvases are painted while the camera's picture is drawn, and drawn over it in their turn. One that fails
+// halfway shows nothing of itself, not even in another canvas's turn.
+TEST_F(CanvasDrawing, ACanvasThatFailsHalfwayShowsNothingAndTheOthersStayOverTheCamera) {
+    constexpr Color Green{0, 1, 0}, Blue{0, 0, 1};
+    NewObject().Add<Camera>().backgroundColor = Green;
+    AddImage(Root(), {300, 300}, {-200, 0}, colors::White);
+    AddRect(Root(), {600, 300}).GetObject().Add<HalfPainted>().color = Red;
+    Object& front = NewObject("FrontCanvas").Add<Canvas>(1).GetObject();
+    AddImage(front, {200, 200}, {200, 0}, Blue);
+
+    const platform::Picture picture = Screenshot();
+    EXPECT_THAT(PixelAt(picture, Pixel({-200, 0})), LooksLike(Green));
+    EXPECT_THAT(PixelAt(picture, Pixel({0, 0})), LooksLike(Green));
+    EXPECT_THAT(PixelAt(picture, Pixel({200, 0})), LooksLike(Blue));
+    EXPECT_THAT(PixelAt(picture, Pixel({0, 400})), LooksLike(Green));
+    EXPECT_GE(FaultCount(), 1);
+    expectedFaults = FaultCount();
 }
 
 // A frame drawn with no window to show it in must still be done with, as a shown one is, or the drawing

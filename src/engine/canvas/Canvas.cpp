@@ -31,7 +31,7 @@ void Canvas::DrawAll() {
     for (const Canvas* canvas : All()) canvas->Draw();
 }
 
-void Canvas::Draw() const {
+void Canvas::Sketch(Painter::Sketch& sketch) const {
     auto& painter = PerLaunch<Painter>();
     for (const Placed& placed : PlacedRects(*this)) {
         painter.MoveTo(placed);
@@ -40,7 +40,13 @@ void Canvas::Draw() const {
             if (graphic && graphic->Enabled()) graphic->Paint(painter, placed.bounds);
         }
     }
-    painter.Flush();
+    painter.Take(sketch);
+}
+
+void Canvas::Draw() const {
+    Painter::Sketch sketch;
+    Sketch(sketch);
+    PerLaunch<Painter>().Draw(sketch);
 }
 
 float Canvas::PixelsPerUnit() const {

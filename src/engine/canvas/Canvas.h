@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/canvas/CanvasRect.h"
+#include "engine/canvas/Painter.h"
 
 namespace fivelane {
 
@@ -27,6 +28,8 @@ public:
     static void DrawAll();
     /// Draws this one so. For the frame loop, which draws the effects over the canvas between canvases.
     void Draw() const;
+    /// Paints this one into `sketch` without drawing it, for the frame loop to draw when it is due.
+    void Sketch(Painter::Sketch& sketch) const;
 
     Vec2 Size() const;
     float PixelsPerUnit() const;

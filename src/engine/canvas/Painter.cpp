@@ -40,9 +40,7 @@ bool Painter::Begin(Brush brush, const Rect& box) {
 
 Painter::Index Painter::Vertex(Vec2 point, Color color, Vec2 uv, Vec3 field) {
     const float opacity = Clamp01(color.a) * alpha;
-    const auto byte = [&](float channel) {
-        return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * opacity * 255));
-    };
+    const auto byte = [&](float channel) { return UnitByte(Clamp01(channel) * opacity); };
     vertices.push_back({toScreen(point), uv, {byte(color.r), byte(color.g), byte(color.b), byte(1)}, field});
     return NextIndex() - 1;
 }
@@ -57,23 +55,32 @@ void Painter::Quad(Index a, Index b, Index c, Index d) {
     indices.insert(indices.end(), {a, b, c, a, c, d});
 }
 
-void Painter::Flush() {
-    drawCount = static_cast<int>(batches.size());
-    const std::vector<Batch> ready = std::exchange(batches, {});
-    if (ready.empty()) return;
-    std::vector<Index> indices;
-    for (const Batch& batch : ready)
-        indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
-    buffer.Upload(vertices, indices);
+void Painter::Take(Sketch& sketch) {
+    sketch.batches = std::exchange(batches, {});
+    std::swap(sketch.vertices, vertices);
     vertices.clear();
+}
+
+void Painter::Draw(const Sketch& sketch) {
+    drawCount = static_cast<int>(sketch.batches.size());
+    if (sketch.batches.empty()) return;
+    indices.clear();
+    for (const Batch& batch : sketch.batches)
+        indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
+    buffer.Upload(sketch.vertices, indices);
 
     gpu::Apply({});
     std::size_t firstIndex = 0;
-    for (const Batch& batch : ready) {
+    for (const Batch& batch : sketch.batches) {
         Draw(batch, firstIndex);
         firstIndex += batch.indices.size();
     }
     gpu::SetScissor({});
+}
+
+void Painter::Flush() {
+    Take(flushed);
+    Draw(flushed);
 }
 
 void Painter::Draw(const Batch& batch, std::size_t firstIndex) {

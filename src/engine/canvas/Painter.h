@@ -22,8 +22,21 @@ struct Brush {
 };
 
 class Painter {
+    struct Corner {
+        Vec2 position, uv;
+        std::array<std::uint8_t, 4> color;
+        Vec3 field;
+    };
+    struct Batch;
+
 public:
     using Index = std::uint32_t;
+
+    /// What was painted since the last `Take`, kept to be drawn later in the frame.
+    struct Sketch {
+        std::vector<Corner> vertices;
+        std::vector<Batch> batches;
+    };
 
     Painter();
 
@@ -42,17 +55,17 @@ public:
     void Triangle(Index a, Index b, Index c);
     void Quad(Index a, Index b, Index c, Index d);
 
+    /// Moves what was painted into `sketch`, and starts afresh. The sketch's memory is kept for what is
+    /// painted next.
+    void Take(Sketch& sketch);
+    /// Draws a sketch into the bound target.
+    void Draw(const Sketch& sketch);
     /// Draws everything, and starts afresh.
     void Flush();
-    /// How many draws the last `Flush` made.
+    /// How many draws the last `Draw` or `Flush` made.
     int DrawCount() const { return drawCount; }
 
 private:
-    struct Corner {
-        Vec2 position, uv;
-        std::array<std::uint8_t, 4> color;
-        Vec3 field;
-    };
     struct Batch {
         Brush brush;
         Rect clip;
@@ -68,6 +81,8 @@ private:
 
     std::vector<Corner> vertices;
     std::vector<Batch> batches;
+    std::vector<Index> indices;
+    Sketch flushed;
     std::size_t current = 0;
     int drawCount = 0;
 

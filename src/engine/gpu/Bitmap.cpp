@@ -73,7 +73,7 @@ void Bitmap::Set(int x, int y, Color color) {
     std::uint8_t* pixel = &bytes[Offset(size, x, y)];
     const Color shown = color.Shaded(Clamp01(color.a));
     for (float channel : {shown.r, shown.g, shown.b, shown.a}) {
-        *pixel++ = static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255));
+        *pixel++ = UnitByte(channel);
     }
 }
 

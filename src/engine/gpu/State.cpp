@@ -37,6 +37,7 @@ void ClearDepth() {
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
+void Flush() { glFlush(); }
 void Finish() { glFinish(); }
 
 }  // namespace fivelane::gpu

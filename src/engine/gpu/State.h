@@ -29,6 +29,8 @@ void SetScissor(std::optional<PixelRect> area);
 void Clear(Color color);
 void ClearDepth();
 
+/// Starts the device on everything asked for so far, without waiting for it.
+void Flush();
 /// Waits until everything asked for so far has been drawn.
 void Finish();
 

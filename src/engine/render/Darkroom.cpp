@@ -30,7 +30,8 @@ void Darkroom::Tidy() {
     for (auto& [size, bench] : benches) bench.used = false;
 }
 
-void Darkroom::Develop(const RenderQueue& queue, const Exposure& exposure, const gpu::RenderTarget* target) {
+void Darkroom::Develop(const RenderQueue& queue, const Exposure& exposure, const gpu::RenderTarget* target,
+                       const std::function<void()>& meanwhile) {
     const Vec2 fullSize = queue.View().Size();
     const glm::ivec2 size =
         glm::max(fullSize * std::clamp(exposure.scale, SmallestScale, LargestScale), Vec2(1));
@@ -40,6 +41,11 @@ void Darkroom::Develop(const RenderQueue& queue, const Exposure& exposure, const
     gpu::Clear(exposure.background);
     gpu::ClearDepth();
     painter.Paint(queue, exposure.lighting);
+    if (meanwhile) {
+        // The glow and the last pass read the picture, and wait for it.
+        gpu::Flush();
+        meanwhile();
+    }
 
     const gpu::TexturePtr& negative = bench.negative.Picture();
     const bool bloom = exposure.bloom.enabled && exposure.bloom.Intensity() > 0;

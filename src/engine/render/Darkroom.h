@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -23,8 +24,10 @@ class Darkroom {
 public:
     static Darkroom& Instance();
 
-    /// Fills `target`, or the screen when that is null.
-    void Develop(const RenderQueue& queue, const Exposure& exposure, const gpu::RenderTarget* target);
+    /// Fills `target`, or the screen when that is null. `meanwhile` runs once the queue's draws are on their
+    /// way, while the device draws them: work that needs nothing of them is done then for free.
+    void Develop(const RenderQueue& queue, const Exposure& exposure, const gpu::RenderTarget* target,
+                 const std::function<void()>& meanwhile = {});
     /// Draws straight over what the screen holds.
     void Overlay(const RenderQueue& queue, const Lighting& lighting);
     /// Puts aside the picture that was last developed for the screen.

@@ -1,5 +1,6 @@
 #include "engine/render/Frame.h"
 
+#include <functional>
 #include <set>
 
 #include "engine/CurrentPlatform.h"
@@ -48,6 +49,42 @@ private:
     double lastDrawn = 0, start = -Seconds;
 };
 
+/// The canvases of a frame, back to front, each painted ahead of its turn: the work is done while the device
+/// draws the cameras' pictures, which the canvases do not need.
+class Sketchbook {
+public:
+    void Open() {
+        canvases = Canvas::All();
+        painted = false;
+    }
+
+    /// Paints every canvas the first time it is called in a frame.
+    void Paint() {
+        if (std::exchange(painted, true)) return;
+        if (sketches.size() < canvases.size()) sketches.resize(canvases.size());
+        for (std::size_t i = 0; i < canvases.size(); ++i) {
+            Painter::Sketch& sketch = sketches[i];
+            bool whole = false;
+            Faults::Guard("Drawing the canvas", [&] {
+                canvases[i]->Sketch(sketch);
+                whole = true;
+            });
+            if (whole) continue;
+            // What a failed canvas left half-painted is not drawn.
+            PerLaunch<Painter>().Take(sketch);
+            sketch.batches.clear();
+        }
+    }
+
+    const std::vector<Canvas*>& Canvases() const { return canvases; }
+    const Painter::Sketch& SketchOf(std::size_t index) const { return sketches[index]; }
+
+private:
+    std::vector<Canvas*> canvases;
+    std::vector<Painter::Sketch> sketches;  // kept for their memory
+    bool painted = false;
+};
+
 template <class Sees>
 const RenderQueue& Gather(const CameraView& view, Sees sees) {
     RenderQueue& queue = PerLaunch<SharedQueue>().queue;
@@ -74,8 +111,9 @@ CameraView ViewOf(const Canvas& canvas) {
 
 /// The canvases back to front, with the effects of each order over the canvases of that sorting order and
 /// below, and under those above it.
-void DrawCanvases() {
-    const std::vector<Canvas*> canvases = Canvas::All();
+void DrawCanvases(Sketchbook& sketchbook) {
+    sketchbook.Paint();
+    const std::vector<Canvas*>& canvases = sketchbook.Canvases();
     if (canvases.empty()) return;
     std::set<int> orders;
     for (const Renderer* renderer : Renderer::AllLive()) {
@@ -91,17 +129,17 @@ void DrawCanvases() {
             });
         }
     };
-    for (const Canvas* canvas : canvases) {
-        drawEffectsUpTo(canvas->sortingOrder);
-        Faults::Guard("Drawing the canvas", [&] { canvas->Draw(); });
+    for (std::size_t i = 0; i < canvases.size(); ++i) {
+        drawEffectsUpTo(canvases[i]->sortingOrder);
+        Faults::Guard("Drawing the canvas", [&] { PerLaunch<Painter>().Draw(sketchbook.SketchOf(i)); });
     }
     drawEffectsUpTo(std::nullopt);
 }
 
-void Develop(const Camera& camera) {
+void Develop(const Camera& camera, const std::function<void()>& meanwhile = {}) {
     const Exposure exposure{camera.lighting, camera.backgroundColor, camera.bloom,
                             camera.wash,     camera.renderScale,     Screen::Quality().antiAliasing > 1};
-    Darkroom::Instance().Develop(Gather(camera), exposure, camera.targetTexture.get());
+    Darkroom::Instance().Develop(Gather(camera), exposure, camera.targetTexture.get(), meanwhile);
 }
 
 void DrawOverlays(const std::vector<Camera*>& cameras, Camera::Output output) {
@@ -111,7 +149,7 @@ void DrawOverlays(const std::vector<Camera*>& cameras, Camera::Output output) {
     }
 }
 
-void DrawUnderCanvas(const std::vector<Camera*>& cameras) {
+void DrawUnderCanvas(const std::vector<Camera*>& cameras, Sketchbook& sketchbook) {
     DevelopPortraits();
     const Camera* front = nullptr;
     for (const Camera* camera : cameras) {
@@ -124,7 +162,7 @@ void DrawUnderCanvas(const std::vector<Camera*>& cameras) {
     Dissolve& dissolve = PerLaunch<Dissolve>();
     dissolve.Follow(front);
     if (front) {
-        Develop(*front);
+        Develop(*front, [&] { sketchbook.Paint(); });
     } else {
         CurrentPlatform().display.BindScreen();
         gpu::SetScissor({});
@@ -139,8 +177,10 @@ void DrawUnderCanvas(const std::vector<Camera*>& cameras) {
 void DrawFrame() {
     CurrentPlatform().display.UseContext();
     const std::vector<Camera*> cameras = Camera::AllLive();
-    Faults::Guard("Drawing the cameras", [&] { DrawUnderCanvas(cameras); });
-    DrawCanvases();
+    Sketchbook& sketchbook = PerLaunch<Sketchbook>();
+    sketchbook.Open();
+    Faults::Guard("Drawing the cameras", [&] { DrawUnderCanvas(cameras, sketchbook); });
+    DrawCanvases(sketchbook);
     Faults::Guard("Drawing over the canvas", [&] { DrawOverlays(cameras, Camera::Output::OverCanvas); });
     Darkroom::Instance().Tidy();
 }

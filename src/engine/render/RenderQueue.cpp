@@ -22,8 +22,6 @@ auto BatchKey(const Material& material) {
                       material.depthTest, material.backdrop, material.texture.get());
 }
 
-std::uint8_t Byte(float unit) { return static_cast<std::uint8_t>(std::lround(Clamp01(unit) * 255)); }
-
 /// Folds a material's numbers into vertices, which is what lets different materials share a draw call.
 class Dresser {
 public:
@@ -31,9 +29,9 @@ public:
         : material(material),
           tint(material.color * tint),
           glow(material.shading == Material::Shading::Unlit ? 1 : material.glow),
-          finish(material.shading == Material::Shading::Glossy ? Byte(material.gloss)
+          finish(material.shading == Material::Shading::Glossy ? UnitByte(material.gloss)
                                                                : static_cast<std::uint8_t>(material.shape)),
-          fog(Byte(material.fog)),
+          fog(UnitByte(material.fog)),
           cover(material.blending == Material::Blending::Additive ? 0 : 255) {}
 
     RenderQueue::Vertex operator()(const MeshVertex& vertex, Vec3 position, Vec3 normal) const {
@@ -41,8 +39,8 @@ public:
         return {position,
                 normal,
                 vertex.uv * material.uvScale + material.uvOffset,
-                {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)},
-                {Byte(std::max(glow, vertex.glow)), finish, fog, cover}};
+                {UnitByte(color.r), UnitByte(color.g), UnitByte(color.b), UnitByte(color.a)},
+                {UnitByte(std::max(glow, vertex.glow)), finish, fog, cover}};
     }
 
 private:

@@ -70,8 +70,7 @@ gpu::Bitmap DistanceField(const gpu::Bitmap& coverage, int spread) {
         for (int x = 0; x < field.size.width; ++x) {
             const float distance = glm::length(edge.At(x, y)) / static_cast<float>(2 * spread);
             const float value = covered(x - spread, y - spread) > 0.5f ? 0.5f + distance : 0.5f - distance;
-            field.bytes[y * field.size.width + x] =
-                static_cast<std::uint8_t>(std::lround(Clamp01(value) * 255));
+            field.bytes[y * field.size.width + x] = UnitByte(value);
         }
     }
     return field;
