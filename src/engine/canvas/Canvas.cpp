@@ -27,10 +27,6 @@ std::vector<Canvas*> Canvas::All() {
     return live;
 }
 
-void Canvas::DrawAll() {
-    for (const Canvas* canvas : All()) canvas->Draw();
-}
-
 void Canvas::Sketch(Painter::Sketch& sketch) const {
     auto& painter = PerLaunch<Painter>();
     for (const Placed& placed : PlacedRects(*this)) {
@@ -41,12 +37,6 @@ void Canvas::Sketch(Painter::Sketch& sketch) const {
         }
     }
     painter.Take(sketch);
-}
-
-void Canvas::Draw() const {
-    Painter::Sketch sketch;
-    Sketch(sketch);
-    PerLaunch<Painter>().Draw(sketch);
 }
 
 float Canvas::PixelsPerUnit() const {

@@ -24,11 +24,8 @@ public:
     static Canvas& Of(const Object& object);
     /// The live ones, back to front.
     static std::vector<Canvas*> All();
-    /// Draws them all into the bound target, which is as large as the screen.
-    static void DrawAll();
-    /// Draws this one so. For the frame loop, which draws the effects over the canvas between canvases.
-    void Draw() const;
-    /// Paints this one into `sketch` without drawing it, for the frame loop to draw when it is due.
+    /// Paints this one into `sketch` without drawing it, for the frame loop to draw into the bound target,
+    /// which is as large as the screen, when it is due.
     void Sketch(Painter::Sketch& sketch) const;
 
     Vec2 Size() const;

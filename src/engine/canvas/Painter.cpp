@@ -78,11 +78,6 @@ void Painter::Draw(const Sketch& sketch) {
     gpu::SetScissor({});
 }
 
-void Painter::Flush() {
-    Take(flushed);
-    Draw(flushed);
-}
-
 void Painter::Draw(const Batch& batch, std::size_t firstIndex) {
     const glm::ivec2 corner(batch.clip.min), size(batch.clip.Size());
     gpu::SetScissor(gpu::PixelRect{corner.x, corner.y, size.x, size.y});

@@ -60,9 +60,7 @@ public:
     void Take(Sketch& sketch);
     /// Draws a sketch into the bound target.
     void Draw(const Sketch& sketch);
-    /// Draws everything, and starts afresh.
-    void Flush();
-    /// How many draws the last `Draw` or `Flush` made.
+    /// How many draws the last `Draw` made.
     int DrawCount() const { return drawCount; }
 
 private:
@@ -82,7 +80,6 @@ private:
     std::vector<Corner> vertices;
     std::vector<Batch> batches;
     std::vector<Index> indices;
-    Sketch flushed;
     std::size_t current = 0;
     int drawCount = 0;
 
