@@ -34,6 +34,7 @@ namespace {
     X(av_get_packed_sample_fmt) \
     X(av_log_set_level) \
     X(av_malloc) \
+    X(av_max_alloc) \
     X(av_packet_alloc) \
     X(av_packet_free) \
     X(av_packet_get_side_data) \
@@ -66,6 +67,11 @@ struct MediaLibrary {
     bool loaded = false;
 };
 
+// The most that the libraries may allocate at once. A damaged header can claim a tag or a chunk of gigabytes,
+// which a demuxer allocates and clears before it finds that the file is shorter; nothing that an audio file
+// or a video's frames really hold comes near this.
+constexpr std::size_t LargestAllocation = std::size_t{64} << 20;
+
 MediaLibrary Load() {
     MediaLibrary library;
     // libavformat's own dependencies give libavcodec's and libavutil's functions.
@@ -79,6 +85,7 @@ MediaLibrary Load() {
         return library;
     }
     library.av_log_set_level(AV_LOG_QUIET);
+    library.av_max_alloc(LargestAllocation);
     library.loaded = true;
     return library;
 }
