@@ -16,7 +16,8 @@ export SECONDS_EACH=$1 && shift
 export BUILD=${BUILD:-build-fuzz} FORKS=${FORKS:-1} TIMEOUT=${TIMEOUT:-10} RSS_MB=${RSS_MB:-2048}
 export RUNS=${RUNS:-$BUILD/fuzz-runs}
 # The targets write their scratch files there, and memory is much quicker than a disk that syncs.
-[[ -d /dev/shm && -w /dev/shm ]] && export TMPDIR=/dev/shm
+SCRATCH=${TMPDIR:-/tmp} && [[ -d /dev/shm && -w /dev/shm ]] && SCRATCH=/dev/shm
+export SCRATCH
 
 # run NAME: fuzzes one target and prints its line. Fails if it broke.
 run() {
@@ -25,8 +26,12 @@ run() {
     local options=() && [[ -f fuzz/$name.dict ]] && options=("-dict=fuzz/$name.dict")
     [[ -z ${MOST:-} ]] || options+=("-runs=$MOST")
     ((FORKS == 0)) || options+=("-fork=$FORKS" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1)
+    # A process that breaks, or that the fuzzer stops, leaves the folder of its launch behind, so each target
+    # gets a folder of its own, removed when it ends.
+    local scratch && scratch=$(mktemp -d "$SCRATCH/fivelane-fuzz-$name.XXXXXX")
+    trap "rm -rf ${scratch@Q}" EXIT
     local status=0
-    "$BUILD/fuzz-$name" -max_total_time="$SECONDS_EACH" -timeout="$TIMEOUT" -rss_limit_mb="$RSS_MB" \
+    TMPDIR=$scratch "$BUILD/fuzz-$name" -max_total_time="$SECONDS_EACH" -timeout="$TIMEOUT" -rss_limit_mb="$RSS_MB" \
         "${options[@]}" -artifact_prefix="$kept/broke/" "$kept/corpus" "fuzz/corpus/$name" >"$kept.log" 2>&1 ||
         status=$?
     # Forked, the last line of figures counts what broke; in one process, a failed run is one break.
