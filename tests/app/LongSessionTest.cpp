@@ -34,8 +34,8 @@ TEST_F(LongSession, MemoryStopsGrowingOnceEverySongHasBeenLoaded) {
         Play({fmt::format("song {}", songs[run % songs.size()]->SongId), "start", "play",
               "expect board gameOver", "wait 3", "tap homeBtn", "wait 1"});
         const MemoryFigures now = MeasureMemory();
-        fmt::print("run {}: resident {:.1f} MB, heap {:.1f} MB\n", run + 1, now.residentMegabytes,
-                   now.heapMegabytes);
+        fmt::print("run {}: resident {:.1f} MB, heap {:.1f} MB, peak so far {:.1f} MB\n", run + 1,
+                   now.residentMegabytes, now.heapMegabytes, now.peakMegabytes);
         if (run == 0) fmt::print("after the first run, {}", MemoryBreakdown());
         if (run <= std::ssize(songs)) settled = std::max(settled, now.heapMegabytes);
     }
