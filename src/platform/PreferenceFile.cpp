@@ -134,16 +134,30 @@ void Apply(sqlite3* database, const Preferences::Changes& changes) {
 
 void PreferenceFile::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
 
-void PreferenceFile::Open() {
+std::unique_ptr<sqlite3, PreferenceFile::Closer> PreferenceFile::OpenDatabase(const fs::path& file) {
     sqlite3* opened = nullptr;
-    const int code = sqlite3_open(path.c_str(), &opened);
+    const int code = sqlite3_open(file.c_str(), &opened);
     std::unique_ptr<sqlite3, Closer> owner(opened);
     Check(code);
     // The exclusive lock keeps a second launch out, and lets the file open on a disk with no room left.
     Execute(opened,
             "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
             "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
-    database = std::move(owner);
+    return owner;
+}
+
+void PreferenceFile::Open() {
+    std::error_code error;
+    if (!fs::exists(path, error)) {
+        // A new store is made beside its place and renamed into it, so that a launch stopped while making it
+        // leaves no empty file there, which the next would take for a store that lost everything.
+        const fs::path made = path.string() + ".new";
+        for (const char* suffix : {"", "-wal", "-journal"}) fs::remove(made.string() + suffix, error);
+        OpenDatabase(made).reset();  // closing it leaves the whole store in the one file
+        fs::rename(made, path, error);
+        if (error) throw SqliteError(SQLITE_CANTOPEN);
+    }
+    database = OpenDatabase(path);
 }
 
 Preferences::Values PreferenceFile::Load() {

@@ -36,6 +36,8 @@ private:
         void operator()(sqlite3* database) const;
     };
 
+    static std::unique_ptr<sqlite3, Closer> OpenDatabase(const std::filesystem::path& file);
+    /// Makes the store first, where there is none.
     void Open();
     std::string TryWrite(const Preferences::Changes& changes);
     void GiveBackFreeSpace();

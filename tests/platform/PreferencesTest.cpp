@@ -96,6 +96,18 @@ TEST_F(PreferencesTest, AKillAtAnyMomentNeverLeavesHalfAFrame) {
     EXPECT_FALSE(exists(folder / "preferences.db.damaged-1"));
 }
 
+TEST_F(PreferencesTest, ANewPlayerKilledWhileTheStoreIsMadeIsNotToldOfLostProgress) {
+    std::mt19937 random(11);
+    for (int round = 0; round < 60; ++round) {
+        for (const char* suffix : {"", "-wal"}) std::filesystem::remove(file.string() + suffix);
+        KillWhile([](Preferences& preferences) { preferences.SetInt("frame", 1), preferences.Commit(); },
+                  std::chrono::microseconds(random() % 4'000));
+        const Preferences reopened(file);
+        ASSERT_FALSE(reopened.LostSomeAtLaunch()) << "round " << round;
+    }
+    EXPECT_FALSE(exists(folder / "preferences.db.damaged-1"));
+}
+
 TEST_F(PreferencesTest, CommittedFramesReachTheDiskUnaskedAndAnOpenOneDoesNot) {
     KillWhile(
         [](Preferences& preferences) {
