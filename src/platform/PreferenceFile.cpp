@@ -27,6 +27,12 @@ constexpr std::uintmax_t HeaderBytes = 100;
 /// Of pages that no value uses, more than the progress of any player takes.
 constexpr int MostFreeBytes = 1 << 20;
 
+/// A store's file with the journals that SQLite keeps beside it.
+void RemoveStore(const fs::path& file) {
+    std::error_code ignored;
+    for (const char* suffix : {"", "-wal", "-journal"}) fs::remove(file.string() + suffix, ignored);
+}
+
 void Check(int code) {
     if (code != SQLITE_OK) throw SqliteError(code);
 }
@@ -152,7 +158,7 @@ void PreferenceFile::Open() {
         // A new store is made beside its place and renamed into it, so that a launch stopped while making it
         // leaves no empty file there, which the next would take for a store that lost everything.
         const fs::path made = path.string() + ".new";
-        for (const char* suffix : {"", "-wal", "-journal"}) fs::remove(made.string() + suffix, error);
+        RemoveStore(made);
         OpenDatabase(made).reset();  // closing it leaves the whole store in the one file
         fs::rename(made, path, error);
         if (error) throw SqliteError(SQLITE_CANTOPEN);
@@ -291,11 +297,7 @@ std::string PreferenceFile::MoveIntoNewFile(const Preferences::Changes& changes)
                            error.message());
 
     const fs::path made = path.string() + ".new";
-    const auto removeMade = [&] {
-        fs::remove(made.string() + "-wal", error);
-        fs::remove(made, error);
-    };
-    removeMade();
+    RemoveStore(made);
     std::string failure;
     {
         PreferenceFile fresh(made);
@@ -306,7 +308,7 @@ std::string PreferenceFile::MoveIntoNewFile(const Preferences::Changes& changes)
         if (error) failure = error.message();
     }
     if (!failure.empty()) {
-        removeMade();
+        RemoveStore(made);
         return failure;
     }
     Log::Warning("The data folder was taken away; the progress it held is in a new one");
