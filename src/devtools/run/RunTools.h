@@ -11,14 +11,22 @@ class GuiRectAnim;
 class RunTools : public Component {
 public:
     Ref<Object> runButtons;
-    Ref<Button> openTuning, openGm, closeTuning;
+    Ref<Button> openTuning, openGm;
+    /// Holds the tuning panel of the run that is loaded, which is made with the run and goes with it, so
+    /// that nothing typed in one run is applied in the next. Both panel refs are empty between runs.
+    Ref<Object> tuningPlace;
     Ref<GuiRectAnim> tuningPanel;
+    Ref<Button> closeTuning;
 
 private:
     void OnStart() override;
     void OnFrame() override;
+    void NewTuningPanel();
+    void EndTuningPanel();
 };
 
 void BuildRunTools(RunTools& tools, Object& parent);
+/// A hidden tuning panel under `tools.tuningPlace`.
+void BuildTuningPanel(RunTools& tools);
 
 }  // namespace fivelane
