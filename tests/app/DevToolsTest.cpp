@@ -41,6 +41,10 @@ protected:
 
     void RelaunchIntoPanel() {
         Do({"relaunch", "until board level"});
+        OpenPanel();
+    }
+
+    void OpenPanel() {
         for (int tap = 0; tap < 8; ++tap) Do({"tap UITrophy"});
         Do({"wait 1"});
     }
@@ -164,6 +168,23 @@ TEST_F(DevTools, ARunTakesTunedValuesCameraPresetsAndAHiddenCar) {
         Do({"tap switchCamera"});
         EXPECT_NEAR(Camera::Main()->GetTransform().LocalPosition().y, height, 0.01);
     }
+}
+
+TEST_F(DevTools, TheTimeScaleMarkerShowsTheScaleInForce) {
+    const auto marked = [] {
+        std::vector<std::string> scales;
+        for (const Ref<Button>& button : Panel().speedUp)
+            if (button->GetObject().Find("Image")->Active()) scales.push_back(button->GetObject().name);
+        return scales;
+    };
+    EXPECT_THAT(marked(), testing::ElementsAre("1"));
+    Do({"tap 5", "expect timeScale 5"});
+    EXPECT_THAT(marked(), testing::ElementsAre("5"));
+
+    Do({"tap closeGm", "song 1001", "start", "play", "expect board gameOver", "tap homeBtn",
+        "tap NewBgPopCloseBtn", "until board level", "expect timeScale 1"});
+    OpenPanel();
+    EXPECT_THAT(marked(), testing::ElementsAre("1")) << "a run sets the scale back";
 }
 
 TEST_F(DevTools, TheConsoleTakesOnlyWholeWordsWithAValue) {

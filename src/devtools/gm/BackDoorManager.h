@@ -80,6 +80,8 @@ private:
     void SelectCurrentSongTable() const;
     void ChangedSoundData(int option);
     void speedUpFun(const Button& pressed) const;
+    /// Shows the marker of the button of that name alone.
+    void MarkSpeed(std::string_view name) const;
     void SwitchCameraFuc();
 
     std::size_t currentIndex = 0;  // camera presets applied so far
