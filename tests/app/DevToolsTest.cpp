@@ -222,7 +222,7 @@ TEST_F(DevTools, FourFingersAskForAWipeThatEmptiesTheStore) {
 TEST_F(DevTools, AfterAWipeTheGamePlaysOnWithItsDefaults) {
     Command("mwrtpe");
     Command("eachup");
-    Do({"tap celaralladata", "tap closeGm"});
+    Do({"tap celaralladata", "tap PopupOk", "tap closeGm"});
     EXPECT_FALSE(std::ranges::all_of(SongDataManager::Instance().GetAllItem(), &SongLevelData::IsUnLock));
     Do({"song 1002", "start", "play", "expect board gameOver", "expect crowns 3"});
 

@@ -192,11 +192,14 @@ void BackDoorManager::ShowHitTimes() {
 Ref<test> test::instance() { return SceneInstance<test>(); }
 
 void test::OnStart() {
-    celaralladata->onClick.Subscribe(*this, [] {
-        GameDataManager::ClearData();
-        ShowWipedState();
-        BackDoorManager::Instance()->commandResult->SetText("Saved state wiped");
-    });
+    celaralladata->onClick.Subscribe(*this, [this] { wipeQuestion->SetActive(true); });
+}
+
+void test::ClearAllData() {
+    wipeQuestion->SetActive(false);
+    GameDataManager::ClearData();
+    ShowWipedState();
+    BackDoorManager::Instance()->commandResult->SetText("Saved state wiped");
 }
 
 void test::showSuperSettingPanel() {

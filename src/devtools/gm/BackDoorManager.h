@@ -93,11 +93,15 @@ public:
     static Ref<test> instance();
 
     Ref<GuiRectAnim> superSetting;
-    /// Wipes the saved state at once.
+    /// Asks whether to wipe the saved state, as the settings board's console does.
     Ref<Button> celaralladata;
+    Ref<Object> wipeQuestion;
     std::string key;
 
     void showSuperSettingPanel();
+    /// Empties the store at once; the game plays on, on the defaults.
+    void ClearAllData();
+    void KeepAllData() { wipeQuestion->SetActive(false); }
     /// Looks `key` up, for the fault that a missing one causes.
     void testLanguageKey() const;
 
