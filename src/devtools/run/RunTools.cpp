@@ -28,17 +28,14 @@ void RunTools::OnStart() {
     for (const auto& button : {openTuning, openGm})
         button->onClick.Subscribe(game, &GameManager::OnClickSetPause);
     openTuning->onClick.Subscribe(*this, [this] {
-        if (tuningPanel) tuningPanel->Show();
+        if (!tuningPanel) NewTuningPanel();
+        tuningPanel->Show();
     });
     openGm->onClick.Subscribe(*this, BackDoorManager::OnBloomDebug);
-
-    LevelManager& levels = LevelManager::Instance();
-    levels.OnLevelLoadFinish.Subscribe(*this, [this](int) { NewTuningPanel(); });
-    levels.OnLevelUnloadFinish.Subscribe(*this, &RunTools::EndTuningPanel);
+    LevelManager::Instance().OnLevelUnloadFinish.Subscribe(*this, &RunTools::EndTuningPanel);
 }
 
 void RunTools::NewTuningPanel() {
-    EndTuningPanel();
     BuildTuningPanel(*this);
     closeTuning->onClick.Subscribe(*this, [this] { tuningPanel->Hide(); });
 }

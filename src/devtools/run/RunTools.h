@@ -12,8 +12,9 @@ class RunTools : public Component {
 public:
     Ref<Object> runButtons;
     Ref<Button> openTuning, openGm;
-    /// Holds the tuning panel of the run that is loaded, which is made with the run and goes with it, so
-    /// that nothing typed in one run is applied in the next. Both panel refs are empty between runs.
+    /// Holds the tuning panel of the run that is loaded. It is made when it is first opened in a run and
+    /// goes with the run, so that nothing typed in one run is applied in the next; until then both panel
+    /// refs are empty.
     Ref<Object> tuningPlace;
     Ref<GuiRectAnim> tuningPanel;
     Ref<Button> closeTuning;
