@@ -48,4 +48,16 @@ Node DevReadout(Node text) {
         .Hidden();
 }
 
+Node WipeQuestion(std::function<void()> keep, std::function<void()> wipe) {
+    const Node buttons =
+        DevPair(DevButton("Keep").OnClick(std::move(keep)).Named("PopupNo"),
+                DevButton("Wipe").Tint(theme::Red).OnClick(std::move(wipe)).Named("PopupOk"));
+    return Stack(Dimmer(),
+                 DialogCard(Literal("Wipe the saved state?", theme::Title),
+                            Literal("Songs, cars, diamonds and settings are lost for good.", theme::Body),
+                            buttons))
+        .Cover()
+        .Hidden();
+}
+
 }  // namespace fivelane::kit

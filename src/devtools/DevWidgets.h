@@ -2,6 +2,8 @@
 
 // What the developer panels are made of. Their words are not translated.
 
+#include <functional>
+
 #include "ui/kit/Kit.h"
 
 namespace fivelane::kit {
@@ -25,5 +27,8 @@ Node DevCloseButton();
 Node DevSheet(Nodes rows);
 /// A figure on dark glass, to be read over the game. It starts hidden.
 Node DevReadout(Node text);
+/// The question asked before the saved state is wiped, over the whole screen. It starts hidden; its
+/// buttons are "PopupNo" and "PopupOk".
+Node WipeQuestion(std::function<void()> keep, std::function<void()> wipe);
 
 }  // namespace fivelane::kit

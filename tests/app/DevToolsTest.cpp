@@ -41,6 +41,10 @@ protected:
 
     void RelaunchIntoPanel() {
         Do({"relaunch", "until board level"});
+        OpenPanel();
+    }
+
+    void OpenPanel() {
         for (int tap = 0; tap < 8; ++tap) Do({"tap UITrophy"});
         Do({"wait 1"});
     }
@@ -166,6 +170,23 @@ TEST_F(DevTools, ARunTakesTunedValuesCameraPresetsAndAHiddenCar) {
     }
 }
 
+TEST_F(DevTools, TheTimeScaleMarkerShowsTheScaleInForce) {
+    const auto marked = [] {
+        std::vector<std::string> scales;
+        for (const Ref<Button>& button : Panel().speedUp)
+            if (button->GetObject().Find("Image")->Active()) scales.push_back(button->GetObject().name);
+        return scales;
+    };
+    EXPECT_THAT(marked(), testing::ElementsAre("1"));
+    Do({"tap 5", "expect timeScale 5"});
+    EXPECT_THAT(marked(), testing::ElementsAre("5"));
+
+    Do({"tap closeGm", "song 1001", "start", "play", "expect board gameOver", "tap homeBtn",
+        "tap NewBgPopCloseBtn", "until board level", "expect timeScale 1"});
+    OpenPanel();
+    EXPECT_THAT(marked(), testing::ElementsAre("1")) << "a run sets the scale back";
+}
+
 TEST_F(DevTools, TheConsoleTakesOnlyWholeWordsWithAValue) {
     auto& options = *Scenes::Find<DebugOptions>();
     const std::pair<std::string, bool> cases[]{
@@ -201,7 +222,7 @@ TEST_F(DevTools, FourFingersAskForAWipeThatEmptiesTheStore) {
 TEST_F(DevTools, AfterAWipeTheGamePlaysOnWithItsDefaults) {
     Command("mwrtpe");
     Command("eachup");
-    Do({"tap celaralladata", "tap closeGm"});
+    Do({"tap celaralladata", "tap PopupOk", "tap closeGm"});
     EXPECT_FALSE(std::ranges::all_of(SongDataManager::Instance().GetAllItem(), &SongLevelData::IsUnLock));
     Do({"song 1002", "start", "play", "expect board gameOver", "expect crowns 3"});
 

@@ -64,15 +64,12 @@ void BuildDebugConsole(DebugOptions& options, SettingsDebug& debug, Object& pare
 }
 
 void BuildWipePopups(SettingsDebug& debug, Object& parent) {
-    const auto popup = [](Node card) { return Stack(Dimmer(), card).Cover().Hidden(); };
-    popup(DialogCard(
-              Literal("Wipe the saved state?", theme::Title),
-              Literal("Songs, cars, diamonds and settings are lost for good.", theme::Body),
-              DevPair(DebugButton("Keep", debug, &SettingsDebug::PopupNo).Named("PopupNo"),
-                      DebugButton("Wipe", debug, &SettingsDebug::PopupOk).Tint(theme::Red).Named("PopupOk"))))
+    WipeQuestion([&debug] { debug.PopupNo(); }, [&debug] { debug.PopupOk(); })
         .BIND(debug.popupObj)
         .BuildUnder(parent);
-    popup(DialogCard(Literal("Saved state wiped", theme::Title)))
+    Stack(Dimmer(), DialogCard(Literal("Saved state wiped", theme::Title)))
+        .Cover()
+        .Hidden()
         .BIND(debug.prefsClearedObj)
         .BuildUnder(parent);
 }

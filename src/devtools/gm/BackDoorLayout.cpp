@@ -113,6 +113,9 @@ void BuildGmPanel(test& opener, Object& parent, Object& readouts) {
     Own<BackDoorManager>([&](BackDoorManager& panel) { return GmPanel(panel, opener); })
         .BIND(opener.superSetting)
         .BuildUnder(parent);
+    WipeQuestion([&opener] { opener.KeepAllData(); }, [&opener] { opener.ClearAllData(); })
+        .BIND(opener.wipeQuestion)
+        .BuildUnder(parent);
     Readouts(*BackDoorManager::Instance()).BuildUnder(readouts);
 }
 

@@ -61,6 +61,8 @@ void BackDoorManager::Initialize() {
     bloomTuning->Bind();
     // The settings board's console switches it too.
     autoToggle->SetOn(GameManager::Instance().isAutoDrive, Notify::No);
+    // A run sets its own scale, and a paused one stands at 0, which no button marks.
+    MarkSpeed(NumberText(Time::Scale()));
     switchCamera->interactable = static_cast<bool>(SwitchCamera::Instance());
 }
 
@@ -132,9 +134,13 @@ void BackDoorManager::ChangedSoundData(int option) {
     SelectCurrentSongTable();
 }
 
-void BackDoorManager::speedUpFun(const Button& pressed) const {
+void BackDoorManager::MarkSpeed(std::string_view name) const {
     for (const Ref<Button>& button : speedUp)
-        button->GetObject().Find("Image")->SetActive(&*button == &pressed);
+        button->GetObject().Find("Image")->SetActive(button->GetObject().name == name);
+}
+
+void BackDoorManager::speedUpFun(const Button& pressed) const {
+    MarkSpeed(pressed.GetObject().name);
     for (const Speed& speed : Speeds) {
         if (pressed.GetObject().name != NumberText(speed.scale)) continue;
         Time::SetScale(speed.scale);
@@ -186,11 +192,14 @@ void BackDoorManager::ShowHitTimes() {
 Ref<test> test::instance() { return SceneInstance<test>(); }
 
 void test::OnStart() {
-    celaralladata->onClick.Subscribe(*this, [] {
-        GameDataManager::ClearData();
-        ShowWipedState();
-        BackDoorManager::Instance()->commandResult->SetText("Saved state wiped");
-    });
+    celaralladata->onClick.Subscribe(*this, [this] { wipeQuestion->SetActive(true); });
+}
+
+void test::ClearAllData() {
+    wipeQuestion->SetActive(false);
+    GameDataManager::ClearData();
+    ShowWipedState();
+    BackDoorManager::Instance()->commandResult->SetText("Saved state wiped");
 }
 
 void test::showSuperSettingPanel() {

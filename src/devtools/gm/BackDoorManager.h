@@ -80,6 +80,8 @@ private:
     void SelectCurrentSongTable() const;
     void ChangedSoundData(int option);
     void speedUpFun(const Button& pressed) const;
+    /// Shows the marker of the button of that name alone.
+    void MarkSpeed(std::string_view name) const;
     void SwitchCameraFuc();
 
     std::size_t currentIndex = 0;  // camera presets applied so far
@@ -91,11 +93,15 @@ public:
     static Ref<test> instance();
 
     Ref<GuiRectAnim> superSetting;
-    /// Wipes the saved state at once.
+    /// Asks whether to wipe the saved state, as the settings board's console does.
     Ref<Button> celaralladata;
+    Ref<Object> wipeQuestion;
     std::string key;
 
     void showSuperSettingPanel();
+    /// Empties the store at once; the game plays on, on the defaults.
+    void ClearAllData();
+    void KeepAllData() { wipeQuestion->SetActive(false); }
     /// Looks `key` up, for the fault that a missing one causes.
     void testLanguageKey() const;
 

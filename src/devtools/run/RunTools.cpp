@@ -6,6 +6,7 @@
 #include "run/car/Car1.h"
 #include "run/car/PlayerController.h"
 #include "run/level/GameManager.h"
+#include "run/level/LevelManager.h"
 #include "ui/windows/GuiRectAnim.h"
 #include "ui/windows/WindowManager.h"
 
@@ -26,9 +27,23 @@ void RunTools::OnStart() {
 
     for (const auto& button : {openTuning, openGm})
         button->onClick.Subscribe(game, &GameManager::OnClickSetPause);
-    openTuning->onClick.Subscribe(*this, [this] { tuningPanel->Show(); });
-    closeTuning->onClick.Subscribe(*this, [this] { tuningPanel->Hide(); });
+    openTuning->onClick.Subscribe(*this, [this] {
+        if (!tuningPanel) NewTuningPanel();
+        tuningPanel->Show();
+    });
     openGm->onClick.Subscribe(*this, BackDoorManager::OnBloomDebug);
+    LevelManager::Instance().OnLevelUnloadFinish.Subscribe(*this, &RunTools::EndTuningPanel);
+}
+
+void RunTools::NewTuningPanel() {
+    BuildTuningPanel(*this);
+    closeTuning->onClick.Subscribe(*this, [this] { tuningPanel->Hide(); });
+}
+
+void RunTools::EndTuningPanel() {
+    if (tuningPanel) tuningPanel->GetObject().Destroy();
+    tuningPanel = nullptr;
+    closeTuning = nullptr;
 }
 
 void RunTools::OnFrame() {

@@ -48,9 +48,13 @@ void BuildRunTools(RunTools& tools, Object& parent) {
         .Hidden()
         .BIND(WindowManager::Instance()->SwitchSoundEffect)
         .BuildUnder(parent);
+    Stack().Cover().BIND(tools.tuningPlace).BuildUnder(parent);
+}
+
+void BuildTuningPanel(RunTools& tools) {
     Own<SupperSettingInGame>([&](SupperSettingInGame& panel) { return TuningPanel(panel, tools); })
         .BIND(tools.tuningPanel)
-        .BuildUnder(parent);
+        .BuildUnder(*tools.tuningPlace);
 }
 
 }  // namespace fivelane
