@@ -201,6 +201,13 @@ std::optional<std::string> ResourceEngine::ReadBuiltInCopy(const ResId& file) {
     return platform::ReadFile(assetFolder / FullPath(file));
 }
 
+std::optional<std::string> ResourceEngine::ReadNow(const ResId& file) {
+    if (!CheckFileExist(file) || verLocal.GetResInfo(file)->state == ResState_Error) return std::nullopt;
+    std::optional<std::string> bytes = platform::ReadFile(PlaceOf(file));
+    if (bytes && IsDamagedDownload(file, *bytes)) bytes = ReadBuiltInCopy(file);
+    return bytes;
+}
+
 std::optional<std::string> ResourceEngine::LoadFromCacheDirect(const std::string& path) const {
     return CheckSafePath(path) ? FileUtility::LoadFile(cacheFolder / path) : std::nullopt;
 }

@@ -51,6 +51,10 @@ public:
 
     /// The bytes that the game was shipped with, for a file that is read from the cache folder; else empty.
     std::optional<std::string> ReadBuiltInCopy(const ResId& file);
+    /// What `Read` would answer a frame later, read at once from where the file is kept; empty when it is not
+    /// there (or not listed yet, in the first moments of a launch). A damaged download gives the built-in
+    /// copy.
+    std::optional<std::string> ReadNow(const ResId& file);
 
     /// Paths are within the cache folder; one that leads out of it fails like a missing file.
     std::optional<std::string> LoadFromCacheDirect(const std::string& path) const;

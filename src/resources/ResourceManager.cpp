@@ -3,6 +3,7 @@
 #include "core/framework/Seams.h"
 #include "core/util/Const.h"
 #include "core/util/GameLog.h"
+#include "core/util/Strings.h"
 #include "engine/CurrentPlatform.h"
 #include "engine/Faults.h"
 #include "engine/Time.h"
@@ -22,6 +23,9 @@ class LoadedTables : public TableSource {
 public:
     std::optional<std::string> Text(std::string_view name) const override {
         return ResourceManager::Instance().LoadText(name);
+    }
+    std::optional<std::string> TextNow(std::string_view name) const override {
+        return ResourceManager::Instance().LoadConfigTextNow(name);
     }
     std::optional<std::string> BuiltInText(std::string_view name) const override {
         return ResourceEngine::Instance().ReadBuiltInCopy({Const::RES_GROUP_CONFIG, TextPath(name)});
@@ -109,6 +113,14 @@ void ResourceManager::WaitforFinish(const Tracked& owner, Finish finish) {
 std::optional<std::string> ResourceManager::LoadText(std::string_view file) const {
     const auto found = loadedTexts.find(TextPath(file));
     return found == loadedTexts.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::optional<std::string> ResourceManager::LoadConfigTextNow(std::string_view file) const {
+    if (auto loaded = LoadText(file)) return loaded;
+    std::optional<std::string> text =
+        ResourceEngine::Instance().ReadNow({Const::RES_GROUP_CONFIG, TextPath(file)});
+    if (!text || WithoutByteOrderMark(*text).empty()) return std::nullopt;
+    return std::string(WithoutByteOrderMark(*text));
 }
 
 void ResourceManager::LoadText(const Tracked& owner, std::string_view file, OnText onload) {

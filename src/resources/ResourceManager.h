@@ -45,6 +45,9 @@ public:
     std::optional<std::string> LoadText(std::string_view file) const;
     /// Answers with nothing when the text is empty or cannot be had.
     void LoadText(const Tracked& owner, std::string_view file, OnText onload);
+    /// A text of the config group, read at once if it has not loaded yet, for a caller that cannot wait
+    /// for the next frame. Empty before the version lists have been read.
+    std::optional<std::string> LoadConfigTextNow(std::string_view file) const;
     void AddText(std::string_view file, std::string text);
 
     /// A song's audio is over a megabyte, so only this many stay cached: those asked for last, which are the

@@ -103,6 +103,8 @@ public:
     // Popups
 
     virtual void QueueCoinPopup() {}
+    /// A run of `song` is entered: the popups that belong to the song list close.
+    virtual void Entering(const SongLevelData* /*song*/) {}
     virtual void ShowShieldPop(IAdRewarded& /*receiver*/) {}
     /// Whether a rating prompt was pending; it no longer is.
     virtual bool TakePendingRateUs() { return false; }

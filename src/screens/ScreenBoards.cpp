@@ -52,6 +52,7 @@ public:
     // Popups
 
     void QueueCoinPopup() override { Popups().LevelPanelPopList.push_back(PopWnd::PopPriorityType::getCoin); }
+    void Entering(const SongLevelData* song) override { Popups().Entering(song); }
     void ShowShieldPop(IAdRewarded& receiver) override { Popups().shieldPage->Open(receiver); }
     bool TakePendingRateUs() override { return std::exchange(Popups().isPopRateUs, false); }
     SongLevelData* FreeSongOnOffer() const override { return Popups().songleveldata; }

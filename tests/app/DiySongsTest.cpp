@@ -300,6 +300,30 @@ TEST_F(DiySongs, EveryFileOfAMusicFolderIsARowOfItsOwnThatPlaysAndKeepsItsCrowns
     EXPECT_EQ(crownsByCard.at("01 Intro (Artist Two…"), 0);
 }
 
+// The prepare screen of a replay shows the crowns that the run before it has just won.
+TEST_F(DiySongs, AReplayShowsTheCrownsTheSongHasNow) {
+    Put("Night drive.wav", Beats(40));
+    game.Launch();
+    Play({"tap freePlayBtn", "until board diyMusic", "wait 1"});
+    Choose("Night drive");
+    const auto crownsOnThePlate = [] {
+        const auto& crowns = Ref(Scenes::Find<SongPlate>())->crowns->crownObjects;
+        return std::ranges::count_if(crowns, [](auto& crown) { return crown->ActiveInScene(); });
+    };
+    const std::pair<const char*, int> runs[]{{"play crowns\n tap PauseBtn\n tap returnButton", 1},
+                                             {"play", 3}};
+    for (const auto& [run, crowns] : runs) {
+        SCOPED_TRACE(run);
+        PlayScript(
+            fmt::format("until controls startGameplayButtonObject\n start\n {}\n until board gameOver\n"
+                        " expect crowns {}\n wait 2\n tap replayBtn\n"
+                        " until controls startGameplayButtonObject\n wait 0.5",
+                        run, crowns));
+        EXPECT_EQ(crownsOnThePlate(), crowns);
+    }
+    Play({"shot diy-replay-crowns.png"});
+}
+
 TEST_F(DiySongs, CrownsStayWithTheirFileWhenAnotherOfItsNameComesAndGoes) {
     Put("Album A/Track 02.wav", Beats(31, LowRate));
     game.Launch();

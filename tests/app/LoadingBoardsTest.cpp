@@ -1,9 +1,11 @@
 // The loading boards as the player sees them: on every screen shape, and for a song of the player's own.
 
 #include "GameTest.h"
+#include "core/framework/Seams.h"
 #include "core/tables/SongData.h"
 #include "engine/App.h"
 #include "engine/canvas/CanvasRect.h"
+#include "engine/canvas/Controls.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "platform/Files.h"
@@ -126,6 +128,32 @@ TEST_F(LoadingBoards, EveryLabelFitsBesideTheDiscInAnyWindow) {
             game.Quit();
         }
     }
+}
+
+// The ring round the cover, the bar and the percentage tell one progress on every frame of a load, also at a
+// low frame rate, where a fill that trailed its number would be seen far behind it.
+TEST_F(LoadingBoards, TheRingTheBarAndThePercentageAgreeOnEveryFrame) {
+    game.options.size = platform::Size{540, 960};
+    game.options.steppedFps = 25;
+    game.Launch();
+    Play({"song 1002"});
+    LoadingWnd& board = *LoadingWnd::Instance();
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 60 * 25 && GameStatus::Instance().CurrentBoard() != WndName::gameplay;
+         ++frame) {
+        game.Step();
+        const Text& percentage = *board.loadingProgressTxt;
+        if (GameStatus::Instance().CurrentBoard() != WndName::loading ||
+            !percentage.GetObject().ActiveInScene() || percentage.GetText().empty())
+            continue;
+        const std::string text = percentage.GetText();
+        if (shown.empty() || shown.back() != text) shown.push_back(text);
+        EXPECT_EQ(ProgressText(board.loadingFillImage->fillAmount), text) << "the ring, at frame " << frame;
+        EXPECT_EQ(ProgressText(board.loadingSlider->fill->fillAmount), text) << "the bar, at frame " << frame;
+        if (HasFailure()) break;
+    }
+    EXPECT_THAT(shown, testing::Contains("80 %"));
+    EXPECT_THAT(shown, testing::Contains("100 %"));
 }
 
 // The board covers the picker and the car at once, with no fade in over them.

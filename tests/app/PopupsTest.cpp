@@ -22,6 +22,7 @@
 #include "services/ads/OpenAdManager.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackServer.h"
+#include "support/Sounds.h"
 #include "ui/windows/WindowManager.h"
 
 namespace fivelane {
@@ -68,6 +69,7 @@ protected:
     }
 
     LoopbackServer server;
+    TempFolder recordings;
 };
 
 // The song list's tab speaks of songs, in the plural where a language has one; the badge on one new song, one
@@ -257,6 +259,69 @@ TEST_F(Popups, APassShowsOnePageAtMostAndDropsTheRestOfEveryQueue) {
     PlayScript("wait 0.5\n expect controls UnlockFreeColorReceiveBtn\n expect controls != NewBgUseBtn");
     EXPECT_EQ(FreeColorGiven.Get(), 1);
     EXPECT_TRUE(host.LevelPanelPopList.empty() && host.GameOverPanelPopList.empty());
+}
+
+// The crowns gathered since the last free song come due as the coin level returns to the song list, whose
+// reward page is then the only page; the free song waits for the next results.
+TEST_F(Popups, TheCoinLevelsRewardIsTheOnePageAfterItAndTheFreeSongItsCrownsEarnWaitsForTheResults) {
+    LaunchOnChannel(ItemConstData::FreeSong, "{}");
+    DataManager::TempTrophyNumber.Set(4);
+    DataManager::CoinLevelPlayedNumber.Set(3);
+    PlayScript(R"(
+        song 1001
+        start
+        play crowns
+        tap PauseBtn
+        tap returnButton
+        until texts "COIN LEVEL" 5
+        tap "COIN LEVEL"
+        until board gameplay
+        play
+        expect board level
+        wait 1
+        expect controls ReceiveTextBtn
+        expect controls != PlaySongBtn
+        expect texts != "Free song"
+        shot popup-after-coin-level.png
+        tap ReceiveTextBtn
+        wait 1
+        expect controls != ReceiveTextBtn
+        expect controls mBtnEnter
+    )");
+    EXPECT_EQ(FreeSongNumber.Get(), 0) << "no free song is spent unseen";
+    PlayScript(R"(
+        song 1002
+        start
+        play crowns
+        tap PauseBtn
+        tap returnButton
+        until controls PlaySongBtn 5
+        expect texts "Free song"
+        expect controls != ReceiveTextBtn
+    )");
+    EXPECT_EQ(FreeSongNumber.Get(), 1);
+}
+
+// A run entered from under the song list's page, as a page's own button can, takes the page away with the
+// song list; the page's return to the menu's music then comes to nothing, and the pause board is silent.
+TEST_F(Popups, ARunEnteredUnderTheCoinRewardClosesItAndHearsNoMenuMusic) {
+    game.options.record = recordings / "mix.wav";
+    Launch();
+    GameManager& manager = GameManager::Instance();
+    manager.GetCoinNumber = 5;
+    PopWnd::Instance()->LevelPanelPopList = {PopWnd::PopPriorityType::getCoin};
+    PopWnd::Instance()->PopPanelFunc(PopWnd::PopPosition::level);
+    PlayScript("wait 1\n expect controls ReceiveTextBtn");
+    manager.EnterGame(SongDataManager::Instance().GetItem(1002), Event_Type::btn_main_play);
+    PlayScript("until board loading\n wait 0.5\n expect controls != ReceiveTextBtn\n expect texts != CLAIM");
+    PlayScript("until controls startGameplayButtonObject\n expect controls != ReceiveTextBtn");
+    manager.StartDelayPlayBackgroudMusic();
+    PlayScript("start\n play 3\n tap PauseBtn\n wait 1\n expect board pause");
+    const double from = Time::RealNow();
+    PlayScript("wait 2");
+    game.Quit();
+    const Recording mix(game.options.record);
+    EXPECT_EQ(mix.FirstSound(from), mix.Length()) << "the menu's music plays on over the pause board";
 }
 
 TEST_F(Popups, ThreeCrownsEarnAFreeSongUpToTheRemoteLimit) {

@@ -86,7 +86,9 @@ TEST_F(Results, AFreeSongWaitsForItsChannelAndIsGivenAlsoToAPlayerWhoLeavesAtOnc
     Play({"tap PlaySongBtn", "until board gameplay", "expect songId != 1001"});
 }
 
-TEST_F(Results, CrownsGatheredOverSeveralSongsGiveTheFreeSongOverTheSongList) {
+// The song list may be showing the coin level's reward, so the free song that the crowns earn there waits for
+// the next results, and the song list plays its music.
+TEST_F(Results, CrownsGatheredOverSeveralSongsGiveTheFreeSongAtTheNextResults) {
     JoinChannel("freeSong1.2.4");
     EndRunWith(3);
     Play({"until controls PlaySongBtn 3", "tap FreeSongCloseBtn", "tap homeBtn"});
@@ -96,14 +98,21 @@ TEST_F(Results, CrownsGatheredOverSeveralSongsGiveTheFreeSongOverTheSongList) {
         EndRunWith(crowns);
         Play({"wait 3", "expect controls != PlaySongBtn", "tap homeBtn"});
     }
-    Play({"until controls PlaySongBtn 1", "expect board level", "wait 2"});
+    Play({"until board level", "wait 2", "expect controls != PlaySongBtn", "expect controls mBtnEnter"});
+    EXPECT_EQ(FreeSongNumber.Get(), 1);
+    EXPECT_EQ(SoundManager::Instance()->GetPlayState(
+                  Const::GetSongPath(SongDataManager::Instance().GetItem(1004)->File)),
+              PlayState::play)
+        << "the menu music: the song played last";
+
+    Play({"song 1001"});
+    EndRunWith(1);
+    Play({"until controls PlaySongBtn 3", "expect board gameOver", "wait 1"});
     SongLevelData* const gift = PopWnd::Instance()->songleveldata;
     ASSERT_TRUE(gift);
     EXPECT_TRUE(gift->IsUnLock());
     EXPECT_EQ(FreeSongNumber.Get(), 2);
     EXPECT_EQ(DataManager::TempTrophyNumber.Get(), 0);
-    EXPECT_EQ(SoundManager::Instance()->GetPlayState(Const::GetSongPath(gift->File)), PlayState::play)
-        << "its preview, not the menu music";
     Play({"tap PlaySongBtn", "until board gameplay", fmt::format("expect songId {}", gift->SongId)});
 }
 

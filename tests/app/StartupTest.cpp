@@ -4,6 +4,7 @@
 
 #include "app/Game.h"
 #include "app/StartupRules.h"
+#include "core/framework/Seams.h"
 #include "core/save/DataManager.h"
 #include "core/tables/SongData.h"
 #include "core/util/ItemConstData.h"
@@ -16,6 +17,8 @@
 #include "support/BakedContent.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackServer.h"
+#include "support/TimeZone.h"
+#include "ui/localization/LanguageManager.h"
 
 namespace fivelane {
 namespace {
@@ -116,28 +119,68 @@ TEST_F(ReturningPlayer, IsNotHeldUpByDeadServersAndKeepsTheCountryOverABadAnswer
     }
 }
 
-TEST_F(ReturningPlayer, RemindersSetOverTheSplashAreWordedOnceTheTextsHaveLoaded) {
-    const auto titles = [this] {
-        std::vector<std::string> pending;
-        const auto schedule =
-            nlohmann::json::parse(platform::ReadFile(options.data / "notifications.json").value_or("{}"));
-        for (const auto& reminder : schedule.value("schedule", nlohmann::json::array()))
-            pending.push_back(reminder.at("title"));
-        return pending;
-    };
-    const std::vector<std::string> worded{"Time for a midday drive", "The neon is on"};
-    std::filesystem::remove(options.data / "notifications.json");
-    Relaunch();
-    Background();
-    Foreground();
-    ASSERT_THAT(titles(), testing::ElementsAre("pushtitle1", "pushtitle2")) << "the splash has no texts yet";
-    ASSERT_TRUE(ReachesSongList(20));
-    EXPECT_EQ(titles(), worded);
+/// The reminders that the device holds: title, text and the time on the wall clock here.
+std::vector<std::string> Reminders(const std::filesystem::path& data) {
+    std::vector<std::string> pending;
+    const auto schedule =
+        nlohmann::json::parse(platform::ReadFile(data / "notifications.json").value_or("{}"));
+    for (const auto& reminder : schedule.value("schedule", nlohmann::json::array())) {
+        const std::chrono::sys_seconds fireTime{
+            std::chrono::seconds(reminder.at("fireTime").get<std::int64_t>())};
+        pending.push_back(fmt::format("{} | {} | {}", reminder.at("title").get<std::string>(),
+                                      reminder.at("text").get<std::string>(),
+                                      InTimeZone::WallClock(fireTime)));
+    }
+    return pending;
+}
 
+// A player who leaves a moment after the game has opened is reminded in their own words; one who leaves
+// before even the texts' place is known is reminded once they come back and the texts are in.
+TEST_F(ReturningPlayer, RemindersAreWordedInThePlayersLanguageFromTheFirstMoments) {
+    const InTimeZone berlin("Europe/Berlin");
+    LanguageManager::UseLanguage("German");
+    const std::vector<std::string> worded{
+        "Zeit für eine Mittagsrunde | Ein Song, fünf Spuren. Holst du alle drei Kronen? | 2027-03-13 12:00",
+        "Das Neonlicht ist an | Dein Wagen wartet. Fahr heute Abend im Takt! | 2027-03-13 19:00"};
+    for (const auto& [away, madeAtOnce] : {std::pair{0.2, true}, {0.0, false}}) {
+        SCOPED_TRACE(away);
+        std::filesystem::remove(options.data / "notifications.json");
+        options.date = platform::ParseLocalDate("2027-03-13T10:00");
+        Relaunch();
+        Wait(away);
+        Background();
+        EXPECT_EQ(Reminders(options.data), madeAtOnce ? worded : std::vector<std::string>{});
+        Foreground();
+        ASSERT_TRUE(WaitUntil([] { return Notices::Instance().HasTexts(); }));
+        Background();
+        EXPECT_EQ(Reminders(options.data), worded);
+        Foreground();
+    }
+}
+
+// The reminders that a launch in Tokyo left pending give way to a pair by London's clock at the first
+// launch there; a player never has two of one kind.
+TEST_F(ReturningPlayer, ATravellersRemindersFollowTheClockWhereTheyAre) {
+    {
+        const InTimeZone tokyo("Asia/Tokyo");
+        options.date = platform::ParseLocalDate("2027-03-13T08:00");
+        Relaunch();
+        Wait(1);
+        Background();
+        Foreground();
+    }
+    const InTimeZone london("Europe/London");
+    ASSERT_THAT(Reminders(options.data), testing::ElementsAre(testing::EndsWith("2027-03-13 03:00"),
+                                                              testing::EndsWith("2027-03-13 10:00")));
+    options.date = platform::ParseLocalDate("2027-03-13T01:00");  // 10:00 in Tokyo
     Relaunch();
-    Background();
-    Foreground();
-    EXPECT_EQ(titles(), worded) << "a worded reminder is not sent again";
+    Wait(1);
+    for (int trip = 0; trip < 2; ++trip) {
+        Background();
+        Foreground();
+        EXPECT_THAT(Reminders(options.data), testing::ElementsAre(testing::EndsWith("2027-03-13 12:00"),
+                                                                  testing::EndsWith("2027-03-13 19:00")));
+    }
 }
 
 TEST_F(ReturningPlayer, ALocaleWithNoCountryLeavesTheCountryToTheNextSource) {

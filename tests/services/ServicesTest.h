@@ -19,9 +19,15 @@ protected:
         WndName current = WndName::level;
     };
 
+    /// Keys stand for their words: reminders are made only once there are words for them.
+    struct Words : Notices {
+        bool HasTexts() const override { return true; }
+    };
+
     ServicesTest() {
         onLaunch = [this] {
             board = &GameStatus::Install<Board>();
+            Notices::Install<Words>();
             if (beforeServices) beforeServices();
             CreateServices();
             AnalyticHelper::Initialize();

@@ -54,6 +54,8 @@ public:
     virtual std::string Text(std::string_view key) const { return std::string(key); }
     /// Whether `Text` words a key from the language table yet, rather than giving the key back.
     virtual bool HasTexts() const { return false; }
+    /// Reads the language table at once if it has not loaded yet. Whether `Text` words keys now.
+    virtual bool LoadTexts() { return HasTexts(); }
     /// Shows the key's text for a while. A forced toast replaces one that is showing.
     virtual void Toast(std::string_view /*key*/, float /*seconds*/, bool /*force*/) {}
 };
@@ -63,6 +65,9 @@ class TableSource : public Seam<TableSource> {
 public:
     /// The text loaded under a name such as "Tables/CarData"; empty when there is none. Never blocks.
     virtual std::optional<std::string> Text(std::string_view /*name*/) const { return std::nullopt; }
+    /// The same, read at once from where it is kept if it has not loaded yet, for the rare caller that cannot
+    /// wait for the next frame.
+    virtual std::optional<std::string> TextNow(std::string_view name) const { return Text(name); }
     /// The text that the game was shipped with, when `Text` is another (a download); else empty.
     virtual std::optional<std::string> BuiltInText(std::string_view /*name*/) const { return std::nullopt; }
 };

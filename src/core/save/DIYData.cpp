@@ -39,9 +39,12 @@ void DIYData::SetDIYScore(int score) {
         Store::Write(Key("Score", song->SongId), score);
 }
 
+// The song's record goes on serving a replay, whose prepare screen shows its crowns.
 void DIYData::SetDIYCup(int cup) {
-    const SongLevelData* const song = GameStatus::Instance().PlayingSong();
-    if (song) Store::Write(Key("Cup", song->SongId), std::max(cup, GetDIYScore(song->SongId)));
+    SongLevelData* const song = GameStatus::Instance().PlayingSong();
+    if (!song) return;
+    song->cupGetNum = std::max(cup, GetDIYScore(song->SongId));
+    Store::Write(Key("Cup", song->SongId), song->cupGetNum);
 }
 
 int DIYData::GetDIYScore(int songId) { return Store::Read(Key("Cup", songId), 0); }

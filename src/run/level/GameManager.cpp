@@ -95,8 +95,11 @@ Routine GameManager::PrepareLaunch() {
 }
 
 void GameManager::EnterGame(SongLevelData* song, Event_Type eventType) {
+    RunBoards::Instance().Entering(song);
     if (CurrentPlayedSongNumber > 0) UserIsFirst = false;
     if (!song) return;
+    // The menu's music, due in a moment, would play on under the run from the song list's own player.
+    StopRoutine(MenuMusicRoutine);
     CameraManager::Instance().HideAll();
     AnalyticHelper::SongEvent(eventType, song->SongId);
     AnalyticHelper::SongEvent(Event_Type::PLAY, song->SongId, {{"type", NameOf(eventType)}});

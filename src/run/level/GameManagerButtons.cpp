@@ -134,13 +134,16 @@ void GameManager::ShowLevelBoard() {
     isRefreshLevel = false;
     boards.SwitchBoard(WndName::level);
 
-    // A free song given here plays its preview, which the menu music must not follow.
+    // The crowns make a free song due; its page waits for the next results, since the song list may be
+    // showing the coin level's reward.
     if (!boards.TakePendingRateUs() && HasCrownsForFreeSong()) boards.PopFreeSongForStars();
     if (!std::exchange(isHaveFreeSongPop, false)) StartDelayPlayBackgroudMusic();
 }
 
+// Pages that close over a loaded level, such as a reward page left over a run, start none.
 void GameManager::StartDelayPlayBackgroudMusic() {
-    if (!isCoinLevel) RestartRoutine(MenuMusicRoutine, DelayPlayBackgroudMusic(0.5f));
+    if (!isCoinLevel && !LevelManager::Instance().isLevelLoaded)
+        RestartRoutine(MenuMusicRoutine, DelayPlayBackgroudMusic(0.5f));
 }
 
 Routine GameManager::DelayPlayBackgroudMusic(float seconds) {

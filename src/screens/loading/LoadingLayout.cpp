@@ -20,23 +20,6 @@ constexpr float ProgressLift = 254;
 constexpr Vec2 BackdropSize{2160, 1920};
 constexpr float RippleSeconds = 0.7f;
 
-/// The loader reports in leaps. This has an image's fill glide up to each.
-class GlidingFill final : public Component {
-    void OnEnable() override { shown = goal = 0; }
-    void OnLateFrame() override {
-        constexpr float FillsPerSecond = 3;
-        float& fill = GetObject().Require<Image>().fillAmount;
-        if (fill != shown) goal = fill;
-        fill = shown = std::min(goal, shown + FillsPerSecond * Time::RealDelta());
-    }
-
-    float shown = 0, goal = 0;
-};
-
-Node Gliding(Node progress) {
-    return progress.Set<Image>([](Image& fill) { fill.GetObject().Add<GlidingFill>(); });
-}
-
 /// Rings that spread from the disc like sound, so that the board lives while the progress stands still.
 Node Ripples() {
     // Each ring ends where the next begins, so the loop has no seam.
@@ -120,11 +103,10 @@ Node SongHead(LoadingWnd& board, const ProgressGroup& progress) {
     const Node cover = Artwork(DiscSize, "0").Radius(Image::Round).Do([&board](Object& object) {
         board.rotateTrans.push_back({object, 1, -360});
     });
-    return Head(
-        Gliding(ProgressRing(Node(cover).BIND(board.SongCover), RingSize)).BIND(board.loadingFillImage),
-        Caption(Literal("", theme::Shout).BIND(board.SongName),
-                Literal("", theme::Caption).BIND(board.SongAuthor)),
-        progress);
+    return Head(ProgressRing(Node(cover).BIND(board.SongCover), RingSize).BIND(board.loadingFillImage),
+                Caption(Literal("", theme::Shout).BIND(board.SongName),
+                        Literal("", theme::Caption).BIND(board.SongAuthor)),
+                progress);
 }
 
 /// Its ring turns by itself, since a DIY song reports no progress while it is analysed.
@@ -139,7 +121,7 @@ Node Progress(LoadingWnd& board) {
     return Column({.gap = 22},
                   Row({.justify = Stretch}, Label("loading...", theme::Caption).FontSize(36),
                       Literal("").BIND(board.loadingProgressTxt)),
-                  Gliding(ProgressSlider()).BIND(board.loadingSlider))
+                  ProgressSlider().BIND(board.loadingSlider))
         .Width(640)
         .At(anchor::Bottom, {0, ProgressLift});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/scene/Object.h"
@@ -17,6 +18,9 @@ public:
         for (const Ref<GuiRectAnim>& panel : panels) open ? panel->Show() : panel->Hide();
     }
     void Close() { SetOpen(false); }
+    bool IsOpen() const {
+        return std::ranges::any_of(panels, [](const Ref<GuiRectAnim>& panel) { return panel->Shown(); });
+    }
 };
 
 }  // namespace fivelane

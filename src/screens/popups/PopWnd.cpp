@@ -76,6 +76,11 @@ void PopWnd::ShowPopWndRateUs() {
     RateUs->Open();
 }
 
+void PopWnd::Entering(const SongLevelData* /*song*/) {
+    if (coinPage->IsOpen()) coinPage->Close();
+    if (UnlockSongGo->IsOpen()) UnlockSongGo->Withdraw();
+}
+
 void PopWnd::ShowSearching() { searchRoot->SetOpen(true); }
 
 void PopWnd::HideSearching() { searchRoot->Close(); }

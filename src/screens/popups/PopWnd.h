@@ -78,6 +78,10 @@ public:
     void ShowSearching();
     void HideSearching();
 
+    /// A run of `song` is entered. The song list's pages close: the run's loading board takes the song list's
+    /// place, and a page over it would be the only thing to tap. The results' gifts stay for the next song.
+    void Entering(const SongLevelData* song);
+
 private:
     void OnStart() override { PopPanelFunc(PopPosition::level); }
 

@@ -77,10 +77,11 @@ public:
     /// The preview starts at once if the song's audio is `loaded`.
     void Offer(const SongLevelData& song, bool loaded);
     void SetPlayState(bool playing);
+    /// Closes the page and forgets its song, whose audio may still be on its way.
+    void Withdraw();
 
 private:
     void OnCreate() override;
-    void Withdraw();
 };
 
 /// Offers a shield for an ad.

@@ -70,10 +70,9 @@ void GameOverWnd::PopFreeSongForStars() {
 void GameOverWnd::PopFreeSong() {
     GameManager& game = GameManager::Instance();
     if (!game.CheckHaveLockSong() || !isPopFreeSong) return;
-    // The page opens over the results and over the song list, where its button can start the song. Elsewhere
-    // the song stays due for the next of them: one is spent only when its page shows.
-    const WndName board = WindowManager::Instance()->currentBoard;
-    if (board != Name() && board != WndName::level) return;
+    // The page opens over the results only: over the song list it would meet the coin level's reward page.
+    // Elsewhere the song stays due for the next results: one is spent only when its page shows.
+    if (WindowManager::Instance()->currentBoard != Name()) return;
     isPopFreeSong = false;
     DataManager::TempTrophyNumber.Set(0);
     if (FreeSongNumber.Get() >= RemoteData::GetInt(RemoteData::Key::FreeSongs_PlayCount)) return;

@@ -18,15 +18,12 @@ constexpr char ChannelId[] = "default_channel";
 struct Reminder {
     std::chrono::hours hour;
     std::string_view titleKey, textKey;
-    Stored<int> identifier;  // stored, so that a restart finds the reminder that is still pending
-    Stored<bool> worded;     // whether that one was worded from the language table, not with its keys
+    Stored<int> identifier;  // stored, so that a restart can take back the one that is still pending
 };
 
 constexpr std::array Reminders{
-    Reminder{
-        std::chrono::hours(12), "pushtitle1", "pushcontent1", {"ReminderIdentifier12"}, {"ReminderWorded12"}},
-    Reminder{
-        std::chrono::hours(19), "pushtitle2", "pushcontent2", {"ReminderIdentifier19"}, {"ReminderWorded19"}},
+    Reminder{std::chrono::hours(12), "pushtitle1", "pushcontent1", {"ReminderIdentifier12"}},
+    Reminder{std::chrono::hours(19), "pushtitle2", "pushcontent2", {"ReminderIdentifier19"}},
 };
 
 /// The next time that the wall clock shows `hour`, reckoned on the local calendar, so that a change of the
@@ -38,25 +35,17 @@ std::chrono::sys_seconds NextAt(std::chrono::hours hour) {
     return floor<seconds>(Time::UtcAt(today + hour + days(now - today >= hour ? 1 : 0)));
 }
 
-/// Whether a reminder is pending that was scheduled before the language table had loaded.
-bool AnyUnworded() {
-    const platform::Notifications& service = *OutsideServices().notifications;
-    return std::ranges::any_of(Reminders, [&service](const Reminder& reminder) {
-        return !reminder.worded.Get() && service.StatusOf(reminder.identifier.Get()) == Status::Scheduled;
-    });
-}
-
-void Renew(const Reminder& reminder) {
+/// `afresh` at the first renewal of a launch: one still pending from an earlier launch gives way to a new
+/// one, which is set by today's clock and language (the player may have travelled or changed it since), so
+/// that the player never has both.
+void Renew(const Reminder& reminder, bool afresh) {
     platform::Notifications& service = *OutsideServices().notifications;
     const int id = reminder.identifier.Get();
-    const Notices& words = Notices::Instance();
-    Log::Info("Reminder {} has status {}", id, static_cast<int>(service.StatusOf(id)));
-    if (service.StatusOf(id) == Status::Delivered) service.Cancel(id);
-    // One that would carry its keys to the player is worded again as soon as it can be.
-    if (service.StatusOf(id) == Status::Scheduled && !reminder.worded.Get() && words.HasTexts())
-        service.Cancel(id);
+    const Status status = service.StatusOf(id);
+    Log::Info("Reminder {} has status {}", id, static_cast<int>(status));
+    if (status == Status::Delivered || (afresh && status == Status::Scheduled)) service.Cancel(id);
     if (service.StatusOf(id) != Status::Idle) return;
-    reminder.worded.Set(words.HasTexts());
+    const Notices& words = Notices::Instance();
     reminder.identifier.Set(service.Send({.title = words.Text(reminder.titleKey),
                                           .text = words.Text(reminder.textKey),
                                           .smallIcon = "app_icon_small",
@@ -71,7 +60,6 @@ void MobileNotificationManager::OnStart() {
     platform::Notifications& service = *OutsideServices().notifications;
     service.RegisterChannel({ChannelId, "Default Channel", "For Generic notifications"});
     Log::Info("Opened from a notification: {}", service.OpenedFromNotification());
-    awaitingTexts = AnyUnworded();
 }
 
 void MobileNotificationManager::OnFrame() {
@@ -79,15 +67,23 @@ void MobileNotificationManager::OnFrame() {
         Log::Info("Notification {} on {}: {} {}", received.id, received.channel, received.title,
                   received.text);
     }
-    if (awaitingTexts && Notices::Instance().HasTexts()) {
-        for (const Reminder& reminder : Reminders) Renew(reminder);
-        awaitingTexts = false;
+    if (awaitingTexts && Notices::Instance().HasTexts()) RenewAll();
+}
+
+// In the first moments of a launch the language table may not be loaded yet; it is read at once. Before even
+// its place is known, the reminders wait for it rather than carry their keys.
+void MobileNotificationManager::OnPause(bool /*paused*/) {
+    if (Notices::Instance().LoadTexts()) {
+        RenewAll();
+    } else {
+        awaitingTexts = true;
     }
 }
 
-void MobileNotificationManager::OnPause(bool /*paused*/) {
-    for (const Reminder& reminder : Reminders) Renew(reminder);
-    awaitingTexts = AnyUnworded();
+void MobileNotificationManager::RenewAll() {
+    for (const Reminder& reminder : Reminders) Renew(reminder, !renewedThisLaunch);
+    renewedThisLaunch = true;
+    awaitingTexts = false;
 }
 
 }  // namespace fivelane

@@ -5,14 +5,16 @@
 namespace fivelane {
 
 /// Keeps a noon and an evening reminder scheduled, renewing them each time the app is paused or resumed.
-/// One scheduled before the language table has loaded is worded again once it has.
+/// A reminder is worded in the player's language when it is made; one is never made with its keys.
 class MobileNotificationManager : public MonoSingleton<MobileNotificationManager> {
 private:
     void OnStart() override;
     void OnFrame() override;
     void OnPause(bool paused) override;
+    void RenewAll();
 
-    bool awaitingTexts = false;  ///< a pending reminder still carries its keys
+    bool awaitingTexts = false;  ///< a pause came before the language table could be read
+    bool renewedThisLaunch = false;
 };
 
 }  // namespace fivelane

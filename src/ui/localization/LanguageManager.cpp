@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "core/framework/Seams.h"
 #include "core/util/Strings.h"
 #include "engine/CurrentPlatform.h"
 #include "engine/Faults.h"
@@ -70,6 +71,15 @@ void Init() {
 bool Loaded() {
     Init();
     return Current().initiated;
+}
+
+bool LoadNow() {
+    auto& table = Current().AllLanguageText;
+    if (!table) {
+        if (const auto text = TableSource::Instance().TextNow(TableName))
+            table = TableParser::ParseText<LanguageData>(*text, TableName);
+    }
+    return Loaded();
 }
 
 const std::string& usedLanguage() {

@@ -29,6 +29,8 @@ inline constexpr std::string_view PreferenceKey = "UsedLanguage_DataName";
 void Init();
 /// Whether the language table has loaded, so that texts are worded; tries to load it first.
 bool Loaded();
+/// Reads the table at once when it has not loaded yet, for a caller that cannot wait for it; then `Loaded`.
+bool LoadNow();
 
 /// A name of `Languages`, or "Chinese" when the system did not say which.
 const std::string& usedLanguage();

@@ -12,6 +12,7 @@ public:
     // In logical order, which both labels and the system's notifications expect.
     std::string Text(std::string_view key) const override { return LanguageManager::GetString(key); }
     bool HasTexts() const override { return LanguageManager::Loaded(); }
+    bool LoadTexts() override { return LanguageManager::LoadNow(); }
 
     void Toast(std::string_view key, float seconds, bool force) override {
         if (const auto toast = ToastWnd::Instance()) toast->ShowToast(Text(key), seconds, force);
