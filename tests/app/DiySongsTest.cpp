@@ -350,7 +350,9 @@ TEST_F(DiySongs, FilesThatWouldLookAlikeAreDrawnApartOnThePickerTheCardsAndThePr
     for (const std::vector<std::string>& group : groups) {
         SCOPED_TRACE(group.front());
         for (const std::string& file : group) Put(file, Beats(31, LowRate));
-        Play({"tap freePlayBtn", "until board diyMusic", "wait 1"});
+        const std::size_t shot = static_cast<std::size_t>(&group - groups.data());
+        Play({"tap freePlayBtn", "until board diyMusic", "wait 1",
+              fmt::format("shot diy-alike-picker-{}.png", shot)});
         const std::vector<const Text*> rows = LabelsOf(&UISelectDIYItem::title);
         ASSERT_EQ(rows.size(), group.size());
         EXPECT_EQ(DrawnAlike(rows), 0) << "on the picker";
@@ -367,7 +369,7 @@ TEST_F(DiySongs, FilesThatWouldLookAlikeAreDrawnApartOnThePickerTheCardsAndThePr
         }
         EXPECT_EQ(prepared.size(), group.size()) << "on the prepare screen";
 
-        Play({"tap Favourite", "wait 1"});
+        Play({"tap Favourite", "wait 1", fmt::format("shot diy-alike-cards-{}.png", shot)});
         const std::vector<const Text*> cards = LabelsOf(&UISongSavedDIY::songName);
         ASSERT_EQ(cards.size(), group.size());
         EXPECT_EQ(DrawnAlike(cards), 0) << "on the cards";
