@@ -482,6 +482,21 @@ TEST_F(DiySongs, OnIosThePickedSongIsConfirmedFirst) {
     PlayAgainFromCardAfterRelaunch("Night drive");
 }
 
+TEST_F(DiySongs, OnIosTwoFilesOfOneNameShareTheirCard) {
+    // The system's picker hands over one file, and nothing of where it came from.
+    const auto first = Put("A/Song.wav", Beats(31, LowRate));
+    game.options.os = platform::Os::Ios;
+    game.Launch();
+    Play({"tap freePlayBtn", "until texts \"Song\"", "tap playBtn", "until board gameplay", "start", "play",
+          "expect crowns 3", "wait 2", "tap homeBtn", "until board level"});
+    std::filesystem::remove(first);
+    Put("B/Song.wav", Beats(31, LowRate));
+    Play({"tap freePlayBtn", "until texts \"Song\"", "tap playBtn", "until board gameplay"});
+    LevelManager::Instance().BackToHomeScene();
+    Play({"until board level", "tap Favourite", "wait 1"});
+    EXPECT_EQ(Cards(), (std::map<std::string, int>{{"Song", 3}}));
+}
+
 TEST_F(DiySongs, EachRefusedFileSaysWhyAndLeadsBackToThePicker) {
     Put("thirty.wav", Beats(30, LowRate));
     Put("three hundred.wav", Beats(300, LowRate));
