@@ -8,7 +8,10 @@
 
 namespace fivelane::platform {
 
-FileState StateOf(const std::filesystem::path& file) {
+namespace {
+
+/// What `stat` alone tells, and `Present` where it would take the file's own rights to tell more.
+FileState StatedState(const std::filesystem::path& file) {
     struct stat status {};
     if (::stat(file.c_str(), &status) != 0) {
         switch (errno) {
@@ -18,7 +21,16 @@ FileState StateOf(const std::filesystem::path& file) {
             default: return FileState::Unreadable;
         }
     }
-    if (!S_ISREG(status.st_mode)) return FileState::Gone;  // a folder, or a pipe that no one should read
+    return S_ISREG(status.st_mode) ? FileState::Present
+                                   : FileState::Gone;  // a folder, or a pipe no one reads
+}
+
+}  // namespace
+
+bool IsGone(const std::filesystem::path& file) { return StatedState(file) == FileState::Gone; }
+
+FileState StateOf(const std::filesystem::path& file) {
+    if (const FileState stated = StatedState(file); stated != FileState::Present) return stated;
     if (faccessat(AT_FDCWD, file.c_str(), R_OK, AT_EACCESS) != 0)
         return errno == EACCES ? FileState::Forbidden : FileState::Unreadable;
     return FileState::Present;

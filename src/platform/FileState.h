@@ -15,5 +15,7 @@ enum class FileState {
 /// Asks the file system about `file` just now, by the effective ids of the game. Only `Gone` says that the
 /// file is known not to be there. Any thread.
 FileState StateOf(const std::filesystem::path& file);
+/// Whether `StateOf(file)` is `Gone`, in one question to the file system.
+bool IsGone(const std::filesystem::path& file);
 
 }  // namespace fivelane::platform

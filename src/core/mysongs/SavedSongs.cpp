@@ -120,14 +120,10 @@ std::vector<DIYData> Cards() {
         if (name.empty()) continue;
         DIYData record;
         record.GetFromPresis(name);
-        const platform::FileState state =
-            record.audioPath.empty() ? platform::FileState::Gone : platform::StateOf(FileOf(record));
-        if (state == platform::FileState::Gone) {
+        if (record.audioPath.empty() || platform::IsGone(FileOf(record))) {
             Log::Info("The DIY song '{}' has no file any more", name);
             Remove(name);
         } else {
-            if (state != platform::FileState::Present)
-                Log::Warning("The file of the DIY song '{}' cannot be reached now", name);
             cards.push_back(std::move(record));
         }
     }

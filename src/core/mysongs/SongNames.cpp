@@ -55,8 +55,15 @@ bool IsPlain(std::string_view text) {
 /// A part of a path as a name holds it: on one line, and in UTF-8.
 std::string AsNamePart(std::string part) { return IsPlain(part) ? part : Utf8::OnOneLine(part); }
 
+/// Printable ASCII with no space at either end and none doubled, as most names are: whatever of it is the
+/// file's name and whatever its mark, it is shown as it stands.
+bool ShownAsItStands(std::string_view name) {
+    return !name.empty() && IsPlain(name) && name.front() != ' ' && name.back() != ' ' &&
+           name.find("  ") == std::string_view::npos;
+}
+
 std::string ShownStem(std::string_view stem, std::string_view untitled) {
-    if (IsPlain(stem) && !stem.empty() && stem.front() != ' ' && stem.back() != ' ') return std::string(stem);
+    if (ShownAsItStands(stem)) return std::string(stem);
     return Utf8::IsBlank(stem) ? std::string(untitled)
                                : Utf8::TrimSpaces(Utf8::Composed(Utf8::OnOneLine(stem)));
 }
@@ -70,6 +77,7 @@ std::string ShownMark(std::string_view mark) {
 std::string SongNameOf(const fs::path& file) { return AsNamePart(file.stem().string()); }
 
 std::string ShownSongName(std::string_view name, std::string_view file, std::string_view untitled) {
+    if (ShownAsItStands(name)) return std::string(name);  // a library of thousands is quick to show
     const std::string stem = SongNameOf(fs::path(file));
     if (!name.starts_with(stem)) return ShownStem(name, untitled);
     return ShownStem(stem, untitled) + ShownMark(name.substr(stem.size()));
@@ -185,11 +193,14 @@ std::vector<SoundFile> NameSoundFiles(const fs::path& folder, const std::vector<
     std::set<std::string> looks;
     for (size_t index = 0; index < paths.size(); ++index) {
         std::string name = names[index];
-        for (int number = 2; looks.contains(look(index, name)); ++number)
+        std::string drawn = look(index, name);
+        for (int number = 2; looks.contains(drawn); ++number) {
             name = fmt::format("{} ({})", names[index], number);
-        looks.insert(look(index, name));
+            drawn = look(index, name);
+        }
+        looks.insert(std::move(drawn));
         std::string shown = ShownSongName(name, paths[index], untitled);
-        named.push_back({name, paths[index], std::move(shown)});
+        named.push_back({std::move(name), paths[index], std::move(shown)});
     }
     return named;
 }

@@ -16,7 +16,7 @@ std::vector<int> FilterSounds(const std::vector<SoundFile>& files, const std::st
     std::vector<int> found;
     for (int index = 0; index < std::ssize(files) && expression.ok() && !stop.stop_requested(); ++index) {
         if (RE2::PartialMatch(files[index].shownName, expression) &&
-            platform::StateOf(files[index].soundPath) != platform::FileState::Gone)
+            !platform::IsGone(files[index].soundPath))
             found.push_back(index);
     }
     return found;
