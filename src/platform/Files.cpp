@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 
+#include "platform/FileNames.h"
 #include "platform/Log.h"
 
 namespace fivelane::platform {
@@ -25,10 +26,9 @@ std::error_code WriteToDisk(const fs::path& path, std::string_view bytes) {
 
 /// Beside `path`, where its new bytes are written first. It fits the file system whenever `path` does.
 fs::path DraftOf(const fs::path& path) {
-    constexpr std::size_t longestName = 255;
     const std::string name = path.filename().string();
-    if (name.size() + 4 <= longestName) return fs::path(path) += ".new";
-    return path.parent_path() / fmt::format(".{:016x}.new", std::hash<std::string>()(name));
+    if (name.size() + 4 <= LongestFileName) return fs::path(path) += ".new";
+    return path.parent_path() / fmt::format(".{:016x}.new", NameDigest(name));
 }
 
 }  // namespace

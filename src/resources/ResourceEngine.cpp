@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/save/StorageWords.h"
 #include "core/tables/NoteData.h"
 #include "core/tables/PublishedTables.h"
 #include "core/util/Const.h"
@@ -180,12 +181,8 @@ void ResourceEngine::Download(const ResId& file, OnEnd onDown, OnLoadProgress on
 }
 
 const char* ResourceEngine::LastDownloadFailureText() const {
-    switch (lastDownloadFault) {
-        case platform::StorageFault::None: return "net_connection_failed";
-        case platform::StorageFault::ReadOnly: return "download_read_only";
-        case platform::StorageFault::Missing: return "download_folder_missing";
-        default: return "download_no_space";
-    }
+    if (lastDownloadFault == platform::StorageFault::None) return "net_connection_failed";
+    return WordsFor(lastDownloadFault, SongNotDownloaded);
 }
 
 void ResourceEngine::Record(const ResId& file, std::string_view bytes) {

@@ -9,15 +9,19 @@
 #include "core/util/GlobalFunc.h"
 #include "engine/canvas/Probe.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/text/Utf8.h"
 #include "platform/Assets.h"
 #include "platform/Files.h"
 #include "platform/Http.h"
 #include "run/level/LevelManager.h"
+#include "screens/diy/DiyBoards.h"
 #include "screens/diy/DiyCards.h"
 #include "screens/diy/DiySongLoad.h"
+#include "screens/gameplay/GameplayWnd.h"
 #include "screens/gameplay/SongPlate.h"
 #include "screens/songlist/LevelWnd.h"
+#include "support/Permissions.h"
 #include "support/Sounds.h"
 #include "ui/widgets/Visibility.h"
 
@@ -29,6 +33,41 @@ using testing::ElementsAre;
 
 constexpr int LowRate = 8000;
 constexpr int SmallWav = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+
+/// What `label` draws now: where each glyph with ink goes, and which picture it takes. Two labels that draw
+/// the same look alike to the player, whatever their texts hold.
+using Drawn = std::vector<std::array<int, 6>>;
+Drawn DrawnOf(const Text& label) {
+    Drawn drawn;
+    for (const GlyphQuad& quad : GlyphAtlas::Instance().Quads(label.Fitted())) {
+        const auto at = [](float value) { return static_cast<int>(std::lround(value * 4)); };
+        const auto texel = [](float uv) { return static_cast<int>(std::lround(uv * GlyphAtlas::Side)); };
+        drawn.push_back({at(quad.min.x), at(quad.min.y), at(quad.max.x), at(quad.max.y), texel(quad.uvMin.x),
+                         texel(quad.uvMin.y)});
+    }
+    return drawn;
+}
+
+/// The labels of a kind of cell that are in view, as `label` finds them.
+template <class Cell>
+std::vector<const Text*> LabelsOf(Ref<Text> Cell::*label) {
+    std::vector<const Text*> labels;
+    Scenes::FindWhere([&](Object& each) {
+        if (const Cell* cell = each.Get<Cell>(); cell && each.ActiveInScene())
+            labels.push_back(&*(cell->*label));
+        return false;
+    });
+    return labels;
+}
+
+/// How many of `labels` draw alike to another.
+int DrawnAlike(const std::vector<const Text*>& labels) {
+    std::map<Drawn, int> looks;
+    for (const Text* label : labels) ++looks[DrawnOf(*label)];
+    int alike = 0;
+    for (const auto& [look, count] : looks) alike += count > 1 ? count : 0;
+    return alike;
+}
 
 class DiySongs : public GameTest {
 protected:
@@ -83,13 +122,12 @@ TEST_F(DiySongs, APickedSongWithAnOddNameIsDrivenAndKept) {
     // Written as a Mac writes it, shown composed, and kept under the name it always had.
     const std::string name = "50% #1 | 夜のドライブ 🚗 Ze\u0301phyr مرحبا.v2";
     const std::string listed = "50% #1 | 夜のドライブ 🚗 Z\u00E9phyr مرحبا.v2";
-    const std::string shown = "50% #1 | 夜のドライブ 🚗 Z\u00E9";
     Put("my albums/" + name + ".wav", Beats(40));
     game.Launch();
     Play({"tap freePlayBtn", "until board diyMusic", "wait 1"});
     Choose(listed);
     Play({"shot diy-loading.png"});
-    PlayAgainFromCardAfterRelaunch(shown + "…");
+    PlayAgainFromCardAfterRelaunch(listed);
     EXPECT_THAT(DIYSoundDataManager::Instance().GetSavedDIYSong(), ElementsAre(name));
 }
 
@@ -296,8 +334,88 @@ TEST_F(DiySongs, EveryFileOfAMusicFolderIsARowOfItsOwnThatPlaysAndKeepsItsCrowns
     const std::map<std::string, int> crownsByCard = Cards();  // those in view
     std::vector<std::string> saved = DIYSoundDataManager::Instance().GetSavedDIYSong();
     EXPECT_EQ(std::set(saved.begin(), saved.end()).size(), std::size(files));
-    EXPECT_EQ(crownsByCard.at("01 Intro (Artist One…"), 3);
-    EXPECT_EQ(crownsByCard.at("01 Intro (Artist Two…"), 0);
+    EXPECT_EQ(crownsByCard.at("01 Intro (Artist One / Greatest Hits)"), 3);
+    EXPECT_EQ(crownsByCard.at("01 Intro (Artist Two / Greatest Hits)"), 0);
+}
+
+TEST_F(DiySongs, FilesThatWouldLookAlikeAreDrawnApartOnThePickerTheCardsAndThePrepareScreen) {
+    const std::string hebrew = "שיר ארוך מאוד על הדרך הביתה בלילה עם הרבה מילים בשם";  // 52 characters
+    const std::vector<std::vector<std::string>> groups{
+        {"Queen - A Night at the Opera/Bohemian Rhapsody (Remastered 2011).wav",
+         "Queen - Greatest Hits/Bohemian Rhapsody (Remastered 2011).wav"},
+        {"A/" + hebrew + ".wav", "B/" + hebrew + ".wav"},
+        {"Intro.wav", "Intro .wav", "Intro\u200B.wav"},
+        {"Song X.wav", "Song\u00A0X.wav"}};
+    game.Launch();
+    for (const std::vector<std::string>& group : groups) {
+        SCOPED_TRACE(group.front());
+        for (const std::string& file : group) Put(file, Beats(31, LowRate));
+        const std::size_t shot = static_cast<std::size_t>(&group - groups.data());
+        Play({"tap freePlayBtn", "until board diyMusic", "wait 1",
+              fmt::format("shot diy-alike-picker-{}.png", shot)});
+        const std::vector<const Text*> rows = LabelsOf(&UISelectDIYItem::title);
+        ASSERT_EQ(rows.size(), group.size());
+        EXPECT_EQ(DrawnAlike(rows), 0) << "on the picker";
+
+        std::map<Drawn, int> prepared;
+        Play({"tap closeBtn", "until board level"});
+        for (std::size_t row = 0; row < group.size(); ++row) {
+            Play({"tap freePlayBtn", "until board diyMusic", "wait 1"});
+            Choose(std::to_string(row));  // the list's cell, by its place
+            Play({"until board gameplay", "wait 0.5"});
+            ++prepared[DrawnOf(*GameplayWnd::Instance()->waitForInputSongName)];
+            LevelManager::Instance().BackToHomeScene();
+            Play({"until board level"});
+        }
+        EXPECT_EQ(prepared.size(), group.size()) << "on the prepare screen";
+
+        Play({"tap Favourite", "wait 1", fmt::format("shot diy-alike-cards-{}.png", shot)});
+        const std::vector<const Text*> cards = LabelsOf(&UISongSavedDIY::songName);
+        ASSERT_EQ(cards.size(), group.size());
+        EXPECT_EQ(DrawnAlike(cards), 0) << "on the cards";
+        for (const std::string& file : group) std::filesystem::remove(game.options.music / file);
+        Play({"tap All", "tap Favourite", "wait 0.5", "tap All"});
+    }
+}
+
+TEST_F(DiySongs, ANameThatIsNotUtf8AndHoldsAControlCharacterGetsItsCard) {
+    Put("Mix\xff\x1fTape.wav", Beats(31, LowRate));
+    game.Launch();
+    Play({"tap freePlayBtn", "until board diyMusic", "wait 1"});
+    Choose("Mix\uFFFD Tape");
+    Play({"until board gameplay", "start", "play", "expect crowns 3", "wait 2", "tap homeBtn",
+          "until board level", "relaunch", "tap Favourite", "wait 1"});
+    EXPECT_EQ(Cards(), (std::map<std::string, int>{{"Mix\uFFFD Tape", 3}}));
+}
+
+TEST_F(DiySongs, ACardStaysWhileItsFolderCannotBeReadAndTellsWhyWhenTapped) {
+    const WithoutPermissionOverride asAPlayer;
+    if (!asAPlayer.Holds()) GTEST_SKIP() << asAPlayer.Why();
+    const auto song = Put("Sub/Song.wav", Beats(31, LowRate));
+    const FolderLocked locked(song.parent_path());
+    game.Launch();
+    Play({"tap freePlayBtn", "until board diyMusic", "wait 1"});
+    Choose("Song");
+    Play({"until board gameplay", "start", "play", "expect crowns 3", "wait 2", "tap homeBtn",
+          "until board level"});
+
+    locked.Lock();
+    ASSERT_FALSE(platform::ReadFile(song)) << "the folder is still open to the game";
+    Play({"relaunch", "tap Favourite", "wait 1"});
+    EXPECT_EQ(Cards(), (std::map<std::string, int>{{"Song", 3}}));
+    Play({"tap playBtn"});
+    ExpectRefusal("diy_no_permission", "level");
+
+    locked.Unlock();
+    Play({"relaunch", "tap Favourite", "wait 1"});
+    EXPECT_EQ(Cards(), (std::map<std::string, int>{{"Song", 3}}));
+    Play({"tap playBtn", "until board gameplay", "expect toast \"\""});
+    LevelManager::Instance().BackToHomeScene();
+
+    // Only a file that is known to be gone takes its card with it.
+    std::filesystem::remove(song);
+    Play({"until board level", "relaunch", "tap Favourite", "wait 1"});
+    EXPECT_TRUE(Cards().empty());
 }
 
 // The prepare screen of a replay shows the crowns that the run before it has just won.
@@ -386,6 +504,21 @@ TEST_F(DiySongs, OnIosThePickedSongIsConfirmedFirst) {
     std::filesystem::remove(game.options.music / "A short one.wav");
     Play({"tap freePlayBtn", "until texts \"Night drive\"", "tap playBtn"});
     PlayAgainFromCardAfterRelaunch("Night drive");
+}
+
+TEST_F(DiySongs, OnIosTwoFilesOfOneNameShareTheirCard) {
+    // The system's picker hands over one file, and nothing of where it came from.
+    const auto first = Put("A/Song.wav", Beats(31, LowRate));
+    game.options.os = platform::Os::Ios;
+    game.Launch();
+    Play({"tap freePlayBtn", "until texts \"Song\"", "tap playBtn", "until board gameplay", "start", "play",
+          "expect crowns 3", "wait 2", "tap homeBtn", "until board level"});
+    std::filesystem::remove(first);
+    Put("B/Song.wav", Beats(31, LowRate));
+    Play({"tap freePlayBtn", "until texts \"Song\"", "tap playBtn", "until board gameplay"});
+    LevelManager::Instance().BackToHomeScene();
+    Play({"until board level", "tap Favourite", "wait 1"});
+    EXPECT_EQ(Cards(), (std::map<std::string, int>{{"Song", 3}}));
 }
 
 TEST_F(DiySongs, EachRefusedFileSaysWhyAndLeadsBackToThePicker) {

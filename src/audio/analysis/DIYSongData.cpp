@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "core/util/FileUtility.h"
+#include "core/mysongs/SongFiles.h"
 #include "platform/Files.h"
 
 // The cache file is the signature, then the fields in this machine's byte order. Every list, map and text
@@ -17,7 +17,7 @@ namespace {
 constexpr std::string_view Signature = "Fivelane analysis 2\n";
 
 std::filesystem::path CachePath(const std::filesystem::path& folder, std::string_view name) {
-    return folder / FileUtility::SongFileName(name, ".rthm");
+    return folder / AnalysisFileName(name);
 }
 
 template <class T>

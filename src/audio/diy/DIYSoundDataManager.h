@@ -2,10 +2,10 @@
 
 #include <map>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "core/framework/Singleton.h"
+#include "core/mysongs/SavedSongs.h"
 #include "engine/Event.h"
 
 namespace fivelane {
@@ -23,18 +23,10 @@ public:
     void AddSource(const std::string& name, std::string path) { sourceDict[name] = std::move(path); }
     const std::map<std::string, std::string>& GetSourcePath() const { return sourceDict; }
 
-    /// Oldest first. A removed song may have left an empty entry, and so does an empty list.
-    std::vector<std::string> GetSavedDIYSong() const;
-    /// Leaves out, with a log line, a name with the control character U+001F, which the list cannot hold.
-    void SaveDIYSong(const std::string& name);
-    /// Takes off every entry of that name; a name with U+001F has none.
-    void RemoveSavedDIYSong(const std::string& name);
-    /// Keeps each saved song with its file: one whose file `songOfFile` names otherwise now, as when another
-    /// file of its name has come or gone, takes that name, and its record goes with it; the name it leaves
-    /// keeps nothing (`DIYData::Forget`). Two saved songs of one file so become one, with the better results.
-    /// A song whose file is not named keeps its name. Paths are as the scan gives them.
-    using SongOfFile = std::unordered_map<std::string, std::string>;
-    void FollowFiles(const SongOfFile& songOfFile);
+    /// The saved songs, as `SavedSongs` keeps them.
+    std::vector<std::string> GetSavedDIYSong() const { return SavedSongs::Names(); }
+    void SaveDIYSong(const std::string& name) { SavedSongs::Save(name); }
+    void RemoveSavedDIYSong(const std::string& name) { SavedSongs::Remove(name); }
 
     bool FirstPoint() const;
     void SetFirstPoint(bool value);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/framework/Seams.h"
+#include "core/save/StorageWords.h"
 #include "core/save/Stored.h"
 #include "core/tables/SongData.h"
 #include "core/util/RemoteParameters.h"
@@ -19,15 +20,6 @@ using enum PrefsType;
 constexpr int MaxCrowns = 3;
 constexpr float NoticeSeconds = 3;
 constexpr int FullProgress = 100;
-
-/// The words that tell why progress is not being saved.
-const char* NotSavedText(platform::StorageFault fault) {
-    switch (fault) {
-        case platform::StorageFault::ReadOnly: return "progress_not_saved_read_only";
-        case platform::StorageFault::Missing: return "progress_not_saved_missing";
-        default: return "progress_not_saved";
-    }
-}
 
 bool IsAmong(PrefsType type, std::initializer_list<PrefsType> members) {
     return std::ranges::count(members, type) > 0;
@@ -144,7 +136,7 @@ void GameDataManager::OnFrame() {
     if (toldOfFailure && !newResults) return;
     toldOfFailure = true;
     Log::Warning("Telling the player that progress cannot be saved");
-    Notices::Instance().Toast(NotSavedText(fault), NoticeSeconds, true);
+    Notices::Instance().Toast(WordsFor(fault, ProgressNotSaved), NoticeSeconds, true);
 }
 
 GameDataManager::LaunchType GameDataManager::ApplicationLaunchType() {

@@ -1,5 +1,6 @@
 #include "core/tables/NoteData.h"
 
+#include "core/mysongs/SongFiles.h"
 #include "core/util/FileUtility.h"
 
 namespace fivelane {
@@ -25,9 +26,7 @@ void NoteDataManager::PreLoadDIY() {
     }
 }
 
-std::string NoteDataManager::DIYChartFile(std::string_view name) {
-    return FileUtility::SongFileName(name, ".txt");
-}
+std::string NoteDataManager::DIYChartFile(std::string_view name) { return ChartFileName(name); }
 
 std::string NoteDataManager::LoadDIY(const std::string& name) const {
     const auto found = mDIYAssetsNotes.find(DIYChartFile(name));

@@ -17,16 +17,6 @@ namespace fs = std::filesystem;
 
 Path Under(const Path& folder, const Path& path) { return path.empty() ? folder : folder / path; }
 
-// What file systems take in one name, in bytes.
-constexpr std::size_t LongestFileName = 255;
-
-/// FNV-1a: short, and the same on every device and in every release.
-std::uint64_t Digest(std::string_view text) {
-    std::uint64_t hash = 0xcbf29ce484222325;
-    for (const char byte : text) hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
-    return hash;
-}
-
 bool Succeeded(const std::error_code& error, std::string_view operation, const Path& path) {
     if (error) Log::Error("{} failed! path = {} with err: {}", operation, path.string(), error.message());
     return !error;
@@ -38,24 +28,6 @@ Path GetStreamingAssetsFilePath(const Path& assetPath) {
     return Under(CurrentPlatform().paths.assets, assetPath);
 }
 Path GetPersistentDataPath(const Path& assetPath) { return Under(CurrentPlatform().paths.data, assetPath); }
-
-std::string SafeFileName(std::string name) {
-    std::erase_if(name, [](char byte) { return byte == '/' || byte == '\0'; });
-    return name;
-}
-
-std::string SongFileName(std::string_view name, std::string_view extension) {
-    std::string safe = SafeFileName(std::string(name));
-    if (safe.size() == name.size() && safe.size() + extension.size() <= LongestFileName)
-        return safe + std::string(extension);
-    const std::string digest = fmt::format(" {:016x}", Digest(name));
-    std::size_t room = LongestFileName - std::min(LongestFileName, extension.size() + digest.size());
-    if (safe.size() > room) {
-        while (room > 0 && (static_cast<unsigned char>(safe[room]) & 0xC0) == 0x80) --room;
-        safe.resize(room);
-    }
-    return safe + digest + std::string(extension);
-}
 
 std::string GetFileExtension(const Path& path) { return ToLowerAscii(path.extension().string()); }
 

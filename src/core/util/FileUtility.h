@@ -17,13 +17,6 @@ Path GetStreamingAssetsFilePath(const Path& assetPath = {});
 /// In the player's data folder. An absolute path stays as it is.
 Path GetPersistentDataPath(const Path& assetPath = {});
 
-/// `name` without the characters that would lead a file out of its folder or cut its extension off.
-std::string SafeFileName(std::string name);
-/// The file name under which a song's own files, such as its chart, are kept: `name` and `extension` as
-/// they stand when the name is safe (see `SafeFileName`) and the whole fits the file system's 255 bytes.
-/// Otherwise the safe name is cut at a character to fit, and followed by a digest of the whole name, so
-/// that no two names share a file. The same name always gives the same file.
-std::string SongFileName(std::string_view name, std::string_view extension);
 /// With its dot, in lower case; empty when there is none.
 std::string GetFileExtension(const Path& path);
 /// Subfolders included, sorted. A missing folder has none.

@@ -1,6 +1,7 @@
 #include "engine/text/TextLayout.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 #include "engine/text/Bidi.h"
@@ -54,29 +55,37 @@ Line MakeLine(const ShapedParagraph& paragraph, std::span<const Grapheme> graphe
     return line;
 }
 
-/// As much of `rest` as fits, with an ellipsis on the side where reading stops.
+/// As much of `rest` as fits, with an ellipsis on the side where reading stops, followed by the last
+/// `format.keptEnd` graphemes of the paragraph in either direction of text. What gives way is the start:
+/// where even the end is too wide, only as much of it as fits follows the ellipsis.
 Line MakeCutLine(const ShapedParagraph& paragraph, std::span<const Grapheme> rest, const TextFormat& format) {
     const ShapedParagraph ellipsis = Shape({Ellipsis}, format);
     const float ellipsisWidth = ellipsis.graphemes.front().width;
     const bool onLeft = paragraph.rightToLeft || Bidi::ReadsBackward(paragraph.text);
     float room = format.maxWidth / format.size - ellipsisWidth;
+    // The direction marks around a text in visual order are no part of its end.
+    std::size_t unseen = 0;
+    while (unseen < rest.size() && Utf8::IsInvisible(rest[rest.size() - 1 - unseen].base)) ++unseen;
     std::span<const Grapheme> end =
-        rest.last(onLeft ? 0 : std::min<std::size_t>(format.keptEnd, rest.size()));
+        rest.last(std::min<std::size_t>(format.keptEnd + (format.keptEnd > 0 ? unseen : 0), rest.size()));
     float endWidth = 0;
     for (const Grapheme& grapheme : end) endWidth += grapheme.width;
-    if (endWidth >= room / 2) end = {};  // the end would leave too little of the start to read
-    if (!end.empty()) room -= endWidth;
+    while (!end.empty() && endWidth > room) {
+        endWidth -= end.front().width;
+        end = end.subspan(1);
+    }
+    room -= endWidth;
 
     const std::size_t kept = CountFitting(rest.first(rest.size() - end.size()), room);
-    Line line = MakeLine(paragraph, Trimmed(rest.first(kept)));
-    line.glyphs.insert(onLeft ? line.glyphs.begin() : line.glyphs.end(), ellipsis.glyphs.begin(),
-                       ellipsis.glyphs.end());
-    line.width += ellipsisWidth;
-    if (!end.empty()) {
-        const Line last = MakeLine(paragraph, end);
-        line.glyphs.insert(line.glyphs.end(), last.glyphs.begin(), last.glyphs.end());
-        line.width += last.width;
-    }
+    const Line start = MakeLine(paragraph, Trimmed(rest.first(kept)));
+    const Line last = MakeLine(paragraph, end);
+    // From the left: the start, the ellipsis and the end, or the other way round in a text read from the
+    // right.
+    Line line{.rightToLeft = paragraph.rightToLeft};
+    for (const auto* part : onLeft ? std::array{&last.glyphs, &ellipsis.glyphs, &start.glyphs}
+                                   : std::array{&start.glyphs, &ellipsis.glyphs, &last.glyphs})
+        line.glyphs.insert(line.glyphs.end(), part->begin(), part->end());
+    line.width = start.width + ellipsisWidth + last.width;
     return line;
 }
 

@@ -177,4 +177,38 @@ bool IsBlank(std::string_view text) {
     });
 }
 
+namespace {
+
+bool IsSpace(char32_t codePoint) {
+    const auto category = utf8proc_get_property(Code(codePoint))->category;
+    return category == UTF8PROC_CATEGORY_ZS || category == UTF8PROC_CATEGORY_ZL ||
+           category == UTF8PROC_CATEGORY_ZP || category == UTF8PROC_CATEGORY_CC;
+}
+
+}  // namespace
+
+std::string TrimSpaces(std::string_view text) {
+    const std::u32string codePoints = Decode(text);
+    const auto first = std::ranges::find_if_not(codePoints, IsSpace);
+    const auto last = std::find_if_not(codePoints.rbegin(), codePoints.rend(), IsSpace).base();
+    return first < last ? Encode(std::u32string_view(&*first, static_cast<std::size_t>(last - first))) : "";
+}
+
+std::string LookOf(std::string_view text) {
+    const bool plain = std::ranges::all_of(text, [](char byte) { return byte >= ' ' && byte <= '~'; });
+    if (plain && !text.starts_with(' ') && !text.ends_with(' ') && text.find("  ") == text.npos)
+        return std::string(text);  // as most names are
+    std::u32string look;
+    for (const char32_t codePoint : Decode(text)) {
+        if (IsSpace(codePoint)) {
+            if (!look.empty() && look.back() != U' ') look += U' ';
+        } else if (!IsInvisible(codePoint)) {
+            look += codePoint;
+        }
+    }
+    if (!look.empty() && look.back() == U' ') look.pop_back();
+    return Composed(
+        Encode(look));  // once the invisibles are gone, as one may stand between a letter and its mark
+}
+
 }  // namespace fivelane::Utf8

@@ -48,5 +48,11 @@ std::string WithoutInvisibles(std::string_view text);
 std::string OnOneLine(std::string_view text);
 /// Whether nothing of `text` would be seen: it holds only spaces and invisible characters, or nothing.
 bool IsBlank(std::string_view text);
+/// Without the spaces of any kind, and the control characters, at either end.
+std::string TrimSpaces(std::string_view text);
+/// What a reader can tell of `text`, so that two texts look alike exactly when their forms are equal:
+/// composed, without invisible characters, every run of spaces of any kind (and of controls, which are
+/// shown as spaces) as one space, and none at either end.
+std::string LookOf(std::string_view text);
 
 }  // namespace fivelane::Utf8

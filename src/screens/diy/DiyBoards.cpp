@@ -22,10 +22,7 @@ void CloseWnd() { WindowManager::Instance()->SwitchBoard(WndName::level); }
 }  // namespace
 
 void UISelectDIYItem::Init(const SoundFile& file, std::function<void()> onClick) {
-    TextStyle style = title->Style();
-    style.keptEnd = static_cast<std::uint16_t>(MarkGraphemes(file.soundName, file.soundPath));
-    title->SetStyle(style);
-    title->SetText(file.shownName);
+    ShowTitle(*title, file.soundName, file.soundPath);
     itemBtn->onClick.Unsubscribe(*this);
     itemBtn->onClick.Subscribe(*this, std::move(onClick));
 }
@@ -126,8 +123,7 @@ bool IOSSoundConfirm::OnInit() {
 
 void IOSSoundConfirm::OnPrepare() {
     const std::filesystem::path picked = DIYSoundDataManager::Instance().iosDIYPath;
-    title->SetText(
-        ShownSongName(SongNameOf(picked), picked.string(), Notices::Instance().Text("diy_untitled")));
+    ShowTitle(*title, SongNameOf(picked), picked);
 }
 
 }  // namespace fivelane

@@ -2,9 +2,8 @@
 
 #include "audio/diy/DIYSoundDataManager.h"
 #include "core/framework/Seams.h"
+#include "core/mysongs/SongNames.h"
 #include "engine/canvas/Controls.h"
-#include "engine/text/Utf8.h"
-#include "platform/Http.h"
 #include "run/level/GameManager.h"
 #include "screens/diy/DiyBoards.h"
 #include "screens/diy/DiySongLoad.h"
@@ -17,8 +16,6 @@
 namespace fivelane {
 namespace {
 
-constexpr std::size_t LongestName = 20;
-constexpr std::size_t LongestMark = 12;  // of what tells a cut name apart, kept after the cut
 /// The ways to ask for a DIY song, as analytics numbers them.
 constexpr int ByAd = 1, ForFree = 2;
 
@@ -72,21 +69,7 @@ void UISongSavedDIY::OnInit() {
 void UISongSavedDIY::OnUpdate() {
     const auto* record = std::get_if<DIYData>(&Data());
     cupList->SetNum(record ? record->cup : 0);
-    if (!record) return;
-    // Cut as every other board cuts a name, with a mark that there is more, but before what tells the file
-    // apart from others of its name, where that is short.
-    const std::filesystem::path file = platform::PathOfFileUrl(record->audioPath);
-    const std::string name =
-        ShownSongName(record->songName, file.string(), Notices::Instance().Text("diy_untitled"));
-    const std::vector<std::string_view> graphemes = Utf8::Graphemes(name);
-    if (graphemes.size() <= LongestName) return songName->SetText(name);
-    const std::size_t mark = MarkGraphemes(record->songName, file);
-    const std::size_t head = mark <= LongestMark ? LongestName - mark : LongestName;
-    std::string shown(Utf8::FirstGraphemes(name, head));
-    shown += "…";
-    if (mark <= LongestMark)
-        for (const std::string_view grapheme : std::span(graphemes).last(mark)) shown += grapheme;
-    songName->SetText(shown);
+    if (record) ShowTitle(*songName, *record);
 }
 
 }  // namespace fivelane

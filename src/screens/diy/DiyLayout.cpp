@@ -76,9 +76,10 @@ Node DiyEntryRow() {
 
 Node SavedDiyCard() {
     return Own<UISongSavedDIY>([](UISongSavedDIY& card) {
-        const Node facts =
-            Column({.gap = 6}, Literal("", theme::Heading).FontSize(44).AlignLeft().BIND(card.songName),
-                   Label("diy_my_song", theme::Caption).AlignLeft(), Row({}, Crowns(52).BIND(card.cupList)));
+        const Node facts = Column(
+            {.gap = 6},
+            Literal("", theme::Heading).FontSize(44).AlignLeft().Ellipsis().FillWidth().BIND(card.songName),
+            Label("diy_my_song", theme::Caption).AlignLeft(), Row({}, Crowns(52).BIND(card.cupList)));
         return Card(Stack(Icon("waveform", 130)).On(theme::Banner).Radius(26).Size(194),
                     Node(facts).FillWidth(), SmallButton("play").BIND(card.playBtn))
             .Padding({22, 0});

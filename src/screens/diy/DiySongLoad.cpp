@@ -5,13 +5,14 @@
 #include "audio/diy/DIYSoundDataManager.h"
 #include "audio/playback/SoundManager.h"
 #include "core/framework/Seams.h"
+#include "core/mysongs/SavedSongs.h"
 #include "core/save/DIYData.h"
+#include "core/save/StorageWords.h"
 #include "core/tables/NoteData.h"
 #include "core/tables/SongData.h"
 #include "core/util/FileUtility.h"
 #include "core/util/GlobalFunc.h"
 #include "engine/CurrentPlatform.h"
-#include "platform/StorageFault.h"
 #include "run/level/GameManager.h"
 #include "run/level/LevelManager.h"
 #include "screens/loading/LoadingWnd.h"
@@ -32,22 +33,20 @@ struct Refusal {
     const char* error;
 };
 
-constexpr Refusal Unreadable{"diy_delete", "unreadable"};
 constexpr Refusal WrongLength{"over_30_seconds_1", "tooShortOrTooLong"};
 constexpr Refusal NoBeat{"diy_no_beat", "noNotes"};
-constexpr Refusal NotSaved{"diy_not_saved", "notWritten"};
-constexpr Refusal NotSavedReadOnly{"diy_not_saved_read_only", "notWritten"};
-constexpr Refusal NotSavedFolderMissing{"diy_not_saved_missing", "notWritten"};
+
+/// The file at `path` could not be read: the refusal that says why, as the device tells it now.
+Refusal UnreadableBecause(const std::filesystem::path& path) {
+    return {WhyNotReadable(platform::StateOf(path)), "unreadable"};
+}
 
 /// The chart of `name` could not be written: the refusal that says why.
 Refusal NotSavedBecause(const std::string& name) {
     const NoteDataManager& charts = NoteDataManager::Instance();
-    switch (platform::WhyCannotWrite(charts.DIYNotePath / NoteDataManager::DIYChartFile(name),
-                                     FileUtility::GetPersistentDataPath())) {
-        case platform::StorageFault::ReadOnly: return NotSavedReadOnly;
-        case platform::StorageFault::Missing: return NotSavedFolderMissing;
-        default: return NotSaved;
-    }
+    const platform::StorageFault fault = platform::WhyCannotWrite(
+        charts.DIYNotePath / NoteDataManager::DIYChartFile(name), FileUtility::GetPersistentDataPath());
+    return {WordsFor(fault, RoadNotSaved), "notWritten"};
 }
 
 bool Abandoned() { return WindowManager::Instance()->currentBoard != WndName::loading; }
@@ -61,7 +60,7 @@ void Refuse(Refusal refusal, WndName failureBoard) {
 }
 
 SongLevelData* StoreSong(const std::string& name, const std::string& address) {
-    DIYSoundDataManager::Instance().FollowFiles({{platform::PathOfFileUrl(address).string(), name}});
+    SavedSongs::FollowFiles({{platform::PathOfFileUrl(address).string(), name}});
     const int songId = GlobalFunc::GetDIYSongId(name);
     const DIYData record{.songName = name,
                          .songId = songId,
@@ -92,7 +91,7 @@ Routine loadSong(std::string address, std::string name, WndName failureBoard) {
         Log::Info("The DIY song lasts {:.2f} s or more", *measured);
         co_return Refuse(WrongLength, failureBoard);
     }
-    if (!clip) co_return Refuse(Unreadable, failureBoard);
+    if (!clip) co_return Refuse(UnreadableBecause(platform::PathOfFileUrl(address)), failureBoard);
     clip->name = name;  // which names its chart
     Log::Info("The DIY song lasts {:.2f} s", clip->Length());
     if (!BasicController::HasPlayableLength(*clip)) co_return Refuse(WrongLength, failureBoard);

@@ -3,11 +3,10 @@
 #include "audio/diy/DIYSoundDataManager.h"
 #include "audio/diy/SongImport.h"
 #include "core/framework/Seams.h"
-#include "core/save/DIYData.h"
+#include "core/mysongs/SavedSongs.h"
+#include "core/mysongs/SongNames.h"
 #include "engine/CurrentPlatform.h"
-#include "platform/Http.h"
 #include "screens/diy/DiyBoards.h"
-#include "screens/diy/SoundFiles.h"
 #include "screens/popups/PopWnd.h"
 #include "services/ads/OpenAdManager.h"
 
@@ -20,17 +19,11 @@ Routine Scan() {
     auto scanning = CurrentPlatform().music.Scan();
     co_await Until([&] { return scanning.IsDone(); });
     // The names that the saved songs' files have now, as names come and go with the files beside them.
-    std::set<std::string> savedFiles;
-    for (const std::string& name : DIYSoundDataManager::Instance().GetSavedDIYSong()) {
-        DIYData record;
-        record.GetFromPresis(name);
-        if (!name.empty()) savedFiles.insert(platform::PathOfFileUrl(record.audioPath).string());
-    }
     auto naming = CurrentPlatform().jobs.Run(
         [folder = CurrentPlatform().music.Folder(), paths = scanning.Take(),
-         untitled = Notices::Instance().Text("diy_untitled"), savedFiles = std::move(savedFiles)] {
+         untitled = Notices::Instance().Text("diy_untitled"), savedFiles = SavedSongs::Files()] {
             std::vector<SoundFile> files = NameSoundFiles(folder, paths, untitled);
-            DIYSoundDataManager::SongOfFile songOfFile;
+            SavedSongs::SongOfFile songOfFile;
             for (const SoundFile& file : files)
                 if (savedFiles.contains(file.soundPath)) songOfFile.emplace(file.soundPath, file.soundName);
             return std::pair(std::move(files), std::move(songOfFile));
@@ -41,7 +34,7 @@ Routine Scan() {
     sounds.Reset();
     const auto [files, songOfFile] = naming.Take();
     for (const SoundFile& file : files) sounds.AddSource(file.soundName, file.soundPath);
-    sounds.FollowFiles(songOfFile);
+    SavedSongs::FollowFiles(songOfFile);
     DIYMusicSelectWnd::Instance()->Show();
 }
 

@@ -1,5 +1,6 @@
 #include "screens/gameplay/GameplayWnd.h"
 
+#include "core/mysongs/SongNames.h"
 #include "core/save/DataManager.h"
 #include "core/tables/CarData.h"
 #include "core/tables/SongData.h"
@@ -9,7 +10,6 @@
 #include "run/doors/SelectDoorManager.h"
 #include "run/level/GameManager.h"
 #include "run/level/LevelManager.h"
-#include "screens/diy/SoundFiles.h"
 #include "screens/gameplay/CarSwitcher.h"
 #include "screens/gameplay/GameSetting.h"
 #include "screens/gameplay/Shield.h"

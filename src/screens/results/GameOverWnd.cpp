@@ -4,6 +4,7 @@
 
 #include "audio/playback/SoundEffectManager.h"
 #include "core/framework/Seams.h"
+#include "core/mysongs/SongNames.h"
 #include "core/tables/SongData.h"
 #include "core/util/ItemConstData.h"
 #include "engine/canvas/Text.h"
@@ -14,7 +15,6 @@
 #include "run/level/GameManager.h"
 #include "run/level/LevelManager.h"
 #include "screens/cars/DisplayCarManager.h"
-#include "screens/diy/SoundFiles.h"
 #include "screens/gameplay/GameplayWnd.h"
 #include "screens/gameplay/ReviveWnd.h"
 #include "screens/results/CountingText.h"

@@ -1,10 +1,8 @@
 #include "screens/songlist/SongRows.h"
 
 #include <algorithm>
-#include <filesystem>
 
-#include "audio/diy/DIYSoundDataManager.h"
-#include "platform/Http.h"
+#include "core/mysongs/SavedSongs.h"
 
 namespace fivelane {
 namespace {
@@ -36,27 +34,7 @@ Songs SongsOfTab(SongTab tab) {
 }
 
 void AppendSavedDiySongs(SongRows& rows) {
-    DIYSoundDataManager& saved = DIYSoundDataManager::Instance();
-    // One card a file: songs saved of one file under names it had before go under the latest.
-    DIYSoundDataManager::SongOfFile latest;
-    for (const std::string& name : saved.GetSavedDIYSong()) {
-        DIYData record;
-        record.GetFromPresis(name);
-        if (!name.empty() && !record.audioPath.empty())
-            latest[platform::PathOfFileUrl(record.audioPath).string()] = name;
-    }
-    saved.FollowFiles(latest);
-    for (const std::string& name : saved.GetSavedDIYSong()) {
-        if (name.empty()) continue;
-        DIYData record;
-        record.GetFromPresis(name);
-        std::error_code unreadable;
-        if (std::filesystem::is_regular_file(platform::PathOfFileUrl(record.audioPath), unreadable)) {
-            rows.emplace_back(std::move(record));
-        } else {
-            saved.RemoveSavedDIYSong(name);
-        }
-    }
+    for (DIYData& record : SavedSongs::Cards()) rows.emplace_back(std::move(record));
 }
 
 }  // namespace

@@ -93,12 +93,29 @@ TEST_F(Text, IsCutWithAnEllipsisOrShrunkToFit) {
     oneLine.maxLines = 1;
     EXPECT_EQ(Glyphs("Mountain King of old", oneLine), Glyphs("Mountain Ki…"));
     EXPECT_FALSE(LayOutText("Mountain", oneLine).truncated);
-    // What tells a name apart is kept after the cut, unless it would leave too little of the name.
     oneLine.keptEnd = 4;
     EXPECT_EQ(Glyphs("Mountain King of old (A)", oneLine), Glyphs("Mountai… (A)"));
     EXPECT_EQ(Glyphs("Mountain", oneLine), Glyphs("Mountain"));
-    oneLine.keptEnd = 9;
-    EXPECT_EQ(Glyphs("Mountain King of old (Album A)", oneLine), Glyphs("Mountain Ki…"));
+
+    // What tells a name apart is kept after the ellipsis in either direction of text, and the start gives
+    // way, even to nothing, and then the start of what is kept.
+    const std::string hebrew = "שיר ארוך מאוד מאוד (אלבום ב)";
+    const struct {
+        std::string text;
+        std::uint16_t kept;
+        std::string drawn;
+    } cuts[]{{"Mountain King of old (Album A)", 10, "Mountain… (Album A)"},
+             {"Mountain King of old (Album A)", 10, "… (Album A)"},
+             {"Mountain King of old (Album A)", 10, "…bum A)"},
+             {hebrew, 10, "שיר ארוך… (אלבום ב)"},
+             {Bidi::ToVisualOrder(hebrew, true), 10, "שיר ארוך… (אלבום ב)"},
+             {hebrew, 10, "…לבום ב)"}};
+    for (const auto& [text, kept, drawn] : cuts) {
+        // Letters are spaced otherwise beside an ellipsis: half a narrow letter more, which no letter fits.
+        TextFormat format{.maxWidth = MeasureText(drawn, {}).x + MeasureText("i", {}).x / 2, .maxLines = 1};
+        format.keptEnd = kept;
+        EXPECT_EQ(Glyphs(text, format), Glyphs(drawn)) << text;
+    }
 
     const float half = MeasureText("Einstellungen", {.size = 20}).x;
     EXPECT_EQ(FittingFontSize("Einstellungen", {.size = 40, .maxWidth = half}, {half, 999}), 20);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "screens/diy/SoundFiles.h"
+#include "core/mysongs/SongNames.h"
+#include "engine/text/Utf8.h"
 
 namespace fivelane {
 namespace {
@@ -15,7 +16,7 @@ std::vector<std::string> NamesOf(const std::vector<std::string>& files) {
     return names;
 }
 
-TEST(SoundFiles, ANameThatRepeatsIsToldApartByAsLittleOfItsPathAsItTakes) {
+TEST(SongNames, ANameThatRepeatsIsToldApartByAsLittleOfItsPathAsItTakes) {
     const std::pair<std::vector<std::string>, std::vector<std::string>> cases[]{
         {{"Rock/Track 01.mp3", "Jazz/Track 01.m4a", "Pop/Track 01.mp3", "Pop/Solo.mp3"},
          {"Track 01 (Rock)", "Track 01 (Jazz)", "Track 01 (Pop)", "Solo"}},
@@ -41,6 +42,30 @@ TEST(SoundFiles, ANameThatRepeatsIsToldApartByAsLittleOfItsPathAsItTakes) {
     const std::vector<SoundFile> named = NameSoundFiles("/music", {"/music/Mac/Cafe\u0301.mp3"});
     EXPECT_EQ(named.at(0).shownName, "Caf\u00E9");
     EXPECT_EQ(named.at(0).soundPath, "/music/Mac/Cafe\u0301.mp3");
+}
+
+TEST(SongNames, NamesThatDifferOnlyInWhatIsNotDrawnAreToldApartAsLookAlikes) {
+    const std::pair<std::vector<std::string>, std::vector<std::string>> cases[]{
+        // A trailing space, a zero-width space, a no-break space: in one folder only a number tells them.
+        {{"Intro.wav", "Intro .wav", "Intro\u200B.wav"}, {"Intro (2)", "Intro (1)", "Intro\u200B (3)"}},
+        {{"Song X.wav", "Song\u00A0X.wav"}, {"Song X (1)", "Song\u00A0X (2)"}},
+        {{"A/Intro.wav", "B/ Intro\u2060.wav", "C/Solo.wav"}, {"Intro (A)", "Intro\u2060 (B)", "Solo"}},
+        // A name that is not UTF-8 is read as it is drawn, with U+FFFD, and on one line.
+        {{"Mix\xff\x1fTape.wav", "Mix\xfe\x1fTape.wav"}, {"Mix\uFFFD Tape (2)", "Mix\uFFFD Tape (1)"}}};
+    for (const auto& [files, shown] : cases) {
+        std::vector<std::string> paths;
+        for (const std::string& file : files) paths.push_back("/music/" + file);
+        std::vector<std::string> looks, shownNames;
+        for (const SoundFile& named : NameSoundFiles("/music", paths)) {
+            EXPECT_TRUE(Utf8::IsWellFormed(named.soundName)) << named.soundName;
+            EXPECT_EQ(named.soundName.find('\x1f'), std::string::npos) << named.soundName;
+            shownNames.push_back(named.shownName);
+            looks.push_back(Utf8::LookOf(named.shownName));
+        }
+        EXPECT_THAT(shownNames, ElementsAreArray(shown)) << files.front();
+        std::ranges::sort(looks);
+        EXPECT_EQ(std::ranges::unique(looks).begin(), looks.end()) << files.front();
+    }
 }
 
 }  // namespace
