@@ -56,9 +56,11 @@ Line MakeLine(const ShapedParagraph& paragraph, std::span<const Grapheme> graphe
 }
 
 /// As much of `rest` as fits, with an ellipsis on the side where reading stops, followed by the last
-/// `format.keptEnd` graphemes of the paragraph in either direction of text. What gives way is the start:
-/// where even the end is too wide, only as much of it as fits follows the ellipsis.
+/// `format.keptEnd` graphemes of the paragraph in either direction of text. What gives way is the start.
+/// The start keeps at least a quarter of the line, so that the name is still read; where the end is wider
+/// than the rest, only as much of it as fits follows the ellipsis: its own start goes, its last letters stay.
 Line MakeCutLine(const ShapedParagraph& paragraph, std::span<const Grapheme> rest, const TextFormat& format) {
+    constexpr float StartShare = 0.25f;
     const ShapedParagraph ellipsis = Shape({Ellipsis}, format);
     const float ellipsisWidth = ellipsis.graphemes.front().width;
     const bool onLeft = paragraph.rightToLeft || Bidi::ReadsBackward(paragraph.text);
@@ -68,9 +70,11 @@ Line MakeCutLine(const ShapedParagraph& paragraph, std::span<const Grapheme> res
     while (unseen < rest.size() && Utf8::IsInvisible(rest[rest.size() - 1 - unseen].base)) ++unseen;
     std::span<const Grapheme> end =
         rest.last(std::min<std::size_t>(format.keptEnd + (format.keptEnd > 0 ? unseen : 0), rest.size()));
-    float endWidth = 0;
+    float endWidth = 0, startWidth = 0;
     for (const Grapheme& grapheme : end) endWidth += grapheme.width;
-    while (!end.empty() && endWidth > room) {
+    for (const Grapheme& grapheme : rest.first(rest.size() - end.size())) startWidth += grapheme.width;
+    const float endRoom = room - std::min(startWidth, room * StartShare);
+    while (!end.empty() && endWidth > endRoom) {
         endWidth -= end.front().width;
         end = end.subspan(1);
     }

@@ -98,24 +98,35 @@ TEST_F(Text, IsCutWithAnEllipsisOrShrunkToFit) {
     EXPECT_EQ(Glyphs("Mountain", oneLine), Glyphs("Mountain"));
 
     // What tells a name apart is kept after the ellipsis in either direction of text, and the start gives
-    // way, even to nothing, and then the start of what is kept.
+    // way.
     const std::string hebrew = "שיר ארוך מאוד מאוד (אלבום ב)";
     const struct {
         std::string text;
-        std::uint16_t kept;
         std::string drawn;
-    } cuts[]{{"Mountain King of old (Album A)", 10, "Mountain… (Album A)"},
-             {"Mountain King of old (Album A)", 10, "… (Album A)"},
-             {"Mountain King of old (Album A)", 10, "…bum A)"},
-             {hebrew, 10, "שיר ארוך… (אלבום ב)"},
-             {Bidi::ToVisualOrder(hebrew, true), 10, "שיר ארוך… (אלבום ב)"},
-             {hebrew, 10, "…לבום ב)"}};
-    for (const auto& [text, kept, drawn] : cuts) {
-        // Letters are spaced otherwise beside an ellipsis: half a narrow letter more, which no letter fits.
+    } cuts[]{{"Mountain King of old (Album A)", "Mountain… (Album A)"},
+             {hebrew, "שיר ארוך… (אלבום ב)"},
+             {Bidi::ToVisualOrder(hebrew, true), "שיר ארוך… (אלבום ב)"}};
+    // Letters are spaced otherwise beside an ellipsis: half a narrow letter more, which no letter fits.
+    const auto asWideAs = [](std::string_view drawn) {
         TextFormat format{.maxWidth = MeasureText(drawn, {}).x + MeasureText("i", {}).x / 2, .maxLines = 1};
-        format.keptEnd = kept;
-        EXPECT_EQ(Glyphs(text, format), Glyphs(drawn)) << text;
+        format.keptEnd = 10;
+        return format;
+    };
+    for (const auto& [text, drawn] : cuts) EXPECT_EQ(Glyphs(text, asWideAs(drawn)), Glyphs(drawn)) << text;
+
+    // Where the end alone would fill the line, the name keeps a share of it and the end's own start goes:
+    // both the name and what tells it apart are still read.
+    using testing::IsSupersetOf;
+    for (const std::string_view narrow : {"… (Album A)", "…bum A)"}) {
+        const std::vector<int> line = Glyphs("Mountain King of old (Album A)", asWideAs(narrow));
+        const std::vector<int> start = Glyphs("M"), end = Glyphs("A)");
+        ASSERT_GT(line.size(), start.size() + end.size()) << narrow;
+        EXPECT_TRUE(std::equal(start.begin(), start.end(), line.begin())) << narrow;
+        EXPECT_TRUE(std::equal(end.rbegin(), end.rend(), line.rbegin())) << narrow;
+        EXPECT_THAT(line, IsSupersetOf(Glyphs("…"))) << narrow;
     }
+    EXPECT_THAT(Glyphs(hebrew, asWideAs("…לבום ב)")), IsSupersetOf(Glyphs("ש…ב)")))
+        << "the name and its mark";
 
     const float half = MeasureText("Einstellungen", {.size = 20}).x;
     EXPECT_EQ(FittingFontSize("Einstellungen", {.size = 40, .maxWidth = half}, {half, 999}), 20);
