@@ -74,6 +74,29 @@ void PlayableSong(benchmark::State& state, Way way, const char* options, const c
     state.counters["peak MB"] = peak;
 }
 
+/// A player's file as its load reads it, from the tap to the end of its sound: measured, made into a clip and
+/// decoded through in the analysis's blocks. A WAV's sound is a hole in the file, so that one of gigabytes
+/// is made in a moment and decodes as fast as the library reads it.
+void SongFile(benchmark::State& state, const SparseWave& shape) {
+    const TempFolder folder;
+    const std::filesystem::path file = folder / "song.wav";
+    shape.Make(file);
+    std::vector<float> block(std::size_t{16384} * 2);
+    double peak = 0;
+    for ([[maybe_unused]] auto each : state) {
+        ResetPeak();
+        const double before = MeasureMemory().residentMegabytes;
+        const auto length = AudioClip::MeasureFile(file, BasicController::LongestSongSeconds);
+        if (!length || *length >= BasicController::LongestSongSeconds) return state.SkipWithError("refused");
+        const AudioClipPtr clip = AudioClip::FromFile(file);
+        if (!clip) return state.SkipWithError("unreadable");
+        const auto reader = clip->OpenReader();
+        while (reader->Read(block) == block.size()) benchmark::DoNotOptimize(block.data());
+        peak = std::max(peak, MeasureMemory().peakMegabytes - before);
+    }
+    state.counters["peak MB"] = peak;
+}
+
 /// Each file both ways, `times` each, or as often as the library likes where `times` is 0.
 void BothWays(const std::string& name, int times, const std::function<void(benchmark::State&, Way)>& run) {
     for (const auto& [way, suffix] :
@@ -97,6 +120,20 @@ const bool registered = [] {
                  [options, extension](benchmark::State& state, Way way) {
                      PlayableSong(state, way, options, extension);
                  });
+    // 80 s of sound and 4 GB that are not; the same with a data chunk past 4 GiB whose size has wrapped; and
+    // 299 s at the game's rate and far above it.
+    constexpr std::uintmax_t JunkTo4Gb = 4'294'904'064, PastWrap = std::uintmax_t{1} << 32;
+    const std::pair<const char*, SparseWave> files[]{
+        {"wav_80s_then_4gb_junk", {.seconds = 80, .junk = JunkTo4Gb}},
+        {"wav_80s_size_wrapped", {.seconds = 80, .beyond = PastWrap}},
+        {"wav_299s_44khz_16bit", {.seconds = 299}},
+        {"wav_299s_192khz_24bit", {.rate = 192000, .bits = 24, .seconds = 299}},
+        {"wav_299s_96khz_8ch_float",
+         {.rate = 96000, .channels = 8, .bits = 32, .floating = true, .seconds = 299}}};
+    for (const auto& [name, shape] : files)
+        benchmark::RegisterBenchmark((std::string("SongFile/") + name).c_str(), SongFile, shape)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
     return true;
 }();
 
