@@ -75,8 +75,8 @@ void PlayableSong(benchmark::State& state, Way way, const char* options, const c
 }
 
 /// A player's file as its load reads it, from the tap to the end of its sound: measured, made into a clip and
-/// decoded through in the analysis's blocks. A WAV's sound is a hole in the file, so that one of gigabytes
-/// is made in a moment and decodes as fast as the library reads it.
+/// decoded through in the analysis's blocks, at the game's rate. A WAV's sound is a hole in the file, so that
+/// one of gigabytes is made in a moment and decodes as fast as the library reads it.
 void SongFile(benchmark::State& state, const SparseWave& shape) {
     const TempFolder folder;
     const std::filesystem::path file = folder / "song.wav";
@@ -95,6 +95,9 @@ void SongFile(benchmark::State& state, const SparseWave& shape) {
         peak = std::max(peak, MeasureMemory().peakMegabytes - before);
     }
     state.counters["peak MB"] = peak;
+    // What the decoders hold at once, whatever the file's size and rate: far less than its sound.
+    constexpr double MostMegabytes = 8;
+    if (peak > MostMegabytes) state.SkipWithError("held more than a decoder needs");
 }
 
 /// Each file both ways, `times` each, or as often as the library likes where `times` is 0.
