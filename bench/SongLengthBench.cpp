@@ -9,8 +9,9 @@
 #include "session/TempFolder.h"
 #include "support/Sounds.h"
 
-// What a file that is too long costs before it is refused: as the picker measures it first, and as it was
-// once read whole and measured after. "peak MB" is the most that the process held above what it held before.
+// What a file that is too long costs before it is refused: as the picker measures it first, and as it would
+// if it were made into a clip first and its length taken from that. "peak MB" is the most that the process
+// held above what it held before.
 
 namespace fivelane {
 namespace {
@@ -18,7 +19,7 @@ namespace {
 /// Makes the kernel's peak the present, so that the next one is of what follows.
 void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-enum class Way { MeasuredFirst, ReadWhole };
+enum class Way { MeasuredFirst, ClipFirst };
 
 void TooLongSong(benchmark::State& state, Way way, void (*make)(const std::filesystem::path&)) {
     const TempFolder folder;
@@ -103,11 +104,11 @@ void SongFile(benchmark::State& state, const SparseWave& shape) {
 /// Each file both ways, `times` each, or as often as the library likes where `times` is 0.
 void BothWays(const std::string& name, int times, const std::function<void(benchmark::State&, Way)>& run) {
     for (const auto& [way, suffix] :
-         {std::pair(Way::MeasuredFirst, "_measured_first"), std::pair(Way::ReadWhole, "_read_whole")}) {
+         {std::pair(Way::MeasuredFirst, "_measured_first"), std::pair(Way::ClipFirst, "_clip_first")}) {
         auto* const each =
             benchmark::RegisterBenchmark((name + suffix).c_str(), run, way)->Unit(benchmark::kMillisecond);
-        // Reading a file of an hour or more whole is slow, so that way is timed once.
-        if (times) each->Iterations(way == Way::ReadWhole ? 1 : times);
+        // Counting a file of an hour to its end is slow, so that way is timed once.
+        if (times) each->Iterations(way == Way::ClipFirst ? 1 : times);
     }
 }
 

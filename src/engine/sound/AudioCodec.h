@@ -62,6 +62,7 @@ public:
 
 private:
     const SoundBytes* bytes;
+    std::string_view held;
     std::int64_t base, size, at = 0;
     /// What was read ahead: `ahead` holds the bytes from `aheadAt`.
     std::vector<char> ahead;

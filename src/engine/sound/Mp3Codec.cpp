@@ -66,21 +66,16 @@ size_t FrameLength(std::string_view bytes) {
 
 /// The samples of the frames that follow each other from `at`, counted until they pass `atMost` or stop.
 std::int64_t SamplesOfFrames(const SoundBytes& bytes, std::int64_t at, std::int64_t atMost) {
+    ByteCursor frames(bytes, at);
     std::int64_t samples = 0;
-    std::string block;
-    std::int64_t blockAt = at;
-    while (samples <= atMost) {
-        if (at - blockAt + 4 > std::ssize(block)) {
-            block = bytes.Slice(at, Block);
-            blockAt = at;
-        }
-        const std::string_view frame = std::string_view(block).substr(static_cast<size_t>(at - blockAt));
-        const auto length = static_cast<std::int64_t>(FrameLength(frame));
-        if (length == 0 || at + length > bytes.Size()) break;
-        const int version = static_cast<unsigned char>(frame[1]) >> 3 & 3;
-        const int layer = 4 - (static_cast<unsigned char>(frame[1]) >> 1 & 3);
+    constexpr std::int64_t HeaderSize = 4;
+    for (char header[HeaderSize]; samples <= atMost && frames.Read(header, HeaderSize) == HeaderSize;) {
+        const auto length = static_cast<std::int64_t>(FrameLength({header, HeaderSize}));
+        if (length == 0 || frames.Tell() - HeaderSize + length > frames.Size()) break;
+        const int version = static_cast<unsigned char>(header[1]) >> 3 & 3;
+        const int layer = 4 - (static_cast<unsigned char>(header[1]) >> 1 & 3);
         samples += layer == 1 ? 384 : layer == 3 && version != 3 ? 576 : 1152;
-        at += length;
+        frames.Seek(length - HeaderSize, SEEK_CUR);
     }
     return samples;
 }

@@ -38,8 +38,10 @@ private:
     platform::ReadableFile file;
 };
 
-// Enough for the look-ahead of any library, and few enough reads of the disk that they cost nothing.
-constexpr std::int64_t ReadAhead = 1 << 16;
+// Reads smaller than `DirectRead` are served from blocks of `ReadAhead`, which are enough for the look-ahead
+// of any library and few enough reads of the disk that they cost nothing; larger ones go straight to where
+// they are wanted.
+constexpr std::int64_t ReadAhead = 1 << 16, DirectRead = 1 << 13;
 
 }  // namespace
 
@@ -59,12 +61,15 @@ std::string SoundBytes::Slice(std::int64_t offset, std::int64_t count) const {
 }
 
 ByteCursor::ByteCursor(const SoundBytes& bytes, std::int64_t base)
-    : bytes(&bytes), base(std::clamp<std::int64_t>(base, 0, bytes.Size())), size(bytes.Size() - this->base) {}
+    : bytes(&bytes),
+      held(bytes.Held()),
+      base(std::clamp<std::int64_t>(base, 0, bytes.Size())),
+      size(bytes.Size() - this->base) {}
 
 std::int64_t ByteCursor::Read(void* into, std::int64_t count) {
     count = std::clamp<std::int64_t>(count, 0, size - at);
     auto* out = static_cast<char*>(into);
-    if (const std::string_view held = bytes->Held(); !held.empty()) {
+    if (!held.empty()) {
         std::copy_n(held.data() + base + at, count, out);
         at += count;
         return count;
@@ -77,8 +82,7 @@ std::int64_t ByteCursor::Read(void* into, std::int64_t count) {
             std::copy_n(ahead.data() + from, copied, out + done);
             done += copied;
             at += copied;
-        } else if (count - done >= ReadAhead) {
-            // A large read goes straight to where it is wanted.
+        } else if (count - done >= DirectRead) {
             const std::int64_t wanted = count - done;
             const std::int64_t read = bytes->ReadAt(base + at, {out + done, static_cast<size_t>(wanted)});
             done += read;
