@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <fstream>
 #include <functional>
@@ -98,7 +99,9 @@ void SongFile(benchmark::State& state, const SparseWave& shape) {
     state.counters["peak MB"] = peak;
     // What the decoders hold at once, whatever the file's size and rate: far less than its sound.
     constexpr double MostMegabytes = 8;
-    if (peak > MostMegabytes) state.SkipWithError("held more than a decoder needs");
+    static thread_local std::string failure;
+    failure = fmt::format("held {:.1f} MB, more than a decoder needs", peak);
+    if (peak > MostMegabytes) state.SkipWithError(failure.c_str());
 }
 
 /// Each file both ways, `times` each, or as often as the library likes where `times` is 0.

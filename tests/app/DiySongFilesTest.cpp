@@ -14,17 +14,19 @@ std::string SoundOf(const std::string& wav) { return wav.substr(wav.find("data")
 
 class DiySongFiles : public GameTest {};
 
+// What each costs to hold is in the benchmarks (SongFile); here, that each is played as any other song. The
+// gigabytes are holes in the files, which take no room on the disk.
 TEST_F(DiySongFiles, FilesOfGigabytesBeyondTheirSoundAndOfAnyRateDepthOrChannelsReachTheRoad) {
     const std::string lowRate =
         SoundOf(TestSound::Clicks(120, 40, 8000).Encode(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1));
     const SparseWave beats{.rate = 8000, .channels = 1, .seconds = 40, .sound = lowRate};
     SparseWave junk = beats, wrapped = beats;
     junk.junk = std::uintmax_t{4} << 30;
-    wrapped.beyond = std::uintmax_t{1} << 32;
+    wrapped.beyond = std::uintmax_t{64} << 30;
     const std::filesystem::path music = game.options.music;
     std::filesystem::create_directories(music);
     junk.Make(music / "4 GB after the sound.wav");
-    wrapped.Make(music / "a size past 4 GiB.wav");
+    wrapped.Make(music / "64 GiB past its size.wav");
     const std::string clicks = TestSound::Clicks(120, 31).Encode();
     platform::ReplaceFile(music / "192 kHz at 24 bits.wav",
                           TestSound::Clicks(120, 31, 192000).Encode(SF_FORMAT_WAV | SF_FORMAT_PCM_24));
@@ -38,7 +40,7 @@ TEST_F(DiySongFiles, FilesOfGigabytesBeyondTheirSoundAndOfAnyRateDepthOrChannels
     game.Launch();
 
     for (const auto& [name, length] :
-         {std::pair("4 GB after the sound", 40.0), std::pair("a size past 4 GiB", 40.0),
+         {std::pair("4 GB after the sound", 40.0), std::pair("64 GiB past its size", 40.0),
           std::pair("192 kHz at 24 bits", 31.0), std::pair("8 channels of float", 31.0),
           std::pair("a phone's video", 31.0)}) {
         SCOPED_TRACE(name);

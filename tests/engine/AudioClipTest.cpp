@@ -253,7 +253,7 @@ TEST(AudioClip, AFileRewrittenWhileItIsMeasuredAndReadIsMeasuredOrRefusedAndNeve
                     .flush();
         }
     });
-    for (int round = 0; round < 40; ++round) {
+    for (int round = 0; round < 200; ++round) {
         if (const std::optional<double> length = AudioClip::MeasureFile(file, 300)) {
             EXPECT_LT(*length, 40.1);
         }
