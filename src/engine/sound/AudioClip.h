@@ -30,16 +30,13 @@ public:
 
     /// From a file, which is kept open and read where it is played, a piece at a time: what the clip holds
     /// is never more than a decoder's look-ahead, however large the file. Named after the file without its
-    /// extension. Null when it cannot be read or is not audio.
+    /// extension. Null when it cannot be read, fails while its length is found, or is not audio.
     static AudioClipPtr FromFile(const std::filesystem::path& file);
 
     /// How many seconds the file lasts, found without reading it whole: from its header, its frames, or as
     /// much decoding as it takes to pass `atMost`. Past `atMost`, the answer may fall short of the whole
-    /// length. Null when the file cannot be read or is not audio.
+    /// length. Null when the file cannot be read, fails part-way, or is not audio.
     static std::optional<double> MeasureFile(const std::filesystem::path& file, double atMost);
-
-    /// Null when no audio in them decodes.
-    static AudioClipPtr FromSound(std::string name, std::shared_ptr<const SoundBytes> bytes);
 
     /// From interleaved left and right samples.
     static AudioClipPtr FromSamples(std::string name, std::vector<float> stereo, int frequency);
@@ -52,7 +49,7 @@ public:
     float Length() const;
     /// Samples per channel.
     std::int64_t Samples() const;
-    /// Samples per second.
+    /// Samples per second: `ClipRate`, but for a clip made of samples at another rate.
     int Frequency() const;
 
     /// Reads the clip as stereo from sample `first` up to `Samples()`. The decoding is done by the reader's
@@ -68,6 +65,9 @@ public:
     std::vector<float> ReadAll() const;
 
 private:
+    /// Null when no audio in them decodes.
+    static AudioClipPtr FromSound(std::string name, std::shared_ptr<const SoundBytes> bytes);
+
     std::shared_ptr<Content> content;
 };
 

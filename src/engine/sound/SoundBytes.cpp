@@ -55,7 +55,7 @@ std::shared_ptr<const SoundBytes> SoundBytes::OnDisk(const std::filesystem::path
 }
 
 std::string SoundBytes::Slice(std::int64_t offset, std::int64_t count) const {
-    std::string slice(static_cast<size_t>(std::clamp<std::int64_t>(count, 0, Size() - offset)), '\0');
+    std::string slice(static_cast<size_t>(std::max<std::int64_t>(0, std::min(count, Size() - offset))), '\0');
     slice.resize(static_cast<size_t>(ReadAt(offset, slice)));
     return slice;
 }
