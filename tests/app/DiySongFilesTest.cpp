@@ -1,6 +1,8 @@
 #include "GameTest.h"
 #include "audio/diy/BasicController.h"
 #include "audio/diy/DIYSoundAsset.h"
+#include "core/framework/Seams.h"
+#include "engine/CurrentPlatform.h"
 #include "platform/Files.h"
 #include "run/level/LevelManager.h"
 #include "screens/songlist/LevelWnd.h"
@@ -51,6 +53,19 @@ TEST_F(DiySongFiles, FilesOfGigabytesBeyondTheirSoundAndOfAnyRateDepthOrChannels
         LevelManager::Instance().BackToHomeScene();
         Play({"until board level"});
     }
+}
+
+TEST_F(DiySongFiles, AFileCutShortOnceItHasBeenOpenedIsRefusedAsOneThatCannotBeRead) {
+    const std::string wav = TestSound::Clicks(120, 80, 8000).Encode(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1);
+    const std::filesystem::path file = game.options.music / "synced.wav";
+    platform::ReplaceFile(file, wav);
+    game.Launch();
+    Play({"tap freePlayBtn", "until board diyMusic", "wait 1", "tap synced", "tap geneRateBtn"});
+    CurrentPlatform().jobs.WaitForAll();                 // measured and opened, and not yet decoded
+    std::filesystem::resize_file(file, wav.size() / 2);  // as a sync client rewrites it in place
+    Play({fmt::format("until toast \"{}\" 5", Notices::Instance().Text("diy_delete")),
+          "expect board diyMusic"});
+    EXPECT_FALSE(DIYSoundAsset::Instance().LoadDIY());
 }
 
 }  // namespace
