@@ -1,12 +1,15 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include "TimedLaunch.h"
+#include "app/MemoryReport.h"
 #include "audio/analysis/AnalyzeClip.h"
 #include "audio/diy/BasicController.h"
 #include "engine/scene/Scenes.h"
 #include "engine/sound/AudioSource.h"
+#include "session/TempFolder.h"
 #include "support/Sounds.h"
 
 namespace fivelane {
@@ -34,6 +37,18 @@ const AudioClipPtr& LongestM4a() {
     return song;
 }
 
+/// A player's WAV of 299 s, at the game's rate or four times it and wider, as the load opens it: from the
+/// disk. Its sound is a hole in the file, which is analysed like any other sound.
+template <int Rate, int Bits>
+const AudioClipPtr& LongestWav() {
+    static const TempFolder folder;
+    static const AudioClipPtr song = [] {
+        SparseWave{.rate = Rate, .bits = Bits, .seconds = 299}.Make(folder / "song.wav");
+        return AudioClip::FromFile(folder / "song.wav");
+    }();
+    return song;
+}
+
 /// Decoding alone, which charting should take at most half as long again as.
 void SongDecode(benchmark::State& state, const AudioClipPtr& (*file)()) {
     const AudioClip& song = *file();
@@ -45,6 +60,8 @@ void SongDecode(benchmark::State& state, const AudioClipPtr& (*file)()) {
 }
 BENCHMARK_CAPTURE(SongDecode, mp3, LongestSong)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SongDecode, m4a, LongestM4a)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SongDecode, wav_44khz_16bit, (LongestWav<44100, 16>))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SongDecode, wav_192khz_24bit, (LongestWav<192000, 24>))->Unit(benchmark::kMillisecond);
 
 /// Without the decoding, on one thread.
 void SongAnalysis(benchmark::State& state) {
@@ -58,16 +75,29 @@ void SongCharting(benchmark::State& state, const AudioClipPtr& (*file)()) {
     const AudioClipPtr& song = file();
     TimedLaunch launch;
     auto& control = Scenes::Persistent().AddChild("DIYTools").Add<BasicController>();
+    double peak = 0;
     for ([[maybe_unused]] auto each : state) {
+        std::ofstream("/proc/self/clear_refs") << "5";  // the peak is of what follows
+        const double before = MeasureMemory().residentMegabytes;
         for (control.SetAudioClip(song); control.IsWorking();) launch.Step();
+        peak = std::max(peak, MeasureMemory().peakMegabytes - before);
     }
     state.counters["longestFrameMs"] = launch.longestFrameMs;
+    state.counters["peak MB"] = peak;
 }
 BENCHMARK_CAPTURE(SongCharting, mp3, LongestSong)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5)
     ->UseRealTime();
 BENCHMARK_CAPTURE(SongCharting, m4a, LongestM4a)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK_CAPTURE(SongCharting, wav_44khz_16bit, (LongestWav<44100, 16>))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(SongCharting, wav_192khz_24bit, (LongestWav<192000, 24>))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseRealTime();
 
 /// What a crossfade asks of the main thread: starting a streamed song far into it, on a running device.
 void SongStart(benchmark::State& state) {

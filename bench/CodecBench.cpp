@@ -37,21 +37,23 @@ const std::string& Encoded(int format) {
     return at->second;
 }
 
-void FileDecode(benchmark::State& state, int format, std::unique_ptr<AudioCodec> (*open)(std::string_view)) {
-    const std::string& bytes = Encoded(format);
+using Opener = std::unique_ptr<AudioCodec> (*)(const SoundBytes&);
+
+void FileDecode(benchmark::State& state, int format, Opener open) {
+    const auto bytes = SoundBytes::InMemory(Encoded(format));
     std::vector<float> block(8192);
     for ([[maybe_unused]] auto each : state) {
-        const auto codec = open(bytes);
+        const auto codec = open(*bytes);
         if (!codec) return state.SkipWithError("unreadable");
         while (codec->Read(block) > 0) benchmark::DoNotOptimize(block.data());
     }
 }
 
 /// What making a clip costs: finding the true length.
-void FileLength(benchmark::State& state, int format, std::unique_ptr<AudioCodec> (*open)(std::string_view)) {
-    const std::string& bytes = Encoded(format);
+void FileLength(benchmark::State& state, int format, Opener open) {
+    const auto bytes = SoundBytes::InMemory(Encoded(format));
     for ([[maybe_unused]] auto each : state)
-        benchmark::DoNotOptimize(open(bytes)->CountSamples(std::numeric_limits<std::int64_t>::max()));
+        benchmark::DoNotOptimize(open(*bytes)->CountSamples(std::numeric_limits<std::int64_t>::max()));
 }
 
 BENCHMARK_CAPTURE(FileDecode, mp3_mpg123, TestSound::Mp3, OpenMp3)->Unit(benchmark::kMillisecond);

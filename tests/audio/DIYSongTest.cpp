@@ -187,6 +187,16 @@ TEST_F(DIYSongTest, EveryFailureEndsTheWait) {
     EXPECT_FALSE(DIYSoundAsset::Instance().LoadDIY());
 }
 
+TEST_F(DIYSongTest, AFileCutShortBeforeItsAnalysisHasHeardItAllIsNotChartedFromWhatWasLeft) {
+    const std::string wav = TestSound::Clicks(120, 40).Encode();
+    const std::filesystem::path file = folder.Write("music/song.wav", wav);
+    const AudioClipPtr clip = AudioClip::FromFile(file);
+    ASSERT_TRUE(clip);
+    std::filesystem::resize_file(file, wav.size() / 2);
+    EXPECT_EQ(Chart(clip), ChartOutcome::Unreadable);
+    EXPECT_FALSE(DIYSoundAsset::Instance().LoadDIY());
+}
+
 TEST_F(DIYSongTest, AClipGivesItsLengthOnlyToADIYSong) {
     struct Status : GameStatus {
         SongLevelData* PlayingSong() const override { return &song; }

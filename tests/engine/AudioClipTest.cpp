@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <optional>
+#include <thread>
 
 #include "engine/Random.h"
 #include "platform/Assets.h"
@@ -15,7 +17,7 @@
 namespace fivelane {
 namespace {
 
-TEST(AudioClip, EveryFormatReadsAsStereoFromAnyPlace) {
+TEST(AudioClip, EveryFormatReadsAsStereoAtTheGamesRateFromAnyPlace) {
     const struct {
         int format, channels, rate;
         double seconds;
@@ -27,13 +29,14 @@ TEST(AudioClip, EveryFormatReadsAsStereoFromAnyPlace) {
                  {SF_FORMAT_OGG | SF_FORMAT_OPUS, 1, 48000, 1}};
     for (const auto& [format, channels, rate, seconds] : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << format);
-        const TestSound tone = TestSound::Tone(441, seconds, rate);
-        const AudioClipPtr clip = AudioClip::FromBytes("tone", tone.Encode(format, channels));
+        const AudioClipPtr clip =
+            AudioClip::FromBytes("tone", TestSound::Tone(441, seconds, rate).Encode(format, channels));
         ASSERT_TRUE(clip);
-        EXPECT_EQ(clip->Frequency(), rate);
+        EXPECT_EQ(clip->Frequency(), ClipRate);
         EXPECT_FLOAT_EQ(clip->Length(), seconds);
 
-        const int first = rate / 2 + 13;
+        const TestSound tone = TestSound::Tone(441, seconds, ClipRate);
+        const int first = ClipRate / 2 + 13;
         std::vector<float> stereo(400);
         ASSERT_EQ(clip->OpenReader(first)->Read(stereo), stereo.size());
         const float gain = channels > 2 ? 1.5f : 1;
@@ -51,25 +54,24 @@ TEST(AudioClip, ThePhonesFormatsReadOnTime) {
     // little ahead of itself, and WMA by a whole block of 46 ms, so only the length of that is measured.
     const struct {
         const char *extension, *options;
-        int rate;
         std::optional<double> lateness;
-    } cases[] = {{".m4a", "-c:a aac", 44100, 0},
-                 {".m4a", "-c:a alac", 44100, 0},
-                 {".3gp", "-c:a aac -ar 16000 -ac 1", 16000, 0},
-                 {".aac", "-c:a aac", 44100, 0.022},
-                 {".wma", "-c:a wmav2", 44100, std::nullopt},
-                 {".webm", "-c:a libopus", 48000, -0.0025},
-                 {".aiff", "-c:a pcm_s16be", 44100, 0},
-                 {".mka", "-c:a flac -ar 96000", 96000, 0}};
-    for (const auto& [extension, options, rate, lateness] : cases) {
+    } cases[] = {{".m4a", "-c:a aac", 0},
+                 {".m4a", "-c:a alac", 0},
+                 {".3gp", "-c:a aac -ar 16000 -ac 1", 0},
+                 {".aac", "-c:a aac", 0.022},
+                 {".wma", "-c:a wmav2", std::nullopt},
+                 {".webm", "-c:a libopus", -0.0025},
+                 {".aiff", "-c:a pcm_s16be", 0},
+                 {".mka", "-c:a flac -ar 96000", 0}};
+    for (const auto& [extension, options, lateness] : cases) {
         SCOPED_TRACE(testing::Message() << extension << " " << options);
         const AudioClipPtr clip = AudioClip::FromBytes("clicks", Transcode(wav, options, extension));
         ASSERT_TRUE(clip);
-        EXPECT_EQ(clip->Frequency(), rate);
+        EXPECT_EQ(clip->Frequency(), ClipRate);
         EXPECT_NEAR(clip->Length(), 8, 0.035);
         const std::vector<float> all = clip->ReadAll();
         std::vector<float> sought(2000);
-        const std::int64_t from = rate * 33 / 10 + 7;
+        const std::int64_t from = ClipRate * 33 / 10 + 7;
         ASSERT_EQ(clip->OpenReader(from)->Read(sought), sought.size());
         EXPECT_THAT(sought,
                     testing::Pointwise(testing::FloatNear(0.001f), std::span(all).subspan(from * 2, 2000)));
@@ -90,7 +92,7 @@ TEST(AudioClip, AnAmrVoiceRecordingReads) {
     for (const std::string& bytes : {amr, Transcode(amr, "-c:a copy", ".3gp")}) {
         const AudioClipPtr clip = AudioClip::FromBytes("memo", bytes);
         ASSERT_TRUE(clip);
-        EXPECT_EQ(clip->Frequency(), 8000);
+        EXPECT_EQ(clip->Frequency(), ClipRate);
         EXPECT_NEAR(clip->Length(), 5, 0.03);
         EXPECT_THAT(clip->ReadAll(), testing::Each(testing::AllOf(testing::Ge(-1.01f), testing::Le(1.01f))));
     }
@@ -209,6 +211,57 @@ TEST(AudioClip, AFileIsMeasuredBeforeItIsReadToItsTrueLengthOrPastTheLimit) {
     EXPECT_FALSE(AudioClip::MeasureFile(folder.Path(), 300));
     platform::ReplaceFile(folder / "letter.mp3", "Dear diary");
     EXPECT_FALSE(AudioClip::MeasureFile(folder / "letter.mp3", 300));
+}
+
+TEST(AudioClip, AFileIsReadAsItPlaysAndOnceItHasLostPartOfItselfItIsSilenceThatTheClipOwnsTo) {
+    const TempFolder folder;
+    const std::string wav = TestSound::Clicks(120, 12).Encode();
+    for (const auto& [extension, options] :
+         {std::pair(".wav", ""), std::pair(".mp3", "-c:a libmp3lame"), std::pair(".m4a", "-c:a aac"),
+          std::pair(".flac", "-c:a flac -ar 96000")}) {
+        SCOPED_TRACE(extension);
+        const std::filesystem::path file = folder / (std::string("song") + extension);
+        const std::string bytes = *extension == 'w' ? wav : Transcode(wav, options, extension);
+        platform::ReplaceFile(file, bytes);
+        const AudioClipPtr clip = AudioClip::FromFile(file);
+        ASSERT_TRUE(clip);
+        const std::vector<float> whole = clip->ReadAll();
+        EXPECT_FALSE(clip->ReadFailed());
+        EXPECT_GT(std::ranges::max(std::span(whole).last(whole.size() / 4)), 0.3);
+
+        // As a sync client does, between one run and the next.
+        std::filesystem::resize_file(file, bytes.size() / 3);
+        const std::vector<float> cut = clip->ReadAll();
+        EXPECT_TRUE(clip->ReadFailed());
+        ASSERT_EQ(cut.size(), whole.size());
+        EXPECT_THAT(std::span(cut).last(cut.size() / 2), testing::Each(0));
+    }
+}
+
+TEST(AudioClip, AFileRewrittenWhileItIsMeasuredAndReadIsMeasuredOrRefusedAndNeverEndsTheGame) {
+    const TempFolder folder;
+    const std::filesystem::path file = folder / "song.mp3";
+    const std::string mp3 = TestSound::Clicks(120, 40).Encode(TestSound::Mp3);
+    platform::ReplaceFile(file, mp3);
+    // As `cp` rewrites a file in place, cut to nothing first, over and over.
+    const std::jthread writer([&](const std::stop_token& stop) {
+        constexpr size_t Piece = 1 << 14;
+        while (!stop.stop_requested()) {
+            std::ofstream out(file, std::ios::binary | std::ios::trunc);
+            for (size_t at = 0; at < mp3.size(); at += Piece)
+                out.write(mp3.data() + at, static_cast<std::streamsize>(std::min(Piece, mp3.size() - at)))
+                    .flush();
+        }
+    });
+    for (int round = 0; round < 200; ++round) {
+        if (const std::optional<double> length = AudioClip::MeasureFile(file, 300)) {
+            EXPECT_LT(*length, 40.1);
+        }
+        if (const AudioClipPtr clip = AudioClip::FromFile(file)) {
+            const std::vector<float> all = clip->ReadAll();
+            EXPECT_TRUE(std::ranges::all_of(all, [](float value) { return std::isfinite(value); }));
+        }
+    }
 }
 
 TEST(AudioClip, WhatIsNotAudioGivesNoClip) {

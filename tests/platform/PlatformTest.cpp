@@ -5,8 +5,8 @@
 
 #include "platform/Files.h"
 #include "platform/FramePacer.h"
-#include "platform/MappedFile.h"
 #include "platform/Platform.h"
+#include "platform/ReadableFile.h"
 #include "session/TempFolder.h"
 
 namespace fivelane::platform {
@@ -106,11 +106,14 @@ TEST_F(PlatformTest, AFileOfTheLongestNameIsReplacedWholeAndAnyFileCanBeLookedIn
     EXPECT_EQ(ReadFile(longest), "second");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1)
         << "no draft left";
-    EXPECT_EQ(MappedFile(longest).Bytes(), "second");
+    const ReadableFile readable(longest);
+    std::string read(10, '?');
+    EXPECT_EQ(readable.ReadAt(2, read), 4);
+    EXPECT_EQ(read.substr(0, 4), "cond");
 
     ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
-    for (const fs::path& unmapped : {folder / "pipe", folder / "missing", folder.Path()})
-        EXPECT_FALSE(MappedFile(unmapped).IsOpen()) << unmapped;
+    for (const fs::path& unreadable : {folder / "pipe", folder / "missing", folder.Path()})
+        EXPECT_FALSE(ReadableFile(unreadable).IsOpen()) << unreadable;
 }
 
 TEST_F(PlatformTest, AVibrationPatternRepeatsUntilCancelled) {

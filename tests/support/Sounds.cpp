@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <complex>
+#include <fstream>
 #include <numbers>
 #include <stdexcept>
 
@@ -127,6 +128,40 @@ void MakeSparseWave(const std::filesystem::path& file, std::uintmax_t size) {
     put(data, 4);
     platform::ReplaceFile(file, header);
     std::filesystem::resize_file(file, size);
+}
+
+std::uintmax_t SparseWave::Make(const std::filesystem::path& file) const {
+    std::string header;
+    const auto put = [&](std::uintmax_t value, int bytes) {
+        for (int byte = 0; byte < bytes; ++byte) header += static_cast<char>(value >> (8 * byte) & 0xFF);
+    };
+    const auto frameBytes = static_cast<std::uintmax_t>(channels * bits / 8);
+    const std::uintmax_t data = static_cast<std::uintmax_t>(std::llround(seconds * rate)) * frameBytes;
+    const std::uintmax_t junkChunk = junk > 0 ? 8 + junk : 0;
+    const std::uintmax_t size = 44 + data + beyond + junkChunk;
+    header += "RIFF";
+    put(size - 8, 4);  // wraps as a writer's would
+    header += "WAVEfmt ";
+    put(16, 4);
+    put(floating ? 3 : 1, 2);
+    put(channels, 2);
+    put(rate, 4);
+    put(rate * frameBytes, 4);
+    put(frameBytes, 2);
+    put(bits, 2);
+    header += "data";
+    put(data, 4);
+    platform::ReplaceFile(file, header + sound.substr(0, data));
+    std::filesystem::resize_file(file, size);
+    if (junkChunk > 0) {
+        std::fstream tail(file, std::ios::binary | std::ios::in | std::ios::out);
+        tail.seekp(static_cast<std::streamoff>(44 + data + beyond));
+        header.clear();
+        header += "JUNK";
+        put(junk, 4);
+        tail << header;
+    }
+    return size;
 }
 
 double FirstSoundIn(const AudioClip& clip, double from) {

@@ -47,6 +47,22 @@ std::string Transcode(std::string_view bytes, const std::string& options, const 
 /// a file of hours or gigabytes, made in a moment.
 void MakeSparseWave(const std::filesystem::path& file, std::uintmax_t size);
 
+/// A WAV file of any rate, width and channels whose sound is a hole, or begins with `sound` (its bytes as the
+/// data chunk holds them), and may be followed by bytes that are no sound.
+struct SparseWave {
+    int rate = 44100, channels = 2, bits = 16;
+    bool floating = false;
+    double seconds = 0;
+    std::string sound;
+    /// A chunk of this many bytes after the sound, which readers pass over.
+    std::uintmax_t junk = 0;
+    /// Bytes of sound beyond what the data chunk's size says, as when a size past 4 GiB wraps.
+    std::uintmax_t beyond = 0;
+
+    /// The file's size.
+    std::uintmax_t Make(const std::filesystem::path& file) const;
+};
+
 /// When the first sound at or after `from` begins in a clip, in seconds; its length when there is none.
 double FirstSoundIn(const AudioClip& clip, double from = 0);
 

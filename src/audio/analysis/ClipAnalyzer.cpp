@@ -23,7 +23,7 @@ DIYSongData RestoreOrAnalyze(const AudioClip& clip, const std::string& name, con
     std::optional<DIYSongData> song = AnalyzeClip(clip, pipe, plan, stop);
     if (!song) return {};
     song->name = name;
-    if (!cacheFolder.empty()) song->Serialize(cacheFolder);
+    if (!cacheFolder.empty() && !clip.ReadFailed()) song->Serialize(cacheFolder);
     return std::move(*song);
 }
 

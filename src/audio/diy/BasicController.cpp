@@ -57,6 +57,8 @@ Routine BasicController::Generate() {
     cupTime.clear();
     noteCount = 0;
     Log::Info("Charting {}: {} s, {} samples", audioClip->name, size.seconds, size.samples);
+    // What the analysis heard of a file that failed part-way is partly silence, which is no chart of it.
+    if (audioClip->ReadFailed()) co_return Finish(ChartOutcome::Unreadable);
     if (size.seconds < ShortestSongSeconds) {
         Notices::Instance().Toast("over_30_seconds_1", ToastSeconds, false);
         co_return Finish(ChartOutcome::TooShort);

@@ -17,6 +17,7 @@ enum class ChartOutcome {
     TooShort,  ///< The player has been told.
     NoNotes,   ///< Silence, or too little with a beat in it to play.
     NotWritten,
+    Unreadable,  ///< Its file could not be read to the end: it became shorter, or failed.
 };
 
 /// The DIY chart generator: it has a clip analysed, makes the rows, writes the chart file and hands the clip

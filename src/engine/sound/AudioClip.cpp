@@ -6,8 +6,6 @@
 
 #include "engine/MemoryUse.h"
 #include "engine/sound/AudioDecoder.h"
-#include "platform/Files.h"
-#include "platform/MappedFile.h"
 
 namespace fivelane {
 
@@ -16,7 +14,8 @@ using platform::StereoChannels;
 struct AudioClip::Content {
     std::int64_t samples = 0;
     int frequency = 0;
-    std::string bytes;
+    /// Null for a clip made of samples.
+    std::shared_ptr<const SoundBytes> bytes;
 
     bool streams = false;
     std::once_flag decodeOnce;
@@ -30,9 +29,9 @@ struct AudioClip::Content {
     /// Of a clip that does not stream.
     std::span<const float> Decoded() {
         std::call_once(decodeOnce, [this] {
-            if (bytes.empty()) return;
+            if (!bytes) return;
             decoded.resize(samples * StereoChannels);
-            AudioDecoder(bytes).Read(decoded);
+            AudioDecoder(*bytes).Read(decoded);
             CountDecoded();
         });
         return decoded;
@@ -44,8 +43,7 @@ namespace {
 // About six seconds: every effect, and no song.
 constexpr std::int64_t LongestDecodedClip = 1 << 18;
 
-// A header that claims more than these is damaged.
-constexpr int HighestFrequency = 768'000;
+// A header that claims more than this is damaged.
 constexpr std::int64_t MostSamples = std::int64_t{1} << 40;
 
 class ClipReader final : public platform::SampleReader {
@@ -69,7 +67,7 @@ private:
     // Opened at the first read, so that the reading thread pays for the seek.
     AudioDecoder& Decoder() {
         if (!decoder) {
-            decoder.emplace(content->bytes);
+            decoder.emplace(*content->bytes);
             if (next > 0) decoder->Seek(next);
         }
         return *decoder;
@@ -83,34 +81,37 @@ private:
 }  // namespace
 
 AudioClipPtr AudioClip::FromBytes(std::string name, std::string bytes) {
+    return FromSound(std::move(name), SoundBytes::InMemory(std::move(bytes)));
+}
+
+AudioClipPtr AudioClip::FromFile(const std::filesystem::path& file) {
+    std::shared_ptr<const SoundBytes> bytes = SoundBytes::OnDisk(file);
+    AudioClipPtr clip = bytes ? FromSound(file.stem().string(), std::move(bytes)) : nullptr;
+    return clip && !clip->ReadFailed() ? clip : nullptr;
+}
+
+AudioClipPtr AudioClip::FromSound(std::string name, std::shared_ptr<const SoundBytes> bytes) {
     auto content = std::make_shared<Content>();
     content->bytes = std::move(bytes);
-    AudioDecoder file(content->bytes);
-    if (!file.IsOpen() || file.Frequency() <= 0 || file.Frequency() > HighestFrequency) return nullptr;
-    content->frequency = file.Frequency();
+    AudioDecoder file(*content->bytes);
+    if (!file.IsOpen()) return nullptr;
+    content->frequency = ClipRate;
     content->samples = file.CountSamples();
     if (content->samples < 0 || content->samples > MostSamples) return nullptr;
 
     content->streams = content->samples > LongestDecodedClip;
-    content->heldBytes = {"clips: compressed", static_cast<std::int64_t>(content->bytes.capacity())};
+    content->heldBytes = {"clips: compressed", std::ssize(content->bytes->Held())};
     return std::make_shared<AudioClip>(std::move(name), std::move(content));
 }
 
-AudioClipPtr AudioClip::FromFile(const std::filesystem::path& file) {
-    std::optional<std::string> bytes = platform::ReadFile(file);
-    return bytes ? FromBytes(file.stem().string(), std::move(*bytes)) : nullptr;
-}
-
 std::optional<double> AudioClip::MeasureFile(const std::filesystem::path& file, double atMost) {
-    const platform::MappedFile mapped(file);
-    if (!mapped.IsOpen()) return std::nullopt;
-    AudioDecoder decoder(mapped.Bytes());
-    if (!decoder.IsOpen() || decoder.Frequency() <= 0 || decoder.Frequency() > HighestFrequency)
-        return std::nullopt;
-    const double frequency = decoder.Frequency();
-    const std::int64_t samples = decoder.CountSamples(static_cast<std::int64_t>(atMost * frequency));
-    if (samples < 0 || samples > MostSamples) return std::nullopt;
-    return static_cast<double>(samples) / frequency;
+    const std::shared_ptr<const SoundBytes> bytes = SoundBytes::OnDisk(file);
+    if (!bytes) return std::nullopt;
+    AudioDecoder decoder(*bytes);
+    if (!decoder.IsOpen()) return std::nullopt;
+    const std::int64_t samples = decoder.CountSamples(static_cast<std::int64_t>(atMost * ClipRate));
+    if (bytes->Failed() || samples < 0 || samples > MostSamples) return std::nullopt;
+    return static_cast<double>(samples) / ClipRate;
 }
 
 AudioClipPtr AudioClip::FromSamples(std::string name, std::vector<float> stereo, int frequency) {
@@ -134,6 +135,8 @@ int AudioClip::Frequency() const { return content->frequency; }
 std::unique_ptr<platform::SampleReader> AudioClip::OpenReader(std::int64_t first) const {
     return std::make_unique<ClipReader>(content, std::clamp<std::int64_t>(first, 0, Samples()));
 }
+
+bool AudioClip::ReadFailed() const { return content->bytes && content->bytes->Failed(); }
 
 std::vector<float> AudioClip::ReadAll() const {
     std::vector<float> stereo(Samples() * StereoChannels);

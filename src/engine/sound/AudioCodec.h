@@ -1,13 +1,16 @@
 #pragma once
 
-// The libraries behind `AudioDecoder`. A codec reads one file that is in memory; the bytes must outlive it.
+// The libraries behind `AudioDecoder`. A codec reads one file through `SoundBytes`, which must outlive it.
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/sound/SoundBytes.h"
 
 namespace fivelane {
 
@@ -28,38 +31,42 @@ public:
 };
 
 /// By the frames it holds after its tags, wherever they begin.
-bool IsMp3(std::string_view bytes);
+bool IsMp3(const SoundBytes& bytes);
 /// Null when the file cannot be read.
-std::unique_ptr<AudioCodec> OpenMp3(std::string_view bytes);
+std::unique_ptr<AudioCodec> OpenMp3(const SoundBytes& bytes);
 /// Whether the file says that it is WAV.
-bool IsWave(std::string_view bytes);
+bool IsWave(const SoundBytes& bytes);
 /// Null unless the file is plain PCM in WAV.
-std::unique_ptr<AudioCodec> OpenWave(std::string_view bytes);
+std::unique_ptr<AudioCodec> OpenWave(const SoundBytes& bytes);
 /// Any other audio file, or the audio track of a video; null when nothing in it decodes.
-std::unique_ptr<AudioCodec> OpenMedia(std::string_view bytes);
-/// Whether the stream, from its start, reads as MPEG audio frames.
-bool ProbesAsMp3(std::string_view bytes);
+std::unique_ptr<AudioCodec> OpenMedia(const SoundBytes& bytes);
+/// Whether the stream that `head` starts reads as MPEG audio frames from its start.
+bool ProbesAsMp3(std::string_view head);
 
-/// What a codec library reads through, in place of a file.
-struct MemoryFile {
-    std::string_view bytes;
-    std::int64_t at = 0;
+/// A place in `SoundBytes`, from `base` on, as a library reads a file through it. It reads ahead in blocks,
+/// so that a library's many small reads cost no more than its large ones.
+class ByteCursor {
+public:
+    explicit ByteCursor(const SoundBytes& bytes, std::int64_t base = 0);
 
     /// From the pointer that a library hands back to its callbacks.
-    static MemoryFile& Of(void* user) { return *static_cast<MemoryFile*>(user); }
+    static ByteCursor& Of(void* user) { return *static_cast<ByteCursor*>(user); }
 
-    std::int64_t Read(void* into, std::int64_t count) {
-        const auto copied = static_cast<std::int64_t>(bytes.copy(static_cast<char*>(into), count, at));
-        at += copied;
-        return copied;
-    }
-
+    /// Of what follows `base`.
+    std::int64_t Size() const { return size; }
+    std::int64_t Tell() const { return at; }
+    /// Like `read`: fewer than `count` only at the end, and at a failed read, which ends the file.
+    std::int64_t Read(void* into, std::int64_t count);
     /// Like `lseek`, but it stops at either end.
-    std::int64_t Seek(std::int64_t offset, int whence) {
-        const std::int64_t size = std::ssize(bytes);
-        const std::int64_t origin = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? at : size;
-        return at = origin + std::clamp(offset, -origin, size - origin);
-    }
+    std::int64_t Seek(std::int64_t offset, int whence);
+
+private:
+    const SoundBytes* bytes;
+    std::string_view held;
+    std::int64_t base, size, at = 0;
+    /// What was read ahead: `ahead` holds the bytes from `aheadAt`.
+    std::vector<char> ahead;
+    std::int64_t aheadAt = 0;
 };
 
 }  // namespace fivelane

@@ -5,6 +5,7 @@
 #include "engine/CurrentPlatform.h"
 #include "engine/Faults.h"
 #include "engine/PerLaunch.h"
+#include "platform/Files.h"
 
 namespace fivelane {
 namespace {
@@ -20,7 +21,11 @@ const AudioClipsByName& BuiltInClips(std::string_view folder) {
     std::error_code missing;
     for (const auto& file :
          std::filesystem::directory_iterator(CurrentPlatform().paths.assets / folder, missing)) {
-        if (const AudioClipPtr clip = AudioClip::FromFile(file.path())) entry->second[clip->name] = clip;
+        // The game's own sounds are small, and held whole, as a download is.
+        std::optional<std::string> bytes = platform::ReadFile(file.path());
+        if (const AudioClipPtr clip =
+                bytes ? AudioClip::FromBytes(file.path().stem().string(), std::move(*bytes)) : nullptr)
+            entry->second[clip->name] = clip;
     }
     return entry->second;
 }

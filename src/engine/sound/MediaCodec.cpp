@@ -155,7 +155,7 @@ void Interleave(const AVFrame& frame, int channels, int stride, float* out) {
 
 class MediaCodec final : public AudioCodec {
 public:
-    explicit MediaCodec(std::string_view bytes) : source{bytes} {}
+    explicit MediaCodec(const SoundBytes& bytes) : source(bytes) {}
 
     /// False when the bytes hold no audio that decodes.
     bool Open() {
@@ -261,12 +261,12 @@ private:
         return Av().av_rescale_q(ticks, timeBase, {1, frequency});
     }
 
-    std::int64_t Budget() const { return ReadsPerByte * std::ssize(source.bytes) + SpareReads; }
+    std::int64_t Budget() const { return ReadsPerByte * source.Size() + SpareReads; }
 
     bool OpenDemuxer() {
         format.reset();
         io.reset();
-        source.at = 0;
+        source.Seek(0, SEEK_SET);
         readBudget = Budget();
         auto* buffer = static_cast<unsigned char*>(Av().av_malloc(IoBlock));
         if (!buffer) return false;
@@ -399,11 +399,11 @@ private:
 
     static std::int64_t SeekIo(void* user, std::int64_t offset, int whence) {
         auto& self = *static_cast<MediaCodec*>(user);
-        if (whence & AVSEEK_SIZE) return std::ssize(self.source.bytes);
+        if (whence & AVSEEK_SIZE) return self.source.Size();
         return self.source.Seek(offset, whence & ~AVSEEK_FORCE);
     }
 
-    MemoryFile source;
+    ByteCursor source;
     std::int64_t readBudget = 0;
     Owned<AVIOContext> io;
     Owned<AVFormatContext> format;
@@ -425,7 +425,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<AudioCodec> OpenMedia(std::string_view bytes) {
+std::unique_ptr<AudioCodec> OpenMedia(const SoundBytes& bytes) {
     if (!Av().loaded) return nullptr;
     auto codec = std::make_unique<MediaCodec>(bytes);
     return codec->Open() ? std::move(codec) : nullptr;

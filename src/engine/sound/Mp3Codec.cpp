@@ -11,18 +11,33 @@
 namespace fivelane {
 namespace {
 
-/// The file after its ID3 tags, their padding and their footers.
-std::string_view WithoutTags(std::string_view bytes) {
-    constexpr size_t TagHeader = 10, FlagsAt = 5, SizeAt = 6;
-    constexpr char HasFooter = 0x10;
-    while (bytes.size() >= TagHeader && bytes.starts_with("ID3")) {
-        size_t size = 0;
-        for (const char digit : bytes.substr(SizeAt, 4)) size = size << 7 | (digit & 0x7F);
-        if (bytes[FlagsAt] & HasFooter) size += TagHeader;
-        bytes.remove_prefix(std::min(TagHeader + size, bytes.size()));
-        bytes.remove_prefix(std::min(bytes.find_first_not_of('\0'), bytes.size()));
+// How much of a file is looked at in one read: more than eight frames of any kind.
+constexpr std::int64_t Block = 1 << 16;
+
+/// The first byte at or after `at` that is not zero.
+std::int64_t PastZeros(const SoundBytes& bytes, std::int64_t at) {
+    for (std::string block = bytes.Slice(at, Block); !block.empty(); block = bytes.Slice(at, Block)) {
+        const size_t found = block.find_first_not_of('\0');
+        if (found != std::string::npos) return at + static_cast<std::int64_t>(found);
+        at += std::ssize(block);
     }
-    return bytes;
+    return at;
+}
+
+/// Where the file's frames begin: after its ID3 tags, their padding and their footers.
+std::int64_t AfterTags(const SoundBytes& bytes) {
+    constexpr std::int64_t TagHeader = 10;
+    constexpr size_t FlagsAt = 5, SizeAt = 6;
+    constexpr char HasFooter = 0x10;
+    std::int64_t at = 0;
+    for (std::string header = bytes.Slice(at, TagHeader);
+         header.size() == TagHeader && header.starts_with("ID3"); header = bytes.Slice(at, TagHeader)) {
+        std::int64_t size = 0;
+        for (const char digit : std::string_view(header).substr(SizeAt, 4)) size = size << 7 | (digit & 0x7F);
+        if (header[FlagsAt] & HasFooter) size += TagHeader;
+        at = PastZeros(bytes, std::min(at + TagHeader + size, bytes.Size()));
+    }
+    return at;
 }
 
 /// The length of the MPEG audio frame whose header starts `bytes`, or 0 where none does. A frame of free
@@ -49,15 +64,18 @@ size_t FrameLength(std::string_view bytes) {
     return static_cast<size_t>((layer == 3 && !first ? 72 : 144) * bits / frequency + padding);
 }
 
-/// The samples of the frames that follow each other from the start of `bytes`, counted until they pass
-/// `atMost` or stop.
-std::int64_t SamplesOfFrames(std::string_view bytes, std::int64_t atMost) {
+/// The samples of the frames that follow each other from `at`, counted until they pass `atMost` or stop.
+std::int64_t SamplesOfFrames(const SoundBytes& bytes, std::int64_t at, std::int64_t atMost) {
+    ByteCursor frames(bytes, at);
     std::int64_t samples = 0;
-    for (size_t length = FrameLength(bytes); length > 0 && length <= bytes.size() && samples <= atMost;
-         bytes.remove_prefix(length), length = FrameLength(bytes)) {
-        const int version = static_cast<unsigned char>(bytes[1]) >> 3 & 3;
-        const int layer = 4 - (static_cast<unsigned char>(bytes[1]) >> 1 & 3);
+    constexpr std::int64_t HeaderSize = 4;
+    for (char header[HeaderSize]; samples <= atMost && frames.Read(header, HeaderSize) == HeaderSize;) {
+        const auto length = static_cast<std::int64_t>(FrameLength({header, HeaderSize}));
+        if (length == 0 || frames.Tell() - HeaderSize + length > frames.Size()) break;
+        const int version = static_cast<unsigned char>(header[1]) >> 3 & 3;
+        const int layer = 4 - (static_cast<unsigned char>(header[1]) >> 1 & 3);
         samples += layer == 1 ? 384 : layer == 3 && version != 3 ? 576 : 1152;
+        frames.Seek(length - HeaderSize, SEEK_CUR);
     }
     return samples;
 }
@@ -79,7 +97,8 @@ bool StartsWithFrames(std::string_view bytes) {
 
 class Mp3Codec final : public AudioCodec {
 public:
-    explicit Mp3Codec(std::string_view bytes) : source{bytes} {}
+    Mp3Codec(const SoundBytes& bytes, std::int64_t start)
+        : bytes(bytes), start(start), source(bytes, start) {}
 
     bool Open() {
         if (!handle) return false;
@@ -89,9 +108,9 @@ public:
         mpg123_replace_reader_handle(
             handle.get(),
             [](void* user, void* into, size_t count) {
-                return MemoryFile::Of(user).Read(into, static_cast<std::int64_t>(count));
+                return ByteCursor::Of(user).Read(into, static_cast<std::int64_t>(count));
             },
-            [](void* user, off_t offset, int whence) { return MemoryFile::Of(user).Seek(offset, whence); },
+            [](void* user, off_t offset, int whence) { return ByteCursor::Of(user).Seek(offset, whence); },
             nullptr);
         long rate = 0;
         int encoding = 0;
@@ -111,8 +130,7 @@ public:
         // believed only well past the limit.
         if (atMost < std::numeric_limits<std::int64_t>::max() - frequency) {
             const std::int64_t beyond = atMost + frequency;
-            if (const std::int64_t walked = SamplesOfFrames(WithoutTags(source.bytes), beyond);
-                walked > beyond)
+            if (const std::int64_t walked = SamplesOfFrames(bytes, start, beyond); walked > beyond)
                 return walked;
         }
         mpg123_scan(handle.get());
@@ -132,7 +150,9 @@ public:
     }
 
 private:
-    MemoryFile source;
+    const SoundBytes& bytes;
+    std::int64_t start;
+    ByteCursor source;
     std::unique_ptr<mpg123_handle, decltype(&mpg123_delete)> handle{mpg123_new(nullptr, nullptr),
                                                                     mpg123_delete};
 };
@@ -141,13 +161,13 @@ private:
 
 // Most MP3s are known by their first frames. Only a file that starts otherwise, as with junk ahead of its
 // frames, is looked at by the general library's probe, which it would be read with if it is not MP3.
-bool IsMp3(std::string_view bytes) {
-    bytes = WithoutTags(bytes);
-    return StartsWithFrames(bytes) || ProbesAsMp3(bytes);
+bool IsMp3(const SoundBytes& bytes) {
+    const std::string head = bytes.Slice(AfterTags(bytes), Block);
+    return StartsWithFrames(head) || ProbesAsMp3(head);
 }
 
-std::unique_ptr<AudioCodec> OpenMp3(std::string_view bytes) {
-    auto codec = std::make_unique<Mp3Codec>(WithoutTags(bytes));
+std::unique_ptr<AudioCodec> OpenMp3(const SoundBytes& bytes) {
+    auto codec = std::make_unique<Mp3Codec>(bytes, AfterTags(bytes));
     return codec->Open() ? std::move(codec) : nullptr;
 }
 

@@ -26,16 +26,15 @@ int SampleWidth(int format) {
 
 class WaveCodec final : public AudioCodec {
 public:
-    explicit WaveCodec(std::string_view bytes) : source{bytes} {
-        SF_VIRTUAL_IO memory{
-            .get_filelen = [](void* user) -> sf_count_t { return std::ssize(MemoryFile::Of(user).bytes); },
-            .seek = [](sf_count_t offset, int whence,
-                       void* user) { return MemoryFile::Of(user).Seek(offset, whence); },
-            .read = [](void* into, sf_count_t count,
-                       void* user) { return MemoryFile::Of(user).Read(into, count); },
-            .write = nullptr,
-            .tell = [](void* user) { return MemoryFile::Of(user).at; }};
-        file.reset(sf_open_virtual(&memory, SFM_READ, &info, &source));
+    explicit WaveCodec(const SoundBytes& bytes) : source(bytes) {
+        SF_VIRTUAL_IO io{.get_filelen = [](void* user) -> sf_count_t { return ByteCursor::Of(user).Size(); },
+                         .seek = [](sf_count_t offset, int whence,
+                                    void* user) { return ByteCursor::Of(user).Seek(offset, whence); },
+                         .read = [](void* into, sf_count_t count,
+                                    void* user) { return ByteCursor::Of(user).Read(into, count); },
+                         .write = nullptr,
+                         .tell = [](void* user) { return ByteCursor::Of(user).Tell(); }};
+        file.reset(sf_open_virtual(&io, SFM_READ, &info, &source));
         frequency = info.samplerate;
         channels = info.channels;
     }
@@ -45,7 +44,7 @@ public:
         const int width = SampleWidth(info.format);
         return file && (info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_WAV && width > 0 && frequency > 0 &&
                channels > 0 && info.frames > 0 &&
-               info.frames <= std::ssize(source.bytes) / (static_cast<std::int64_t>(channels) * width);
+               info.frames <= source.Size() / (static_cast<std::int64_t>(channels) * width);
     }
 
     std::int64_t CountSamples(std::int64_t /*atMost*/) override { return info.frames; }
@@ -57,19 +56,20 @@ public:
     }
 
 private:
-    MemoryFile source;
+    ByteCursor source;
     SF_INFO info{};
     std::unique_ptr<SNDFILE, decltype(&sf_close)> file{nullptr, sf_close};
 };
 
 }  // namespace
 
-bool IsWave(std::string_view bytes) {
-    return bytes.size() >= 12 && (bytes.starts_with("RIFF") || bytes.starts_with("RF64")) &&
-           bytes.substr(8, 4) == "WAVE";
+bool IsWave(const SoundBytes& bytes) {
+    const std::string head = bytes.Slice(0, 12);
+    return head.size() == 12 && (head.starts_with("RIFF") || head.starts_with("RF64")) &&
+           head.substr(8, 4) == "WAVE";
 }
 
-std::unique_ptr<AudioCodec> OpenWave(std::string_view bytes) {
+std::unique_ptr<AudioCodec> OpenWave(const SoundBytes& bytes) {
     auto codec = std::make_unique<WaveCodec>(bytes);
     return codec->IsPlain() ? std::move(codec) : nullptr;
 }

@@ -76,7 +76,8 @@ SongLevelData* StoreSong(const std::string& name, const std::string& address) {
 
 Routine loadSong(std::string address, std::string name, WndName failureBoard) {
     Log::Error("Loading {}", address);  // at error level, so that it is in every log a player sends
-    // A file is measured before it is read, so that one of an hour, or of gigabytes, is never held.
+    // A file is measured before it is decoded, so that one of an hour is turned away at once; and it is read
+    // as it is decoded, so that no file is ever held.
     auto reading = CurrentPlatform().jobs.Run([path = platform::PathOfFileUrl(address)] {
         const std::optional<double> length =
             AudioClip::MeasureFile(path, BasicController::LongestSongSeconds);
@@ -100,9 +101,12 @@ Routine loadSong(std::string address, std::string name, WndName failureBoard) {
     control->SetAudioClip(clip);
     co_await Until([&] { return !control->IsWorking() || Abandoned(); });
     if (Abandoned()) co_return control->SetAudioClip(nullptr);
-    if (control->Outcome() != ChartOutcome::Written)
-        co_return Refuse(control->Outcome() == ChartOutcome::NoNotes ? NoBeat : NotSavedBecause(clip->name),
-                         failureBoard);
+    switch (control->Outcome()) {
+        case ChartOutcome::Written: break;
+        case ChartOutcome::NoNotes: co_return Refuse(NoBeat, failureBoard);
+        case ChartOutcome::Unreadable: co_return Refuse(Unreadable, failureBoard);
+        default: co_return Refuse(NotSavedBecause(clip->name), failureBoard);
+    }
 
     DIYNotesWriter::State().isWriting = true;
     SongLevelData* const song = StoreSong(clip->name, address);
