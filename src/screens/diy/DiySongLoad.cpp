@@ -104,7 +104,8 @@ Routine loadSong(std::string address, std::string name, WndName failureBoard) {
     switch (control->Outcome()) {
         case ChartOutcome::Written: break;
         case ChartOutcome::NoNotes: co_return Refuse(NoBeat, failureBoard);
-        case ChartOutcome::Unreadable: co_return Refuse(Unreadable, failureBoard);
+        case ChartOutcome::Unreadable:
+            co_return Refuse(UnreadableBecause(platform::PathOfFileUrl(address)), failureBoard);
         default: co_return Refuse(NotSavedBecause(clip->name), failureBoard);
     }
 
