@@ -571,6 +571,26 @@ TEST_F(HardStart, AnUpdatedSongTableThatReadsButCannotBeUsedLeavesTheLastGoodCop
     });
     launchAndDownload();
     expectSong("First Light Anew");
+
+    // A copy of the first kind that an earlier release took, its hash recorded, gives way to the built-in
+    // one.
+    const fs::path kept = game.options.data / "vercache/config-210/Tables/SoundData_us.txt";
+    const std::string taken = unusable[0](platform::ReadFile(kept).value());
+    platform::ReplaceFile(kept, taken);
+    const fs::path cachedList = game.options.data / "vercache/config-210.ver.txt";
+    const std::string listed = platform::ReadFile(cachedList).value();
+    std::string list;
+    for (const std::string_view line : Split(listed, "\n", EmptyPieces::Drop)) {
+        if (!line.starts_with("Tables/SoundData_us.txt|")) {
+            (list += line) += '\n';
+            continue;
+        }
+        list += fmt::format("Tables/SoundData_us.txt|{}|{}{}\n", HashOf(taken), taken.size(),
+                            line.substr(line.rfind('|')));
+    }
+    platform::ReplaceFile(cachedList, list);
+    game.options.settingsJson = fmt::format(R"({{"resourceUrl": "{}/{{0}}"}})", LoopbackServer::DeadUrl());
+    expectSong("First Light");
 }
 
 TEST(Program, WithNoAssetsItSaysSoInOneLine) {
