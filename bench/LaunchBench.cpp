@@ -4,12 +4,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+
 #include "TimedLaunch.h"
 #include "app/Game.h"
+#include "app/MemoryReport.h"
 #include "app/StartupRules.h"
 #include "core/save/DataManager.h"
 #include "engine/canvas/Probe.h"
 #include "platform/Preferences.h"
+#include "services/Services.h"
+#include "support/LoopbackServer.h"
 
 namespace fivelane {
 namespace {
@@ -51,6 +56,54 @@ void ReturningLaunch(benchmark::State& state) {
 BENCHMARK(ReturningLaunch)
     ->ArgName("afterALargeAnswer")
     ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
+
+/// Makes the kernel's peak the present, so that the next one is of what follows.
+void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// The same launch when the remote configuration answers with one key, and with 20 MB of 1.3 million keys:
+// the time until the song list answers, the time until the fetch is over ("fetched s"), and the most memory
+// held above what the launch began with ("peak MB").
+void RemoteConfigLaunch(benchmark::State& state) {
+    std::string answer = "{";
+    for (int key = 0; key < state.range(0); ++key)
+        answer += fmt::format(R"({}"k{:07}": 1)", key ? "," : "", key);
+    answer += '}';
+    LoopbackServer server;
+    server.Serve("/config", {answer});
+    answer = {};
+
+    TimedLaunch game([] {
+        KeepDates(false);
+        DataManager::IsFirstPlayInst.Set(1);
+        StartGame();
+    });
+    game.onFrame = {};
+    game.options.settingsJson = fmt::format(R"({{"remoteConfigUrl": "{}"}})", server.Url("/config"));
+    game.onLaunch = StartGame;
+    double fetched = 0, peak = 0;
+    for ([[maybe_unused]] auto each : state) {
+        game.Quit();
+        ResetPeak();
+        const double before = MeasureMemory().residentMegabytes;
+        const Clock::time_point start = Clock::now();
+        game.Launch();
+        while (!Probe::PointOn("freePlayBtn")) game.Step();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        platform::RemoteConfigService& service = *OutsideServices().remoteConfig;
+        while (service.Status() == platform::RemoteConfigService::FetchStatus::Pending) game.Step();
+        fetched = std::max(fetched, std::chrono::duration<double>(Clock::now() - start).count());
+        peak = std::max(peak, MeasureMemory().peakMegabytes - before);
+    }
+    state.counters["fetched s"] = fetched;
+    state.counters["peak MB"] = peak;
+}
+BENCHMARK(RemoteConfigLaunch)
+    ->ArgName("answerKeys")
+    ->Arg(1)
+    ->Arg(1'300'000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5)
     ->UseManualTime();

@@ -1,5 +1,6 @@
 // A table's text, read as one kind of record the game has, which the first byte of an input chooses. A table
-// is taken whole, one record for each value row, or refused whole.
+// is taken whole, one record for each value row, or refused whole; one that has the cells the game needs has
+// them in every record.
 
 #include <array>
 
@@ -23,6 +24,12 @@ void ReadAs(std::string_view text) {
     const std::size_t rows = SplitLines(text).size();
     fuzz::Require(rows > 2 && records->size() == rows - 2,
                   "a table that loads has one record for each value row");
+    if constexpr (std::is_same_v<T, SongLevelData>) {
+        if (!TableParser::HasNeededCells<T>(text, "a song table")) return;
+        for (const SongLevelData& song : *records)
+            fuzz::Require(!song.Note.empty() && !song.File.empty(),
+                          "a song table with the cells the game needs gives every song a chart and audio");
+    }
 }
 
 }  // namespace

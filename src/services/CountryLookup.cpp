@@ -25,7 +25,10 @@ std::optional<std::string> TextMember(const std::string& json, const char* name)
 void StoreCountryCode(const std::string& answer) {
     const auto country = TextMember(answer, "country");
     if (!country) return Log::Error("LoadCountryInfo: the answer names no country");
-    DataManager::CountryCodeByIp.Set(Utf8::ToUpper(*country));
+    // Capitals can take more bytes than the letters they replace, so the bound is on what is kept.
+    std::string code = Utf8::ToUpper(*country);
+    if (!IsKeptAnswer("geolocationUrl", code)) return;
+    DataManager::CountryCodeByIp.Set(std::move(code));
     Log::Info("LoadCountryInfo:{},{}", answer, DataManager::CountryCodeByIp.Get());
 }
 

@@ -11,7 +11,8 @@ namespace fivelane {
 
 /// Asks the setting "geolocationUrl", and stores the answer as `DataManager::CountryCodeByIp`.
 Routine LoadCountryInfo();
-/// Stores the member "country" of that service's JSON answer, in capitals; an answer without one is logged.
+/// Stores the member "country" of that service's JSON answer, in capitals; an answer without one, or one
+/// that is longer in capitals than `MostKeptAnswerBytes`, is logged and leaves the stored country as it was.
 void StoreCountryCode(const std::string& answer);
 /// Unless `DataManager::PlayerCountry` is known, asks the setting "ipCountryUrl" for it.
 Routine SetCountry();

@@ -8,9 +8,13 @@
 namespace fivelane {
 
 bool IsKeptAnswer(std::string_view what, std::string_view answer) {
-    if (answer.size() <= MostKeptAnswerBytes) return true;
-    Log::Error("{}: refused an answer of {} bytes, more than the {} that are kept", what, answer.size(),
-               MostKeptAnswerBytes);
+    return IsKeptAnswer(what, answer.size());
+}
+
+bool IsKeptAnswer(std::string_view what, std::size_t keptBytes) {
+    if (keptBytes <= MostKeptAnswerBytes) return true;
+    Log::Error("{}: refused an answer that would keep {} bytes, more than the {} that are kept", what,
+               keptBytes, MostKeptAnswerBytes);
     return false;
 }
 

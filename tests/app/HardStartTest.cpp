@@ -515,6 +515,84 @@ TEST_F(HardStart, AnUpdatedTableWithOneBadCellLeavesTheLastGoodCopyInPlace) {
     expectSongAndCar("First Light Again", 3099);
 }
 
+TEST_F(HardStart, AnUpdatedSongTableThatReadsButCannotBeUsedLeavesTheLastGoodCopyInPlace) {
+    UseServer();
+    const auto launchAndDownload = [&] {
+        game.Launch();
+        Play({"until controls mBtnEnter", "wait 5"});
+        game.Quit();
+    };
+    const auto expectSong = [&](std::string_view name) {
+        game.Launch();
+        Play({"until controls mBtnEnter", fmt::format(R"(expect texts "{}")", name), "song 1001", "start",
+              "play notes", "expect songId 1001"});
+        game.Quit();
+    };
+    const auto cutRow = [](const std::string& table, std::string_view start, std::size_t cells) {
+        const std::size_t row = table.find(start) + 1;
+        std::size_t end = row;
+        for (std::size_t cell = 0; cell < cells; ++cell) end = table.find('\t', end) + 1;
+        return table.substr(0, end - 1) + table.substr(table.find('\n', row));
+    };
+    PublishTables(2, [](const std::string& table, bool isSongs) {
+        return isSongs ? ReplaceAll(table, "\tFirst Light\t", "\tFirst Light Again\t") : table;
+    });
+    launchAndDownload();
+    expectSong("First Light Again");
+
+    const std::function<std::string(const std::string&)> unusable[] = {
+        // The key's column misnamed in the row of field names, below the row of titles.
+        [](const std::string& table) {
+            return std::string(table).replace(table.find('\n') + 1, 6, "songid");
+        },
+        // The first song's row cut to three cells: it has no chart, no audio and no length.
+        [&](const std::string& table) { return cutRow(table, "\n1001\t", 3); },
+        // Nothing below the two header rows but a row of one tab.
+        [](const std::string& table) {
+            return table.substr(0, table.find('\n', table.find('\n') + 1) + 1) + "\t\n";
+        },
+    };
+    int release = 3;
+    for (const auto& damage : unusable) {
+        SCOPED_TRACE(release);
+        PublishTables(release++, [&](const std::string& table, bool isSongs) {
+            return isSongs ? damage(table) : table;
+        });
+        launchAndDownload();
+        expectSong("First Light Again");
+    }
+
+    // A row that lacks only what the game can do without is taken: here the author, and every cell after
+    // the song's audio.
+    PublishTables(release, [&](const std::string& table, bool isSongs) {
+        if (!isSongs) return table;
+        return cutRow(ReplaceAll(table, "\tFirst Light\tFivelane\t", "\tFirst Light Anew\t\t"), "\n1001\t",
+                      14);
+    });
+    launchAndDownload();
+    expectSong("First Light Anew");
+
+    // A copy of the first kind that an earlier release took, its hash recorded, gives way to the built-in
+    // one.
+    const fs::path kept = game.options.data / "vercache/config-210/Tables/SoundData_us.txt";
+    const std::string taken = unusable[0](platform::ReadFile(kept).value());
+    platform::ReplaceFile(kept, taken);
+    const fs::path cachedList = game.options.data / "vercache/config-210.ver.txt";
+    const std::string listed = platform::ReadFile(cachedList).value();
+    std::string list;
+    for (const std::string_view line : Split(listed, "\n", EmptyPieces::Drop)) {
+        if (!line.starts_with("Tables/SoundData_us.txt|")) {
+            (list += line) += '\n';
+            continue;
+        }
+        list += fmt::format("Tables/SoundData_us.txt|{}|{}{}\n", HashOf(taken), taken.size(),
+                            line.substr(line.rfind('|')));
+    }
+    platform::ReplaceFile(cachedList, list);
+    game.options.settingsJson = fmt::format(R"({{"resourceUrl": "{}/{{0}}"}})", LoopbackServer::DeadUrl());
+    expectSong("First Light");
+}
+
 TEST(Program, WithNoAssetsItSaysSoInOneLine) {
     const TempFolder folder;
     copy_file(platform::AssetFolder().parent_path() / "fivelane", folder / "fivelane");

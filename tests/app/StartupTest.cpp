@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "platform/Files.h"
 #include "run/level/MenuMusic.h"
+#include "services/KeptAnswers.h"
 #include "services/analytics/AnalyticHelper.h"
 #include "support/BakedContent.h"
 #include "support/LogCapture.h"
@@ -117,6 +118,20 @@ TEST_F(ReturningPlayer, IsNotHeldUpByDeadServersAndKeepsTheCountryOverABadAnswer
         EXPECT_TRUE(ReachesSongList(20));
         EXPECT_TRUE(WaitUntil([] { return DataManager::CountryCodeByIp.Get() == "DE"; })) << answer;
     }
+    // Within the bound as it comes, and half as long again in capitals, as each of its letters is.
+    std::string longer = R"({"country": ")";
+    while (longer.size() + 4 < MostKeptAnswerBytes) longer += "ɐ";
+    longer += "\"}";
+    server.Serve("/geolocation", {.body = longer});
+    Quit();
+    const LogCapture log;
+    Relaunch();
+    EXPECT_TRUE(WaitUntil([&] {
+        return DataManager::CountryCodeByIp.Get() != "DE" ||
+               log.Text().find("geolocationUrl: refused") != std::string::npos;
+    }));
+    EXPECT_TRUE(DataManager::CountryCodeByIp.Get() == "DE") << DataManager::CountryCodeByIp.Get().size();
+    Quit();
 }
 
 /// The reminders that the device holds: title, text and the time on the wall clock here.

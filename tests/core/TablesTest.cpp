@@ -68,22 +68,54 @@ TEST_F(Tables, ADamagedOrMissingTableIsServedEmpty) {
     EXPECT_EQ(MileRewardDataManager::Instance().GetNextMileReward(), nullptr);
 }
 
-TEST(PublishedTables, AnUpdateIsReadAsTheTableItsNameSays) {
-    const std::string cars = "CarId\tSkillNum\nCarId\tSkillNum\n3001\t0\n";
+TEST(PublishedTables, AnUpdateIsReadAsTheTableItsNameSaysWithTheCellsTheGameNeeds) {
+    const std::string cars = "CarId\tModel\tSkillNum\nCarId\tModel\tSkillNum\n3001\tcomet\t0\n";
     const std::string badCars = "CarId\tSkillNum\nCarId\tSkillNum\n3OO1\t0\n";
-    const std::string badSongs = "SongId\nSongId\n1OO1\n";
+    const std::string fields = "SongId\tName\tNote\tSongTime\tFile\tAuthor\n";
+    const std::string songs = "titles\n" + fields;
     const struct {
-        std::string_view name, text;
+        std::string_view name;
+        std::string text;
         bool reads;
-    } updates[] = {{"Tables/CarData.txt", cars, true},
-                   {"Tables/CarData_ios.txt", badCars, false},
-                   {"Tables/sounddata_es.txt", badSongs, false},
-                   {"Tables/SoundData_us.txt", "SongId\nSongId\n1001\n", true},
-                   {"Tables/MileData_199.txt", "one row", false},
-                   {"Translator/Languages.txt", badCars, true},
-                   {"Notes/1001.txt", badCars, true}};
+    } updates[] = {
+        {"Tables/CarData.txt", cars, true},
+        {"Tables/CarData_ios.txt", badCars, false},
+        {"Tables/MileData_199.txt", "one row", false},
+        {"Translator/Languages.txt", badCars, true},
+        {"Notes/1001.txt", badCars, true},
+        {"Tables/SoundData_us.txt", songs + "1001\tOne\t1001\t79643\t1001\tMe\n", true},
+        {"Tables/sounddata_es.txt", songs + "1OO1\tOne\t1001\t79643\t1001\tMe\n", false},
+        // Only what the game can do without is missing: a name, and the cells after the audio.
+        {"Tables/SoundData_jp.txt", songs + "1001\t\t1001\t79643\t1001\n", true},
+        // The key's column misnamed; a row cut before its chart; a row of nothing but a tab.
+        {"Tables/SoundData_vn.txt", "titles\nsongid" + fields.substr(6) + "1001\tOne\t1001\t1\t1\n", false},
+        {"Tables/SoundData_rs.txt", songs + "1001\tOne\t1001\t79643\t1001\n1002\tTwo\n", false},
+        {"Tables/SoundData_tw.txt", songs + "\t\n", false},
+        {"Tables/CarData.txt", "CarId\tName\nCarId\tName\n3001\tComet\n", false}};
     for (const auto& update : updates) {
-        EXPECT_EQ(ReadsAsPublishedTable(update.name, update.text), update.reads) << update.name;
+        EXPECT_EQ(ReadsAsPublishedTable(update.name, update.text), update.reads) << update.text;
+    }
+}
+
+TEST_F(Tables, ADownloadedTableThatLacksWhatTheGameNeedsGivesWayToTheBuiltInOne) {
+    struct Downloaded : TestTables {
+        using TestTables::TestTables;
+        std::optional<std::string> BuiltInText(std::string_view name) const override {
+            return name == "Tables/SoundData_us" ? std::optional(builtIn) : std::nullopt;
+        }
+        std::string builtIn = "titles\nSongId\tNote\tSongTime\tFile\n1001\t1001\t9000\t1001\n";
+    };
+    const std::string header = "SongId;Name;Note;SongTime;File\n";
+    for (const auto& [downloaded, rows] :
+         {std::pair(header + "1001;;1001;9000;1001\n1002;Two;1002;9000;1002", 2),
+          std::pair(header + "1001;One;1001;9000;1001\n1002;Two", 1),
+          std::pair(std::string("songid;Note;SongTime;File\n1002;1002;9000;1002"), 1)}) {
+        SCOPED_TRACE(downloaded);
+        onLaunch = [&] {
+            TableSource::Install<Downloaded>(TestTables::Texts{{"Tables/SoundData_us", downloaded}});
+        };
+        Relaunch();
+        EXPECT_EQ(SongDataManager::Instance().GetAllCount(), rows);
     }
 }
 

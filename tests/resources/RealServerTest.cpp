@@ -70,7 +70,8 @@ protected:
 
 TEST_F(RealServer, AChangedTableAndAnInterruptedSongArriveAndOutliveTheLaunch) {
     const std::string mp3 = TestSound::Clicks(120, 20).Encode(TestSound::Mp3);
-    Publish(2, {{"Tables/CarData.txt", "titles\nCarId\tName\n1\tUpdated\n"}}, {{"Songs/2000.mp3", mp3}});
+    Publish(2, {{"Tables/CarData.txt", "titles\nCarId\tModel\tName\n1\tcomet\tUpdated\n"}},
+            {{"Songs/2000.mp3", mp3}});
     ASSERT_NO_FATAL_FAILURE(StartNginx(2000));
     ASSERT_TRUE(CheckForUpdates());
 

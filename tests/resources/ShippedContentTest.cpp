@@ -4,6 +4,7 @@
 #include "core/tables/ChannelData.h"
 #include "core/tables/MileData.h"
 #include "core/tables/NoteData.h"
+#include "core/tables/PublishedTables.h"
 #include "core/tables/SongData.h"
 #include "core/util/Const.h"
 #include "core/util/ItemConstData.h"
@@ -17,7 +18,7 @@ namespace {
 
 using ShippedContent = ContentTest;
 
-TEST_F(ShippedContent, EveryListedFileMatchesItsEntry) {
+TEST_F(ShippedContent, EveryListedFileMatchesItsEntryAndWouldBeTakenAsAnUpdate) {
     ResourceEngine& engine = ResourceEngine::Instance();
     for (const char* name : {Const::RES_GROUP_CONFIG, Const::RES_GROUP_RES}) {
         const VerInfo* const group = engine.verLocal.GetVerInfo(name);
@@ -25,6 +26,7 @@ TEST_F(ShippedContent, EveryListedFileMatchesItsEntry) {
         for (const ResInfo& file : group->Files()) {
             const std::string bytes = platform::ReadFile(engine.PlaceOf({name, file.name})).value_or("");
             EXPECT_EQ(HashOf(bytes), file.hash) << file.name;
+            EXPECT_TRUE(ReadsAsPublishedTable(file.name, bytes)) << file.name;
         }
     }
 }

@@ -3,6 +3,7 @@
 
 #include "core/save/DataManager.h"
 #include "platform/Clock.h"
+#include "services/KeptAnswers.h"
 #include "services/ServicesTest.h"
 #include "services/ads/AdsEventExecutor.h"
 #include "services/analytics/ATTManager.h"
@@ -103,6 +104,54 @@ TEST_F(ServicesTest, RemoteValuesAreFetchedAndThenReadFromTheCache) {
     EXPECT_EQ(RemoteData::GetInt(Key::FreeCarNumber), 1);
     EXPECT_EQ(RemoteData::GetInt(Key::Ad_Show_PlayTime), 90);
     EXPECT_THAT(RemoteData::GetFloatArray(Key::Revive_Text), ElementsAre(3, 5));
+}
+
+TEST_F(ServicesTest, RemoteTextsAreKeptWithinTheBoundOfOneAnswerAcrossFetches) {
+    LoopbackServer server;
+    const std::size_t defaultTime = RemoteData::GetString(Key::Xmas_Over_Time)->size();
+    const auto textBytes = [] {
+        return std::pair(RemoteData::GetString(Key::Revive_Text)->size(),
+                         RemoteData::GetString(Key::Xmas_Over_Time)->size());
+    };
+    const std::string twoHundredKb(200 << 10, 'x'), wholeBound(MostKeptAnswerBytes, 'x');
+    const struct {
+        int sentRate, keptRate;
+        std::string answer;
+        std::pair<std::size_t, std::size_t> keptTexts;
+    } fetches[] = {
+        {1, 1, fmt::format(R"({{"Rate": 1, "Revive_Text": "{}"}})", twoHundredKb), {200 << 10, defaultTime}},
+        // With the text before it, its own would keep 400 KB; its number is taken all the same.
+        {2,
+         2,
+         fmt::format(R"({{"Rate": 2, "Xmas_Over_Time": "{}"}})", twoHundredKb),
+         {200 << 10, defaultTime}},
+        // Two texts of 256 KB: the answer is refused whole.
+        {3,
+         2,
+         fmt::format(R"({{"Rate": 3, "Revive_Text": "{0}", "Xmas_Over_Time": "{0}"}})", wholeBound),
+         {200 << 10, defaultTime}},
+    };
+    for (const auto& fetch : fetches) {
+        SCOPED_TRACE(fetch.sentRate);
+        const auto expectKept = [&](std::string_view when) {
+            EXPECT_EQ(RemoteData::GetInt(Key::Rate), fetch.keptRate) << when;
+            EXPECT_EQ(textBytes(), fetch.keptTexts) << when;
+        };
+        server.Serve("/config", {fetch.answer});
+        {
+            Quit();
+            const LogCapture log;
+            RelaunchWithSettings(fmt::format(R"({{"remoteConfigUrl": "{}"}})", server.Url("/config")));
+            EXPECT_TRUE(WaitUntil([&] {
+                return RemoteData::GetInt(Key::Rate) == fetch.sentRate ||
+                       log.Text().find("Fetch failed") != std::string::npos;
+            }));
+            expectKept("as merged");
+            Quit();
+        }
+        RelaunchWithSettings("{}");
+        expectKept("as the next launch reads them back");
+    }
 }
 
 TEST_F(ServicesTest, MissingDependenciesDropAppEventsWhateverAnswersComeLater) {

@@ -18,9 +18,9 @@ bool IsSavedAsUnlocked(int carId) {
 
 Columns<CarData> CarData::TableColumns() {
     return {
-        {"CarId", &CarData::CarId},
+        {"CarId", &CarData::CarId, Cell::Needed},
         {"SortId", &CarData::SortId},
-        {"Model", &CarData::Model},
+        {"Model", &CarData::Model, Cell::Needed},
         {"CarLockType", &CarData::CarLockType},
         {"CarLockNum", &CarData::CarLockNum},
         {"Name", &CarData::Name},

@@ -23,8 +23,8 @@ constexpr Stored<std::string> CurrentApplicationVersion{"CurrentApplicationVersi
 
 Columns<ChannelData> ChannelData::TableColumns() {
     return {
-        {"Id", &ChannelData::Id},
-        {"Name", &ChannelData::Name},
+        {"Id", &ChannelData::Id, Cell::Needed},
+        {"Name", &ChannelData::Name, Cell::Needed},
         {"Percent", &ChannelData::Percent},
         {"PercentOldUser", &ChannelData::PercentOldUser},
     };

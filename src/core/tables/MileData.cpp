@@ -26,8 +26,8 @@ bool IsOwnedCar(const MileRewardData& reward) {
 
 Columns<MileData> MileData::TableColumns() {
     return {
-        {"LevelMile", &MileData::LevelMile},
-        {"LevelMileNum", &MileData::LevelMileNum},
+        {"LevelMile", &MileData::LevelMile, Cell::Needed},
+        {"LevelMileNum", &MileData::LevelMileNum, Cell::Needed},
         {"LevelMileTime", &MileData::LevelMileTime},
     };
 }
@@ -46,10 +46,10 @@ MileData* MileDataManager::FindItem(float mileage) const {
 
 Columns<MileRewardData> MileRewardData::TableColumns() {
     return {
-        {"ID", &MileRewardData::ID},
+        {"ID", &MileRewardData::ID, Cell::Needed},
         {"Reward_num", &MileRewardData::Reward_num},
         {"RewardID", &MileRewardData::RewardID},
-        {"RewardType", &MileRewardData::RewardType},
+        {"RewardType", &MileRewardData::RewardType, Cell::Needed},
     };
 }
 
@@ -76,7 +76,9 @@ MileRewardData* MileRewardDataManager::GetNextMileReward() const {
 }
 
 Columns<GameEndData> GameEndData::TableColumns() {
-    return {{"Id", &GameEndData::Id}, {"Charm", &GameEndData::Charm}, {"bet", &GameEndData::bet}};
+    return {{"Id", &GameEndData::Id, Cell::Needed},
+            {"Charm", &GameEndData::Charm, Cell::Needed},
+            {"bet", &GameEndData::bet}};
 }
 
 GameEndDataManager::GameEndDataManager() { Reload(); }

@@ -14,7 +14,7 @@ namespace {
 
 template <class T>
 bool ReadsAs(std::string_view text, std::string_view name) {
-    return TableParser::ParseText<T>(text, name).has_value();
+    return TableParser::ParseText<T>(text, name).has_value() && TableParser::HasNeededCells<T>(text, name);
 }
 
 struct Published {

@@ -49,13 +49,27 @@ void SortBySortId(std::vector<SongLevelData*>& songs) {
 Columns<SongLevelData> SongLevelData::TableColumns() {
     using Row = SongLevelData;
     return {
-        {"SongId", &Row::SongId},         {"SortId", &Row::SortId},     {"Name", &Row::Name},
-        {"Author", &Row::Author},         {"Cover", &Row::Cover},       {"RightUpTag", &Row::RightUpTag},
-        {"CardType", &Row::CardType},     {"Reward", &Row::Reward},     {"UnlockType", &Row::UnlockType},
-        {"UnlockNum", &Row::UnlockNum},   {"Note", &Row::Note},         {"Scene", &Row::Scene},
-        {"SongTime", &Row::SongTime},     {"File", &Row::File},         {"Hard", &Row::Hard},
-        {"CupTime", &Row::CupTime},       {"FreeSong", &Row::FreeSong}, {"JumpTime", &Row::JumpTime},
-        {"JumpDuring", &Row::JumpDuring}, {"NoteNum", &Row::NoteNum},   {"Track", &Row::Track},
+        {"SongId", &Row::SongId, Cell::Needed},
+        {"SortId", &Row::SortId},
+        {"Name", &Row::Name},
+        {"Author", &Row::Author},
+        {"Cover", &Row::Cover},
+        {"RightUpTag", &Row::RightUpTag},
+        {"CardType", &Row::CardType},
+        {"Reward", &Row::Reward},
+        {"UnlockType", &Row::UnlockType},
+        {"UnlockNum", &Row::UnlockNum},
+        {"Note", &Row::Note, Cell::Needed},
+        {"Scene", &Row::Scene},
+        {"SongTime", &Row::SongTime, Cell::Needed},
+        {"File", &Row::File, Cell::Needed},
+        {"Hard", &Row::Hard},
+        {"CupTime", &Row::CupTime},
+        {"FreeSong", &Row::FreeSong},
+        {"JumpTime", &Row::JumpTime},
+        {"JumpDuring", &Row::JumpDuring},
+        {"NoteNum", &Row::NoteNum},
+        {"Track", &Row::Track},
     };
 }
 

@@ -58,7 +58,8 @@ Columns<TaskData> TaskData::TableColumns() {
 }
 
 Columns<MileTimes> MileTimes::TableColumns() {
-    return {{"LevelMile", &MileTimes::LevelMile}, {"LevelMileNum", &MileTimes::LevelMileNum}};
+    return {{"LevelMile", &MileTimes::LevelMile, Cell::Needed},
+            {"LevelMileNum", &MileTimes::LevelMileNum, Cell::Needed}};
 }
 
 Columns<SongConfig> SongConfig::TableColumns() {

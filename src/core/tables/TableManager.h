@@ -22,15 +22,19 @@ concept ITableItem = requires(const T& row) {
 };
 
 /// The rows of the table `name`. A downloaded table that does not read, as when one cell does not convert,
-/// gives way to the one that the game was shipped with. An update that does not read never replaces the
-/// copy before it, so this is a copy damaged where it is kept. Empty, after a log line, when neither reads.
+/// or that lacks a cell the game needs, gives way to the one that the game was shipped with. An update of
+/// either kind never replaces the copy before it, so this is a copy damaged where it is kept, or one that an
+/// earlier release took. Empty, after a log line, when neither reads.
 template <class T>
 std::optional<std::vector<T>> ParseTableRows(std::string_view name) {
-    auto rows = TableParser::Parse<T>(name);
-    if (rows) return rows;
-    if (const auto builtIn = TableSource::Instance().BuiltInText(name)) {
-        rows = TableParser::ParseText<T>(*builtIn, name);
-        if (rows) Log::Error("The downloaded {} does not read; the built-in copy serves", name);
+    const std::optional<std::string> text = TableParser::TextOf(name);
+    auto rows = text ? TableParser::ParseText<T>(*text, name) : std::nullopt;
+    const auto builtIn = TableSource::Instance().BuiltInText(name);
+    if (builtIn && !(rows && TableParser::HasNeededCells<T>(*text, name))) {
+        if (auto shipped = TableParser::ParseText<T>(*builtIn, name)) {
+            Log::Error("The downloaded {} cannot be used; the built-in copy serves", name);
+            return shipped;
+        }
     }
     if (!rows) Log::Error("Table paser err: {} is null.", name);
     return rows;

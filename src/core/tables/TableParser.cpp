@@ -104,6 +104,36 @@ bool ReadRecords(std::string_view text, std::string_view label, std::span<const 
     return true;
 }
 
+bool HasNeededCells(std::string_view text, std::string_view label, std::span<const Binding> columns) {
+    const auto rows = SplitLines(text);
+    if (rows.size() <= HeaderRows) return false;
+    const auto bound = GetPropertyInfos(rows[HeaderRows - 1], columns);
+    // Where each needed column is. Two columns of one name both fill its field, so either cell will do.
+    std::vector<std::pair<const Binding*, std::vector<std::size_t>>> needed;
+    for (const Binding& column : columns) {
+        if (!column.needed) continue;
+        auto& places = needed.emplace_back(&column, std::vector<std::size_t>{}).second;
+        for (std::size_t i = 0; i < bound.size(); ++i) {
+            if (bound[i] == &column) places.push_back(i);
+        }
+        if (places.empty()) {
+            Log::Error("Refused {}: it has no column {}", label.substr(0, 80), column.name);
+            return false;
+        }
+    }
+    for (std::size_t i = HeaderRows; i < rows.size() && !needed.empty(); ++i) {
+        const auto cells = Split(rows[i], "\t");
+        for (const auto& [column, places] : needed) {
+            if (std::ranges::any_of(places,
+                                    [&](std::size_t k) { return k < cells.size() && !cells[k].empty(); }))
+                continue;
+            Log::Error("Refused {}: row {} has no {}", label.substr(0, 80), i + 1, column->name);
+            return false;
+        }
+    }
+    return true;
+}
+
 std::optional<std::string> TextOf(std::string_view name) { return TableSource::Instance().Text(name); }
 void LogEmptyText() { Log::Error("数据为空"); }
 

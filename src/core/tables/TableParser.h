@@ -7,7 +7,9 @@
 //         return {{"CarId", &CarData::CarId}, {"Name", &CarData::Name}};
 //     }
 //
-// Other columns are ignored, and an empty or missing cell leaves the field's default.
+// Other columns are ignored, and an empty or missing cell leaves the field's default. A column marked
+// `Needed`, as a song's chart, is one without which the game cannot use a row; a table whose rows lack it
+// reads all the same, and `HasNeededCells` tells.
 
 #include <cstdint>
 #include <functional>
@@ -41,6 +43,7 @@ struct Binding {
     std::string_view name;
     std::string_view typeName;
     std::function<bool(std::string_view cell, void* record)> read;
+    bool needed = false;
 };
 
 /// The name of a field's type in the log line of a cell that does not convert.
@@ -61,15 +64,23 @@ constexpr std::string_view TypeName() {
 bool ReadRecords(std::string_view text, std::string_view label, std::span<const Binding> columns,
                  const std::function<void*()>& addRecord);
 
+/// Whether the field names bind every needed column and each value row has a cell under it. Logs the first
+/// lack under `label`.
+bool HasNeededCells(std::string_view text, std::string_view label, std::span<const Binding> columns);
+
 }  // namespace TableParser
+
+enum class Cell { Optional, Needed };
 
 template <class T>
 struct TableColumn : TableParser::Binding {
     template <class Field>
-    TableColumn(std::string_view name, Field T::*field)
-        : Binding{name, TableParser::TypeName<Field>(), [field](std::string_view cell, void* record) {
-                      return TableParser::ParsePropertyValue(cell, static_cast<T*>(record)->*field);
-                  }} {}
+    TableColumn(std::string_view name, Field T::*field, Cell cell = Cell::Optional)
+        : Binding{name, TableParser::TypeName<Field>(),
+                  [field](std::string_view text, void* record) {
+                      return TableParser::ParsePropertyValue(text, static_cast<T*>(record)->*field);
+                  },
+                  cell == Cell::Needed} {}
 };
 
 template <class T>
@@ -88,6 +99,14 @@ std::optional<std::vector<T>> ParseText(std::string_view text, std::string_view 
     std::vector<T> records;
     if (!ReadRecords(text, label, bindings, [&] { return &records.emplace_back(); })) return std::nullopt;
     return records;
+}
+
+/// Whether every row of a text that reads as a table of `T` has the cells that the game needs.
+template <class T>
+bool HasNeededCells(std::string_view text, std::string_view label) {
+    const Columns<T> columns = T::TableColumns();
+    const std::vector<Binding> bindings(columns.begin(), columns.end());
+    return HasNeededCells(text, label, bindings);
 }
 
 /// The records of a text, in its order. Empty, with the reason logged, when the text is no such table.

@@ -19,7 +19,7 @@ public:
     void Fetch() override {
         fetched.clear();
         failure.clear();
-        if (!url.empty()) request = http.Send(url);
+        if (!url.empty()) request = http.Send(url, {.mostBytes = MostAnswerBytes});
     }
 
     FetchStatus Status() override {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -10,6 +11,9 @@ namespace fivelane::platform {
 class RemoteConfigService {
 public:
     enum class FetchStatus { Pending, Success, Failure };
+    /// The most of one answer that is read; a longer one fails the fetch. It is the bound of every answer
+    /// that the game keeps.
+    static constexpr std::size_t MostAnswerBytes = 256 << 10;
     /// May be called on any thread, and after the asker is gone.
     using Answer = std::function<void(bool available)>;
 

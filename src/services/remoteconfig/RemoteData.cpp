@@ -26,18 +26,33 @@ struct Values {
     Values() { ReadCache(); }
 
     void ReadCache() {
+        std::size_t textBytes = 0;
         for (auto& [key, value] : RemoteDict) {
             std::visit(
-                [name = CacheKey(key)](auto& held) {
+                [&textBytes, name = CacheKey(key)](auto& held) {
                     auto cached = Store::Read(name, held);
-                    // What an earlier release kept beyond the bound is forgotten, and the default serves.
                     if constexpr (std::is_same_v<decltype(cached), std::string>) {
-                        if (!IsKeptAnswer(name, cached)) return CurrentPlatform().preferences.DeleteKey(name);
+                        // What an earlier release kept beyond the bound is forgotten, and the value before
+                        // serves.
+                        if (!IsKeptAnswer(name, textBytes + cached.size())) {
+                            textBytes += held.size();
+                            return CurrentPlatform().preferences.DeleteKey(name);
+                        }
+                        textBytes += cached.size();
                     }
                     held = std::move(cached);
                 },
                 value);
         }
+    }
+
+    /// The bytes of every text value together: they are kept as one answer.
+    std::size_t TextBytes() const {
+        std::size_t bytes = 0;
+        for (const auto& [key, value] : RemoteDict) {
+            if (const auto* text = std::get_if<std::string>(&value)) bytes += text->size();
+        }
+        return bytes;
     }
 
     /// A key's type is its default's.
@@ -75,8 +90,8 @@ void Merge(const std::string& name, const std::string& text) {
     const auto key = ParseEnum<Key>(name);
     if (!key || NameOf(*key) != name) {
         Log::Warning("(RemoteData)Invalid key: {}", name);
-    } else if (std::holds_alternative<std::string>(ValueOf(*key))) {
-        if (IsKeptAnswer(name, text)) ValueOf(*key) = text;
+    } else if (auto* const held = std::get_if<std::string>(&ValueOf(*key))) {
+        if (IsKeptAnswer(name, PerLaunch<Values>().TextBytes() - held->size() + text.size())) *held = text;
     } else if (const auto number = WholeNumber(Trim(text))) {
         ValueOf(*key) = *number;
     } else {
