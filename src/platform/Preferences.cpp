@@ -36,7 +36,9 @@ const T* Find(const Preferences::Values& values, std::string_view key) {
 class PreferenceWriter {
 public:
     explicit PreferenceWriter(PreferenceFile file)
-        : file(std::move(file)), thread([this](const std::stop_token& stop) { Run(stop); }) {}
+        : fault(file.Fault()),
+          file(std::move(file)),
+          thread([this](const std::stop_token& stop) { Run(stop); }) {}
 
     void Add(Preferences::Changes changes) {
         const std::lock_guard lock(queueMutex);

@@ -135,20 +135,21 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndWhatCanStillBeReadOfItIsKept) {
     } damages[] = {{"", 0},
                    {sound.substr(0, 1), 0},
                    {"not a database, but long enough to be taken for one", 0},
-                   {sound.substr(0, sound.size() / 2), 0},
-                   // Where the file ends inside a page, SQLite reads the cells cut off as empty.
-                   {sound.substr(0, sound.size() - 100), Keys / 2},
-                   {std::string(sound).replace(8192, 4096, 4096, '\x55'), Keys * 3 / 4}};
+                   // The rows of the pages that are left are found by their digests.
+                   {sound.substr(0, sound.size() / 2), Keys / 3},
+                   {sound.substr(0, sound.size() - 100), Keys * 9 / 10},
+                   {std::string(sound).replace(8192, 4096, 4096, '\x55'), Keys * 9 / 10}};
     for (std::size_t index = 0; index < std::size(damages); ++index) {
         SCOPED_TRACE(index);
         folder.Write(file, damages[index].bytes);
+        // Without the copy that the last launch kept, which would give back the rest.
+        std::filesystem::remove(file.string() + ".last-good");
         std::size_t kept = 0;
         {
             Preferences preferences(file);
-            EXPECT_TRUE(preferences.LostSomeAtLaunch());
             kept = preferences.All().size();
+            EXPECT_TRUE(preferences.LostSomeAtLaunch() || kept == Keys);
             EXPECT_GE(kept, damages[index].leastKept);
-            EXPECT_LT(kept, Keys);
             for (const auto& [key, value] : preferences.All())
                 EXPECT_EQ(value, Preferences::Value(std::stoi(key)));
             preferences.SetString("fresh", "1");

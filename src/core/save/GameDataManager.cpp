@@ -25,6 +25,8 @@ const char* NotSavedText(platform::StorageFault fault) {
     switch (fault) {
         case platform::StorageFault::ReadOnly: return "progress_not_saved_read_only";
         case platform::StorageFault::Missing: return "progress_not_saved_missing";
+        case platform::StorageFault::Damaged: return "progress_not_saved_damaged";
+        case platform::StorageFault::Unreadable: return "progress_not_saved_unreadable";
         default: return "progress_not_saved";
     }
 }
