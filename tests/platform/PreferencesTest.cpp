@@ -99,7 +99,7 @@ TEST_F(PreferencesTest, AKillAtAnyMomentNeverLeavesHalfAFrame) {
 TEST_F(PreferencesTest, ANewPlayerKilledWhileTheStoreIsMadeIsNotToldOfLostProgress) {
     std::mt19937 random(11);
     for (int round = 0; round < 60; ++round) {
-        for (const char* suffix : {"", "-wal"}) std::filesystem::remove(file.string() + suffix);
+        for (const char* suffix : {"", "-wal", ".last-good"}) std::filesystem::remove(file.string() + suffix);
         KillWhile([](Preferences& preferences) { preferences.SetInt("frame", 1), preferences.Commit(); },
                   std::chrono::microseconds(random() % 4'000));
         const Preferences reopened(file);
