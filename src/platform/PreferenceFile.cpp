@@ -150,10 +150,17 @@ bool HasDigests(sqlite3* database) {
     return column.Step() && (column.Reset(), true);
 }
 
+/// The store's count and digest, with the digest of the two, which the write that makes it sets.
+constexpr char MakeSummary[] =
+    "CREATE TABLE summary (rows INTEGER NOT NULL, digest INTEGER NOT NULL, proof INTEGER NOT NULL);"
+    "INSERT INTO summary VALUES (0, 0, 0)";
+
 StoreDigest StoredDigest(sqlite3* database) {
-    Statement summary(database, "SELECT rows, digest FROM summary");
+    Statement summary(database, "SELECT rows, digest, proof FROM summary");
     if (!summary.Step()) throw SqliteError(SQLITE_CORRUPT, "the store has lost its digest");
     const StoreDigest stored{static_cast<std::int64_t>(summary.Number(0)), summary.Number(1)};
+    if (summary.Number(2) != SummaryDigest(stored))
+        throw SqliteError(SQLITE_CORRUPT, "the store's digest is damaged");
     if (summary.Step()) throw SqliteError(SQLITE_CORRUPT, "the store has two digests");
     return stored;
 }
@@ -206,19 +213,18 @@ void Apply(sqlite3* database, const Preferences::Changes& changes) {
         }
         statement.Step();
     }
-    Statement summary(database, "UPDATE summary SET rows = ?, digest = ?");
+    Statement summary(database, "UPDATE summary SET rows = ?, digest = ?, proof = ?");
     summary.Bind(1, static_cast<std::uint64_t>(digest.rows));
     summary.Bind(2, digest.sum);
+    summary.Bind(3, SummaryDigest(digest));
     summary.Step();
     if (sqlite3_changes(database) != 1) throw SqliteError(SQLITE_CORRUPT, "the store has lost its digest");
 }
 
 /// A store of an earlier release gets the digests of what it holds, which was read whole.
 void AddDigests(sqlite3* database, const Preferences::Values& values) {
-    Execute(database,
-            "BEGIN; ALTER TABLE preferences ADD COLUMN digest INTEGER;"
-            "CREATE TABLE summary (rows INTEGER NOT NULL, digest INTEGER NOT NULL);"
-            "INSERT INTO summary VALUES (0, 0)");
+    Execute(database, "BEGIN; ALTER TABLE preferences ADD COLUMN digest INTEGER");
+    Execute(database, MakeSummary);
     Preferences::Changes all{.deleteAllFirst = true};
     for (const auto& [key, value] : values) all.values[key] = value;
     Apply(database, all);
@@ -251,13 +257,15 @@ std::string MakeStore(const fs::path& made, const Preferences::Changes& contents
     const int code = sqlite3_open(made.c_str(), &opened);
     try {
         Check(code);
+        Execute(
+            opened,
+            "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; BEGIN");
         Execute(opened,
-                "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
-                "BEGIN;"
-                "CREATE TABLE preferences (key TEXT PRIMARY KEY, value, digest INTEGER) WITHOUT ROWID;"
-                "CREATE TABLE summary (rows INTEGER NOT NULL, digest INTEGER NOT NULL);"
-                "INSERT INTO summary VALUES (0, 0)");
-        Apply(opened, contents);
+                "CREATE TABLE preferences (key TEXT PRIMARY KEY, value, digest INTEGER) WITHOUT ROWID");
+        Execute(opened, MakeSummary);
+        Preferences::Changes all = contents;
+        all.deleteAllFirst = true;
+        Apply(opened, all);
         Execute(opened, "COMMIT");
         // Leaving the journal moves all of it into the file, or fails and says so; closing might not.
         {
@@ -439,7 +447,7 @@ PreferenceFile::Rescued PreferenceFile::Rescue(bool soundFile) {
     bool withDigests = true;
     bool lost = false;
     bool reachedEnd = false;
-    std::optional<StoreDigest> stored;
+    std::vector<StoreDigest> stored;
     if (sqlite3* damaged = database.get()) {
         try {
             withDigests = HasDigests(damaged);
@@ -455,7 +463,7 @@ PreferenceFile::Rescued PreferenceFile::Rescue(bool soundFile) {
                         : read("SELECT key, value, NULL FROM preferences ORDER BY key DESC");
         }
         try {
-            stored = StoredDigest(damaged);
+            stored.push_back(StoredDigest(damaged));
         } catch (const SqliteError&) {
         }
     }
@@ -505,7 +513,11 @@ PreferenceFile::Rescued PreferenceFile::Rescue(bool soundFile) {
         if (!found.contains(key)) candidates.push_back({key, {value, std::nullopt}});
     }
     bool matched = false;
-    const std::vector<std::size_t> picks = Choose(candidates, stored, matched);
+    std::vector<std::size_t> picks = Choose(candidates, std::nullopt, matched);
+    for (const StoreDigest& summary : stored) {
+        picks = Choose(candidates, summary, matched);
+        if (matched) break;
+    }
     Rescued rescued{.whole = matched};
     for (std::size_t index = 0; index < candidates.size(); ++index) {
         if (const auto& value = candidates[index].versions[picks[index]])

@@ -160,7 +160,48 @@ std::optional<std::pair<std::string, Preferences::Value>> SoundRow(std::string_v
     return std::pair{std::move(key), std::move(value)};
 }
 
+/// A record of three whole numbers, as the store's summary is: count, digest and the digest of those.
+std::optional<StoreDigest> SoundSummary(std::string_view file, std::size_t start) {
+    std::size_t at = start;
+    const auto headerBytes = Varint(file, at);
+    if (headerBytes != 4) return std::nullopt;
+    std::array<std::uint64_t, 3> types{};
+    std::size_t body = 0;
+    for (std::uint64_t& type : types) {
+        const auto found = Varint(file, at);
+        if (!found || !IsInteger(*found)) return std::nullopt;
+        type = *found;
+        body += *ColumnBytes(type);
+    }
+    if (at != start + 4 || at + body > file.size()) return std::nullopt;
+    std::array<std::int64_t, 3> numbers{};
+    for (std::size_t index = 0; index < numbers.size(); ++index) {
+        numbers[index] = Integer(file, at, types[index]);
+        at += *ColumnBytes(types[index]);
+    }
+    const StoreDigest digest{numbers[0], static_cast<std::uint64_t>(numbers[1])};
+    if (static_cast<std::uint64_t>(numbers[2]) != SummaryDigest(digest)) return std::nullopt;
+    return digest;
+}
+
 }  // namespace
+
+std::uint64_t SummaryDigest(const StoreDigest& digest) {
+    Hasher hasher;
+    hasher.Add("summary");
+    hasher.Add(static_cast<std::uint64_t>(digest.rows));
+    hasher.Add(digest.sum);
+    return hasher.Result();
+}
+
+std::vector<StoreDigest> FindSoundSummaries(std::string_view file) {
+    std::vector<StoreDigest> found;
+    for (std::size_t start = 0; start + 4 < file.size(); ++start) {
+        const auto summary = SoundSummary(file, start);
+        if (summary && std::ranges::find(found, *summary) == found.end()) found.push_back(*summary);
+    }
+    return found;
+}
 
 std::uint64_t RowDigest(std::string_view key, const Preferences::Value& value) {
     Hasher hasher;

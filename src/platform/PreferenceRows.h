@@ -28,9 +28,15 @@ struct StoreDigest {
     bool operator==(const StoreDigest&) const = default;
 };
 
+/// What proves the store's own count and digest, stored beside them.
+std::uint64_t SummaryDigest(const StoreDigest& digest);
+
 /// Every row whose key, value and digest agree, wherever its bytes lie in the file: in a page that the
 /// file's own structure no longer reaches, or with the page's header gone. A key may be found more than
 /// once where old copies of its row are left in the file.
 std::vector<std::pair<std::string, Preferences::Value>> FindSoundRows(std::string_view file);
+
+/// In the same way, every count and digest of the whole store that its own digest proves.
+std::vector<StoreDigest> FindSoundSummaries(std::string_view file);
 
 }  // namespace fivelane::platform

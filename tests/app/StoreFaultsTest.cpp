@@ -68,12 +68,16 @@ TEST_F(StoreFaults, OneDamagedByteLosesNothingThatTheLastLaunchRead) {
     const Progress read = LaunchToTheList();
     ASSERT_GT(read.crowns, 0);
     const std::string sound = platform::ReadFile(Store()).value();
+    // The first page of rows: a leaf, whose count of cells ends at its fifth byte.
+    std::size_t rows = 4096;
+    while (rows < sound.size() && sound[rows] != '\x0a') rows += 4096;
+    ASSERT_LT(rows, sound.size());
     const struct {
         const char* what;
         std::string bytes;
     } damages[] = {
-        {"the count of cells of the rows' only page", std::string(sound).replace(4100, 1, 1, '\0')},
-        {"cut inside that page's header", sound.substr(0, 4100)},
+        {"the count of cells of the rows' only page", std::string(sound).replace(rows + 4, 1, 1, '\0')},
+        {"cut inside that page's header", sound.substr(0, rows + 4)},
         {"a key that breaks the order", ReplaceAll(sound, "crowns1001", "crownz1001")},
     };
     for (const auto& [what, bytes] : damages) {
