@@ -410,7 +410,7 @@ Preferences::Values PreferenceFile::Load() {
             }
         }
         GiveBackFreeSpace();
-        KeepCopy();
+        copyDue = true;
         openedJournal = IdentityOf(Beside(path, "-wal"));
         return contents.values;
     } catch (const SqliteError& error) {
@@ -541,6 +541,10 @@ void PreferenceFile::GiveBackFreeSpace() {
     }
 }
 
+void PreferenceFile::KeepCopyIfDue() {
+    if (std::exchange(copyDue, false) && database && IsStillAtItsPath()) KeepCopy();
+}
+
 // The file as it was read whole: written beside its place, to the disk, and then renamed.
 void PreferenceFile::KeepCopy() {
     const fs::path copy = CopyOf(path);
@@ -635,6 +639,7 @@ void PreferenceFile::LetGoOfThePath() {
 
 std::string PreferenceFile::TryWrite(const Preferences::Changes& changes) {
     if (keepUntouched) return "the file could not be opened for writing at launch";
+    KeepCopyIfDue();
     try {
         if (!database) Open();
         // An open file outlives its name, and writes to it would still succeed, for nothing.

@@ -34,6 +34,10 @@ public:
     /// Why the last write failed, or why none can be made, as the player is told it.
     StorageFault Fault() const { return fault; }
 
+    /// After `Load` read the file whole: keeps the copy of it, once, before anything is written. A write does
+    /// this first.
+    void KeepCopyIfDue();
+
     /// After `Load`: the file was damaged, and some of it could not be read.
     bool LostSome() const { return lostSome; }
     /// After `Load`: what was rescued from a damaged file and could not yet be written to the new one.
@@ -82,6 +86,7 @@ private:
     bool lostSome = false;
     bool setAside = false;
     bool hasDigests = false;
+    bool copyDue = false;
     /// The last write failed on damage that the file's own checks found.
     bool foundDamage = false;
     Preferences::Changes unwritten;

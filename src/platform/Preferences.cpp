@@ -71,6 +71,11 @@ public:
 
 private:
     void Run(const std::stop_token& stop) {
+        // Off the launch's way, and before any write.
+        {
+            const std::lock_guard fileLock(fileMutex);
+            file.KeepCopyIfDue();
+        }
         std::unique_lock lock(queueMutex);
         while (wake.wait(lock, stop, [this] { return !queued.IsEmpty(); }) && !stop.stop_requested()) {
             lock.unlock();
