@@ -144,10 +144,15 @@ private:
     sqlite3_stmt* handle = nullptr;
 };
 
-/// Whether the rows hold digests; those of earlier releases do not.
+/// Whether the rows hold digests; those of earlier releases do not, and have no summary either. Damage that
+/// leaves one without the other is damage, not an earlier release.
 bool HasDigests(sqlite3* database) {
     Statement column(database, "SELECT 1 FROM pragma_table_info('preferences') WHERE name = 'digest'");
-    return column.Step() && (column.Reset(), true);
+    const bool hasColumn = column.Step() && (column.Reset(), true);
+    Statement table(database, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'summary'");
+    const bool hasSummary = table.Step() && (table.Reset(), true);
+    if (hasColumn != hasSummary) throw SqliteError(SQLITE_CORRUPT, "the store's layout is damaged");
+    return hasColumn;
 }
 
 /// The store's count and digest, with the digest of the two, which the write that makes it sets.

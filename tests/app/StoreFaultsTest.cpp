@@ -79,6 +79,7 @@ TEST_F(StoreFaults, OneDamagedByteLosesNothingThatTheLastLaunchRead) {
         {"the count of cells of the rows' only page", std::string(sound).replace(rows + 4, 1, 1, '\0')},
         {"cut inside that page's header", sound.substr(0, rows + 4)},
         {"a key that breaks the order", ReplaceAll(sound, "crowns1001", "crownz1001")},
+        {"the layout of the rows' table", ReplaceAll(sound, "value, digest", "value\xd3 digest")},
     };
     for (const auto& [what, bytes] : damages) {
         SCOPED_TRACE(what);
