@@ -12,6 +12,7 @@
 #include "session/TempFolder.h"
 #include "support/FullDisk.h"
 #include "support/LogCapture.h"
+#include "support/Process.h"
 
 namespace fivelane::platform {
 namespace {
@@ -201,6 +202,48 @@ TEST_F(PreferencesTest, AFolderTakenAwayIsMadeAgainWithAllThatWasSaved) {
     }
     EXPECT_EQ(Preferences(data / "preferences.db").All(),
               (Preferences::Values{{"diamonds", 410}, {"crowns", 3}, {"trophies", 3}}));
+}
+
+TEST_F(PreferencesTest, AFolderTakenAwayOnANearlyFullDiskLeavesNoHalfStoreAndIsSavedOnceThereIsRoom) {
+    const std::filesystem::path small = folder / "small";
+    create_directory(small);
+    if (Process(fmt::format("mount -t tmpfs -o size=3m tmpfs '{}' 2>/dev/null", small.string())).Wait() != 0)
+        GTEST_SKIP() << "This machine cannot mount a small folder";
+    const std::shared_ptr<void> unmount(nullptr, [&](void*) {
+        if (Process(fmt::format("umount '{}' 2>/dev/null", small.string())).Wait() != 0)
+            Process(fmt::format("umount -l '{}'", small.string())).Wait();
+    });
+    const std::filesystem::path data = small / "data";
+    const std::filesystem::path store = data / "preferences.db";
+    create_directory(data);
+    std::optional<Preferences> preferences(std::in_place, store);
+    // Progress, and cached answers of some 1 MB.
+    for (int answer = 0; answer < 4; ++answer)
+        preferences->SetString(fmt::format("answer{}", answer), std::string(250'000, 'a'));
+    preferences->SetInt("diamonds", 820);
+    ASSERT_TRUE(preferences->Flush());
+
+    int round = 0;
+    for (const std::uintmax_t left : {1'500'000, 1'700'000, 1'900'000, 2'100'000, 2'200'000}) {
+        SCOPED_TRACE(left);
+        remove_all(data);
+        const std::uintmax_t free = std::filesystem::space(small).available;
+        folder.Write(small / "filler", std::string(free > left ? free - left : 0, 'x'));
+        preferences->SetInt("round", ++round);
+        const bool saved = preferences->Flush();
+        // Nothing half made is left in the store's place or beside it.
+        EXPECT_EQ(exists(store), saved);
+        for (const char* suffix : {".new", ".new-wal"})
+            EXPECT_FALSE(std::filesystem::exists(store.string() + suffix));
+        std::filesystem::remove(small / "filler");
+        EXPECT_TRUE(preferences->Flush());
+    }
+    preferences.reset();
+    const Preferences relaunched(store);
+    EXPECT_FALSE(relaunched.LostSomeAtLaunch());
+    EXPECT_EQ(relaunched.GetInt("round"), round);
+    EXPECT_EQ(relaunched.GetInt("diamonds"), 820);
+    EXPECT_EQ(relaunched.GetString("answer3").size(), 250'000u);
 }
 
 TEST_F(PreferencesTest, TheRoomOfALargeValueIsGivenBackAtTheLaunchAfterItIsDeleted) {
