@@ -438,8 +438,13 @@ Preferences::Values PreferenceFile::Load() {
         database.reset();
         bool readable = false;
         Preferences::Values values = LoadReadOnly(readable);
-        // What was read whole can be written over once the file can be written; otherwise it must stay.
+        // What was read whole can be written over once the file can be written; otherwise it must stay, and
+        // what its copy holds is played with.
         keepUntouched = !missing && !readable;
+        if (keepUntouched) {
+            lostSome = true;
+            values = ReadCopy(CopyOf(path));
+        }
         return values;
     }
 }
@@ -489,21 +494,7 @@ PreferenceFile::Rescued PreferenceFile::Rescue(bool soundFile) {
             }
         }
     }
-    Preferences::Values copy;
-    const fs::path copyFile = CopyOf(path);
-    if (Look(copyFile) == Standing::File) {
-        const std::string address = fmt::format("file:{}?immutable=1", EscapeUrlPath(copyFile.string()));
-        sqlite3* opened = nullptr;
-        const int code =
-            sqlite3_open_v2(address.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-        const Database owner(opened);
-        try {
-            Check(code);
-            copy = ReadAll(opened).values;
-        } catch (const SqliteError& error) {
-            Log::Warning("The last good copy of {} is damaged too: {}", path.string(), error.what());
-        }
-    }
+    const Preferences::Values copy = ReadCopy(CopyOf(path));
 
     std::vector<Candidate> candidates;
     for (auto& [key, versions] : found) {
@@ -529,6 +520,22 @@ PreferenceFile::Rescued PreferenceFile::Rescue(bool soundFile) {
             rescued.values.emplace(candidates[index].key, *value);
     }
     return rescued;
+}
+
+Preferences::Values PreferenceFile::ReadCopy(const fs::path& copy) {
+    if (Look(copy) != Standing::File) return {};
+    const std::string address = fmt::format("file:{}?immutable=1", EscapeUrlPath(copy.string()));
+    sqlite3* opened = nullptr;
+    const int code =
+        sqlite3_open_v2(address.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const Database owner(opened);
+    try {
+        Check(code);
+        return ReadAll(opened).values;
+    } catch (const SqliteError& error) {
+        Log::Warning("The last good copy {} is damaged too: {}", copy.string(), error.what());
+        return {};
+    }
 }
 
 // A value that was deleted leaves its pages in the file, to be used again. Many of them are the mark of an

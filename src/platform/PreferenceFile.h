@@ -69,6 +69,8 @@ private:
     void GiveBackFreeSpace();
     void KeepCopy();
     Preferences::Values LoadReadOnly(bool& readable) const;
+    /// What the last good copy holds, where it reads whole.
+    static Preferences::Values ReadCopy(const std::filesystem::path& copy);
     Rescued Rescue(bool soundFile);
     void SetAside();
     void KeepRescued(const Preferences::Values& rescued);
