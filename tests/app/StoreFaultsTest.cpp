@@ -60,6 +60,32 @@ protected:
         return shown;
     }
 
+    /// Runs a script in the driver with the data folder and the store given these modes: as another user when
+    /// this one is root, whom the first mode of the store then binds, or else as their owner with the second.
+    int DriveAsAnotherUser(mode_t folderMode, mode_t storeMode, mode_t ownersMode, std::string_view script) {
+        const bool asRoot = geteuid() == 0;
+        if (asRoot && Process("id nobody >/dev/null 2>&1").Wait() != 0) {
+            ADD_FAILURE() << "No user to run as";
+            return -1;
+        }
+        for (fs::path folder = game.options.data.parent_path(); folder.string().size() > 4;
+             folder = folder.parent_path())
+            chmod(folder.c_str(), 0755);
+        chmod(Store().c_str(), asRoot ? storeMode : ownersMode);
+        chmod(game.options.data.c_str(), folderMode);
+        const TempFolder scratch;
+        chmod(scratch.Path().c_str(), 0755);
+        const int status =
+            Process(fmt::format("{} '{}' --data '{}' '{}'",
+                                asRoot ? "setpriv --reuid=nobody --regid=nogroup --clear-groups" : "",
+                                (platform::AssetFolder().parent_path() / "fivelane-drive").string(),
+                                game.options.data.string(), scratch.Write("script", script).string()))
+                .Wait();
+        chmod(game.options.data.c_str(), 0755);
+        chmod(Store().c_str(), 0644);
+        return status;
+    }
+
     std::string toasts;
 };
 
@@ -176,30 +202,24 @@ TEST_F(StoreFaults, WhatStandsInTheStoresPlaceIsToldAsALossAndTheLastGoodCopyGiv
 TEST_F(StoreFaults, AStoreThatThisUserMayNotReadIsToldAtLaunchAndLeftAlone) {
     LaunchAndPlay(1001);
     const std::string saved = platform::ReadFile(Store()).value();
-    // Run as root, the game runs as another user; otherwise the file is kept from its owner.
-    const bool asRoot = geteuid() == 0;
-    if (asRoot && Process("id nobody >/dev/null 2>&1").Wait() != 0) GTEST_SKIP() << "No user to run as";
-    const TempFolder scratch;
-    for (fs::path folder = game.options.data; folder != folder.root_path(); folder = folder.parent_path()) {
-        if (folder.string().size() <= std::string("/tmp").size()) break;
-        chmod(folder.c_str(), 0755);
-    }
-    chmod(game.options.data.c_str(), 0777);
-    chmod(scratch.Path().c_str(), 0755);
-    chmod(Store().c_str(), asRoot ? 0600 : 0);
-    const fs::path script = scratch.Write(
-        "script",
-        "start\nplay\n"
-        "until toast \"Your saved progress could not be read. The game may not open its file\" 10\n");
-    const int status =
-        Process(fmt::format("{} '{}' --data '{}' '{}'",
-                            asRoot ? "setpriv --reuid=nobody --regid=nogroup --clear-groups" : "",
-                            (platform::AssetFolder().parent_path() / "fivelane-drive").string(),
-                            game.options.data.string(), script.string()))
-            .Wait();
-    chmod(Store().c_str(), 0600);
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(DriveAsAnotherUser(0777, 0600, 0000,
+                                 "start\nplay\n"
+                                 "until toast \"Your saved progress could not be read. The game may "
+                                 "not open its file\" 10\n"),
+              0);
     EXPECT_EQ(platform::ReadFile(Store()), saved);
+}
+
+TEST_F(StoreFaults, ADamagedStoreThatCannotBeSetAsidePlaysWithTheLastGoodCopyAndSaysSo) {
+    LaunchAndPlay(1001);
+    const Progress read = LaunchToTheList();
+    platform::ReplaceFile(Store(),
+                          ReplaceAll(platform::ReadFile(Store()).value(), "crowns1001", "crownz1001"));
+    EXPECT_EQ(DriveAsAnotherUser(0555, 0644, 0444,
+                                 fmt::format("until controls mBtnEnter 20\n"
+                                             "until toast \"{}\" 10\nexpect trophies {}\n",
+                                             PartlyLost, read.trophies)),
+              0);
 }
 
 }  // namespace
