@@ -38,6 +38,9 @@ public:
     /// this first.
     void KeepCopyIfDue();
 
+    /// The open file is no longer at its path, so that what it holds is not where the next launch looks.
+    bool HasLostItsPath() const { return !keepUntouched && database && !IsStillAtItsPath(); }
+
     /// After `Load`: the file was damaged, and some of it could not be read.
     bool LostSome() const { return lostSome; }
     /// After `Load`: what was rescued from a damaged file and could not yet be written to the new one.

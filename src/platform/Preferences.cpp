@@ -52,7 +52,8 @@ public:
         std::unique_lock lock(queueMutex);
         Preferences::Changes batch = std::exchange(queued, {});
         lock.unlock();
-        if (batch.IsEmpty()) return true;
+        // With nothing to write, a file put in the store's place still must get what the store holds.
+        if (batch.IsEmpty() && !file.HasLostItsPath()) return true;
 
         const std::string failure = file.Write(batch);
         if (failure != lastFailure && !failure.empty()) Log::Error("Cannot save progress: {}", failure);

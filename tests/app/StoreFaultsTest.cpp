@@ -169,12 +169,15 @@ TEST_F(StoreFaults, AStoreReplacedWhileTheGameRunsGetsAllOfItsProgressInANewFile
         Play({"song 1002", "start", "play", "wait 3", "tap homeBtn", "tap Settings", "tap Quit", "wait 1",
               R"(expect texts "Your progress is saved.")", "tap stayBtn"});
         const Progress shown = Shown();
-        game.Quit();
         EXPECT_EQ(toasts, "");
+        // And again after the last save: quitting saves it.
+        replace(Store());
+        game.Quit();
         EXPECT_EQ(LaunchToTheList(), shown);
         EXPECT_EQ(toasts, "");
         // What stood in the store's place is kept, with no journal of the game's played onto it.
         EXPECT_TRUE(fs::exists(Store().string() + ".replaced-1"));
+        EXPECT_TRUE(fs::exists(Store().string() + ".replaced-2"));
         if (std::string_view(what).starts_with("another")) {
             EXPECT_TRUE(platform::ReadFile(Store().string() + ".replaced-1") == other);
         }

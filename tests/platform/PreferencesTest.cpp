@@ -246,6 +246,18 @@ TEST_F(PreferencesTest, AFolderTakenAwayOnANearlyFullDiskLeavesNoHalfStoreAndIsS
     EXPECT_EQ(relaunched.GetString("answer3").size(), 250'000u);
 }
 
+TEST_F(PreferencesTest, AFileMovedOverTheStoreAfterItsLastWriteGetsAllOfItAtTheNextFlushAndIsKeptAside) {
+    {
+        Preferences preferences(file);
+        preferences.SetInt("diamonds", 820);
+        ASSERT_TRUE(preferences.Flush());
+        std::filesystem::rename(folder.Write("stranger", "not the game's"), file);
+        EXPECT_TRUE(preferences.Flush());
+    }
+    EXPECT_EQ(Preferences(file).All(), (Preferences::Values{{"diamonds", 820}}));
+    EXPECT_EQ(ReadFile(file.string() + ".replaced-1"), "not the game's");
+}
+
 TEST_F(PreferencesTest, TheRoomOfALargeValueIsGivenBackAtTheLaunchAfterItIsDeleted) {
     {
         Preferences preferences(file);
