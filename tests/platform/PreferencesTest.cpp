@@ -258,6 +258,22 @@ TEST_F(PreferencesTest, AFileMovedOverTheStoreAfterItsLastWriteGetsAllOfItAtTheN
     EXPECT_EQ(ReadFile(file.string() + ".replaced-1"), "not the game's");
 }
 
+TEST_F(PreferencesTest, AStoreKilledAfterAnotherWasPutInItsPlacePlaysNoneOfItsJournalOntoThatOne) {
+    const std::filesystem::path theirs = folder / "theirs.db";
+    Preferences(theirs).SetInt("theirs", 1);
+    KillWhile(
+        [&](Preferences& preferences) {
+            for (int value = 0; value < 50; ++value) preferences.SetString(std::to_string(value), "mine");
+            preferences.Flush();
+            // As a backup tool puts an old copy back, while the game runs.
+            std::filesystem::rename(theirs, file);
+        },
+        500ms);
+    const Preferences relaunched(file);
+    EXPECT_FALSE(relaunched.LostSomeAtLaunch());
+    EXPECT_EQ(relaunched.All(), (Preferences::Values{{"theirs", 1}}));
+}
+
 TEST_F(PreferencesTest, TheRoomOfALargeValueIsGivenBackAtTheLaunchAfterItIsDeleted) {
     {
         Preferences preferences(file);
