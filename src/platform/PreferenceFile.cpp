@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <set>
 #include <stdexcept>
 
@@ -36,8 +37,17 @@ struct SqliteError : std::runtime_error {
 constexpr std::uintmax_t HeaderBytes = 100;
 /// Of pages that no value uses, more than the progress of any player takes.
 constexpr int MostFreeBytes = 1 << 20;
-/// Past this many ways of choosing among the versions of rows that a damaged file holds, the first is taken.
+/// Past this many ways of choosing among the versions of rows that a damaged file holds, the first is taken;
+/// fewer against the shorter proof in the file's header, so that a wrong way is not taken by chance.
 constexpr std::size_t MostChoices = 1 << 16;
+constexpr std::size_t MostChoicesByHeader = 1 << 8;
+/// Where the header keeps the store's count and part of its summary's digest, for when the summary is lost.
+constexpr std::size_t HeaderCheck = 60;
+constexpr std::size_t HeaderRows = 68;
+
+std::uint32_t HeaderCheckOf(const StoreDigest& digest) {
+    return static_cast<std::uint32_t>(SummaryDigest(digest));
+}
 
 std::string Beside(const fs::path& file, std::string_view suffix) {
     return file.string() + std::string(suffix);
@@ -76,6 +86,13 @@ Standing Look(const fs::path& file) {
     if (!S_ISREG(status.st_mode)) return Standing::NotAFile;
     if (faccessat(AT_FDCWD, file.c_str(), R_OK, AT_EACCESS) != 0) return Standing::Unreadable;
     return Standing::File;
+}
+
+std::uint32_t BigEndian32(std::string_view bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t index = 0; index < 4; ++index)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + index]);
+    return value;
 }
 
 void Check(int code) {
@@ -224,6 +241,10 @@ void Apply(sqlite3* database, const Preferences::Changes& changes) {
     summary.Bind(3, SummaryDigest(digest));
     summary.Step();
     if (sqlite3_changes(database) != 1) throw SqliteError(SQLITE_CORRUPT, "the store has lost its digest");
+    const std::string header =
+        fmt::format("PRAGMA application_id = {}; PRAGMA user_version = {}",
+                    static_cast<std::int32_t>(digest.rows), static_cast<std::int32_t>(HeaderCheckOf(digest)));
+    Execute(database, header.c_str());
 }
 
 /// A store of an earlier release gets the digests of what it holds, which was read whole.
@@ -296,13 +317,13 @@ struct Candidate {
     std::vector<std::optional<Preferences::Value>> versions;  ///< an empty one: the key is not there
 };
 
-/// The version of each candidate to take: the first whose digests sum to the store's, or the first of each
-/// when none do, with `matched` false.
+/// The version of each candidate to take, of the first `mostWays` ways, that `proves` takes for the store's;
+/// or the first of each when none is, with `matched` false.
 std::vector<std::size_t> Choose(const std::vector<Candidate>& candidates,
-                                const std::optional<StoreDigest>& stored, bool& matched) {
+                                const std::function<bool(const StoreDigest&)>& proves, std::size_t mostWays,
+                                bool& matched) {
     std::vector<std::size_t> picks(candidates.size(), 0);
     matched = false;
-    if (!stored) return picks;
     std::vector<std::vector<StoreDigest>> digests;
     for (const Candidate& candidate : candidates) {
         auto& each = digests.emplace_back();
@@ -317,7 +338,7 @@ std::vector<std::size_t> Choose(const std::vector<Candidate>& candidates,
     std::size_t ways = 1;
     for (std::size_t index = 0; index < candidates.size(); ++index) {
         const std::size_t count = digests[index].size();
-        if (count > 1 && ways <= MostChoices / count) {
+        if (count > 1 && ways <= mostWays / count) {
             ways *= count;
             open.push_back(index);
         } else {
@@ -331,7 +352,7 @@ std::vector<std::size_t> Choose(const std::vector<Candidate>& candidates,
             rest /= digests[index].size();
             digest.Add(digests[index][picks[index]]);
         }
-        if (digest == *stored) {
+        if (proves(digest)) {
             matched = true;
             return picks;
         }
@@ -458,6 +479,7 @@ PreferenceFile::Rescued PreferenceFile::Rescue(bool soundFile) {
     bool lost = false;
     bool reachedEnd = false;
     std::vector<StoreDigest> stored;
+    std::optional<std::pair<std::uint32_t, std::uint32_t>> header;  ///< count and check
     if (sqlite3* damaged = database.get()) {
         try {
             withDigests = HasDigests(damaged);
@@ -492,6 +514,11 @@ PreferenceFile::Rescued PreferenceFile::Rescue(bool soundFile) {
                 if (std::ranges::find(versions, value) == versions.end())
                     versions.push_back(std::move(value));
             }
+            for (const StoreDigest& summary : FindSoundSummaries(*bytes)) {
+                if (std::ranges::find(stored, summary) == stored.end()) stored.push_back(summary);
+            }
+            if (bytes->size() >= HeaderBytes)
+                header = std::pair{BigEndian32(*bytes, HeaderRows), BigEndian32(*bytes, HeaderCheck)};
         }
     }
     const Preferences::Values copy = ReadCopy(CopyOf(path));
@@ -509,11 +536,22 @@ PreferenceFile::Rescued PreferenceFile::Rescue(bool soundFile) {
         if (!found.contains(key)) candidates.push_back({key, {value, std::nullopt}});
     }
     bool matched = false;
-    std::vector<std::size_t> picks = Choose(candidates, std::nullopt, matched);
+    std::vector<std::size_t> picks;
     for (const StoreDigest& summary : stored) {
-        picks = Choose(candidates, summary, matched);
+        picks = Choose(
+            candidates, [&](const StoreDigest& digest) { return digest == summary; }, MostChoices, matched);
         if (matched) break;
     }
+    if (!matched && header) {
+        const auto [rows, check] = *header;
+        picks = Choose(
+            candidates,
+            [&](const StoreDigest& digest) {
+                return static_cast<std::uint32_t>(digest.rows) == rows && HeaderCheckOf(digest) == check;
+            },
+            MostChoicesByHeader, matched);
+    }
+    if (!matched) picks.assign(candidates.size(), 0);
     Rescued rescued{.whole = matched};
     for (std::size_t index = 0; index < candidates.size(); ++index) {
         if (const auto& value = candidates[index].versions[picks[index]])
