@@ -64,20 +64,20 @@ protected:
     /// this one is root, whom the first mode of the store then binds, or else as their owner with the second.
     int DriveAsAnotherUser(mode_t folderMode, mode_t storeMode, mode_t ownersMode, std::string_view script) {
         const bool asRoot = geteuid() == 0;
-        if (asRoot && Process("id nobody >/dev/null 2>&1").Wait() != 0) {
-            ADD_FAILURE() << "No user to run as";
-            return -1;
-        }
-        for (fs::path folder = game.options.data.parent_path(); folder.string().size() > 4;
-             folder = folder.parent_path())
-            chmod(folder.c_str(), 0755);
-        chmod(Store().c_str(), asRoot ? storeMode : ownersMode);
-        chmod(game.options.data.c_str(), folderMode);
+        const std::string asAnother = asRoot ? "setpriv --reuid=nobody --regid=nogroup --clear-groups" : "";
+        // Only the test's own folders are opened to the other user; the ones above must let them through.
+        const fs::path own = game.options.data.parent_path();
+        chmod(own.c_str(), 0755);
         const TempFolder scratch;
         chmod(scratch.Path().c_str(), 0755);
+        if (asRoot && Process(fmt::format("{} test -x '{}' -a -x '{}'", asAnother, own.string(),
+                                          scratch.Path().string()))
+                              .Wait() != 0)
+            return Unreachable;
+        chmod(Store().c_str(), asRoot ? storeMode : ownersMode);
+        chmod(game.options.data.c_str(), folderMode);
         const int status =
-            Process(fmt::format("{} '{}' --data '{}' '{}'",
-                                asRoot ? "setpriv --reuid=nobody --regid=nogroup --clear-groups" : "",
+            Process(fmt::format("{} '{}' --data '{}' '{}'", asAnother,
                                 (platform::AssetFolder().parent_path() / "fivelane-drive").string(),
                                 game.options.data.string(), scratch.Write("script", script).string()))
                 .Wait();
@@ -85,6 +85,8 @@ protected:
         chmod(Store().c_str(), 0644);
         return status;
     }
+
+    static constexpr int Unreachable = -2;
 
     std::string toasts;
 };
@@ -205,11 +207,12 @@ TEST_F(StoreFaults, WhatStandsInTheStoresPlaceIsToldAsALossAndTheLastGoodCopyGiv
 TEST_F(StoreFaults, AStoreThatThisUserMayNotReadIsToldAtLaunchAndLeftAlone) {
     LaunchAndPlay(1001);
     const std::string saved = platform::ReadFile(Store()).value();
-    EXPECT_EQ(DriveAsAnotherUser(0777, 0600, 0000,
-                                 "start\nplay\n"
-                                 "until toast \"Your saved progress could not be read. The game may "
-                                 "not open its file\" 10\n"),
-              0);
+    const int status = DriveAsAnotherUser(0777, 0600, 0000,
+                                          "start\nplay\n"
+                                          "until toast \"Your saved progress could not be read. The game may "
+                                          "not open its file\" 10\n");
+    if (status == Unreachable) GTEST_SKIP() << "No other user can reach the test's folders";
+    EXPECT_EQ(status, 0);
     EXPECT_EQ(platform::ReadFile(Store()), saved);
 }
 
@@ -218,11 +221,12 @@ TEST_F(StoreFaults, ADamagedStoreThatCannotBeSetAsidePlaysWithTheLastGoodCopyAnd
     const Progress read = LaunchToTheList();
     platform::ReplaceFile(Store(),
                           ReplaceAll(platform::ReadFile(Store()).value(), "crowns1001", "crownz1001"));
-    EXPECT_EQ(DriveAsAnotherUser(0555, 0644, 0444,
-                                 fmt::format("until controls mBtnEnter 20\n"
-                                             "until toast \"{}\" 10\nexpect trophies {}\n",
-                                             PartlyLost, read.trophies)),
-              0);
+    const int status = DriveAsAnotherUser(0555, 0644, 0444,
+                                          fmt::format("until controls mBtnEnter 20\n"
+                                                      "until toast \"{}\" 10\nexpect trophies {}\n",
+                                                      PartlyLost, read.trophies));
+    if (status == Unreachable) GTEST_SKIP() << "No other user can reach the test's folders";
+    EXPECT_EQ(status, 0);
 }
 
 }  // namespace
