@@ -36,7 +36,9 @@ const T* Find(const Preferences::Values& values, std::string_view key) {
 class PreferenceWriter {
 public:
     explicit PreferenceWriter(PreferenceFile file)
-        : file(std::move(file)), thread([this](const std::stop_token& stop) { Run(stop); }) {}
+        : fault(file.Fault()),
+          file(std::move(file)),
+          thread([this](const std::stop_token& stop) { Run(stop); }) {}
 
     void Add(Preferences::Changes changes) {
         const std::lock_guard lock(queueMutex);
@@ -50,7 +52,8 @@ public:
         std::unique_lock lock(queueMutex);
         Preferences::Changes batch = std::exchange(queued, {});
         lock.unlock();
-        if (batch.IsEmpty()) return true;
+        // With nothing to write, a file put in the store's place still must get what the store holds.
+        if (batch.IsEmpty() && !file.HasLostItsPath()) return true;
 
         const std::string failure = file.Write(batch);
         if (failure != lastFailure && !failure.empty()) Log::Error("Cannot save progress: {}", failure);
@@ -69,6 +72,11 @@ public:
 
 private:
     void Run(const std::stop_token& stop) {
+        // Off the launch's way, and before any write.
+        {
+            const std::lock_guard fileLock(fileMutex);
+            file.KeepCopyIfDue();
+        }
         std::unique_lock lock(queueMutex);
         while (wake.wait(lock, stop, [this] { return !queued.IsEmpty(); }) && !stop.stop_requested()) {
             lock.unlock();

@@ -1,5 +1,9 @@
 // Starting on a machine, or with files, in a bad way. WindowTest.cpp has the starts with no display.
 
+#include <fcntl.h>
+
+#include <cstdio>
+#include <cstring>
 #include <thread>
 
 #include "GameTest.h"
@@ -347,9 +351,18 @@ TEST_F(HardStart, ADataFolderTakenAwayDuringARunIsMadeAgainWithAllOfTheProgressI
     game.Watch([&](double) {
         told = told || std::get<std::string>(game.state.Read("toast")).starts_with("Your progress could not");
     });
-    const auto playWithoutTheFolder = [&](std::string_view song) {
+    const auto playWithoutTheFolder = [&](std::string_view song, bool fileInItsPlace = false) {
         Play({"until controls mBtnEnter", fmt::format("song {}", song), "start", "play 10"});
-        fs::remove_all(game.options.data);
+        if (!fileInItsPlace) return fs::remove_all(game.options.data);
+        // At once, or the store, which writes on a thread of its own, could make the folder again in between.
+        const fs::path file = game.options.data.string() + " file";
+        platform::ReplaceFile(file, "not a folder");
+        if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, game.options.data.c_str(), RENAME_EXCHANGE) != 0) {
+            // The folder was not made again yet.
+            EXPECT_EQ(errno, ENOENT) << std::strerror(errno);
+            fs::rename(file, game.options.data);
+        }
+        return fs::remove_all(file);
     };
     // Made again at once...
     playWithoutTheFolder("1002");
@@ -358,8 +371,7 @@ TEST_F(HardStart, ADataFolderTakenAwayDuringARunIsMadeAgainWithAllOfTheProgressI
     const auto trophies = std::get<double>(game.state.Read("trophies"));
 
     // ...or, while something else stands in its place, told, and saved once it can be.
-    playWithoutTheFolder("1003");
-    platform::ReplaceFile(game.options.data, "not a folder");
+    playWithoutTheFolder("1003", true);
     Play({"play", R"(until toast "Your progress could not be saved. The game's folder is missing" 10)",
           fmt::format("expect trophies > {}", trophies)});
     const auto shown = std::get<double>(game.state.Read("diamonds"));

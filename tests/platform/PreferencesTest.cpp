@@ -12,6 +12,7 @@
 #include "session/TempFolder.h"
 #include "support/FullDisk.h"
 #include "support/LogCapture.h"
+#include "support/Process.h"
 
 namespace fivelane::platform {
 namespace {
@@ -99,7 +100,7 @@ TEST_F(PreferencesTest, AKillAtAnyMomentNeverLeavesHalfAFrame) {
 TEST_F(PreferencesTest, ANewPlayerKilledWhileTheStoreIsMadeIsNotToldOfLostProgress) {
     std::mt19937 random(11);
     for (int round = 0; round < 60; ++round) {
-        for (const char* suffix : {"", "-wal"}) std::filesystem::remove(file.string() + suffix);
+        for (const char* suffix : {"", "-wal", ".last-good"}) std::filesystem::remove(file.string() + suffix);
         KillWhile([](Preferences& preferences) { preferences.SetInt("frame", 1), preferences.Commit(); },
                   std::chrono::microseconds(random() % 4'000));
         const Preferences reopened(file);
@@ -135,20 +136,21 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndWhatCanStillBeReadOfItIsKept) {
     } damages[] = {{"", 0},
                    {sound.substr(0, 1), 0},
                    {"not a database, but long enough to be taken for one", 0},
-                   {sound.substr(0, sound.size() / 2), 0},
-                   // Where the file ends inside a page, SQLite reads the cells cut off as empty.
-                   {sound.substr(0, sound.size() - 100), Keys / 2},
-                   {std::string(sound).replace(8192, 4096, 4096, '\x55'), Keys * 3 / 4}};
+                   // The rows of the pages that are left are found by their digests.
+                   {sound.substr(0, sound.size() / 2), Keys / 3},
+                   {sound.substr(0, sound.size() - 100), Keys * 9 / 10},
+                   {std::string(sound).replace(8192, 4096, 4096, '\x55'), Keys * 9 / 10}};
     for (std::size_t index = 0; index < std::size(damages); ++index) {
         SCOPED_TRACE(index);
         folder.Write(file, damages[index].bytes);
+        // Without the copy that the last launch kept, which would give back the rest.
+        std::filesystem::remove(file.string() + ".last-good");
         std::size_t kept = 0;
         {
             Preferences preferences(file);
-            EXPECT_TRUE(preferences.LostSomeAtLaunch());
             kept = preferences.All().size();
+            EXPECT_TRUE(preferences.LostSomeAtLaunch() || kept == Keys);
             EXPECT_GE(kept, damages[index].leastKept);
-            EXPECT_LT(kept, Keys);
             for (const auto& [key, value] : preferences.All())
                 EXPECT_EQ(value, Preferences::Value(std::stoi(key)));
             preferences.SetString("fresh", "1");
@@ -200,6 +202,76 @@ TEST_F(PreferencesTest, AFolderTakenAwayIsMadeAgainWithAllThatWasSaved) {
     }
     EXPECT_EQ(Preferences(data / "preferences.db").All(),
               (Preferences::Values{{"diamonds", 410}, {"crowns", 3}, {"trophies", 3}}));
+}
+
+TEST_F(PreferencesTest, AFolderTakenAwayOnANearlyFullDiskLeavesNoHalfStoreAndIsSavedOnceThereIsRoom) {
+    const std::filesystem::path small = folder / "small";
+    create_directory(small);
+    if (Process(fmt::format("mount -t tmpfs -o size=3m tmpfs '{}' 2>/dev/null", small.string())).Wait() != 0)
+        GTEST_SKIP() << "This machine cannot mount a small folder";
+    const std::shared_ptr<void> unmount(nullptr, [&](void*) {
+        if (Process(fmt::format("umount '{}' 2>/dev/null", small.string())).Wait() != 0)
+            Process(fmt::format("umount -l '{}'", small.string())).Wait();
+    });
+    const std::filesystem::path data = small / "data";
+    const std::filesystem::path store = data / "preferences.db";
+    create_directory(data);
+    std::optional<Preferences> preferences(std::in_place, store);
+    // Progress, and cached answers of some 1 MB.
+    for (int answer = 0; answer < 4; ++answer)
+        preferences->SetString(fmt::format("answer{}", answer), std::string(250'000, 'a'));
+    preferences->SetInt("diamonds", 820);
+    ASSERT_TRUE(preferences->Flush());
+
+    int round = 0;
+    for (const std::uintmax_t left : {1'500'000, 1'700'000, 1'900'000, 2'100'000, 2'200'000}) {
+        SCOPED_TRACE(left);
+        remove_all(data);
+        const std::uintmax_t free = std::filesystem::space(small).available;
+        folder.Write(small / "filler", std::string(free > left ? free - left : 0, 'x'));
+        preferences->SetInt("round", ++round);
+        const bool saved = preferences->Flush();
+        // Nothing half made is left in the store's place or beside it.
+        EXPECT_EQ(exists(store), saved);
+        for (const char* suffix : {".new", ".new-wal"})
+            EXPECT_FALSE(std::filesystem::exists(store.string() + suffix));
+        std::filesystem::remove(small / "filler");
+        EXPECT_TRUE(preferences->Flush());
+    }
+    preferences.reset();
+    const Preferences relaunched(store);
+    EXPECT_FALSE(relaunched.LostSomeAtLaunch());
+    EXPECT_EQ(relaunched.GetInt("round"), round);
+    EXPECT_EQ(relaunched.GetInt("diamonds"), 820);
+    EXPECT_EQ(relaunched.GetString("answer3").size(), 250'000u);
+}
+
+TEST_F(PreferencesTest, AFileMovedOverTheStoreAfterItsLastWriteGetsAllOfItAtTheNextFlushAndIsKeptAside) {
+    {
+        Preferences preferences(file);
+        preferences.SetInt("diamonds", 820);
+        ASSERT_TRUE(preferences.Flush());
+        std::filesystem::rename(folder.Write("stranger", "not the game's"), file);
+        EXPECT_TRUE(preferences.Flush());
+    }
+    EXPECT_EQ(Preferences(file).All(), (Preferences::Values{{"diamonds", 820}}));
+    EXPECT_EQ(ReadFile(file.string() + ".replaced-1"), "not the game's");
+}
+
+TEST_F(PreferencesTest, AStoreKilledAfterAnotherWasPutInItsPlacePlaysNoneOfItsJournalOntoThatOne) {
+    const std::filesystem::path theirs = folder / "theirs.db";
+    Preferences(theirs).SetInt("theirs", 1);
+    KillWhile(
+        [&](Preferences& preferences) {
+            for (int value = 0; value < 50; ++value) preferences.SetString(std::to_string(value), "mine");
+            preferences.Flush();
+            // As a backup tool puts an old copy back, while the game runs.
+            std::filesystem::rename(theirs, file);
+        },
+        500ms);
+    const Preferences relaunched(file);
+    EXPECT_FALSE(relaunched.LostSomeAtLaunch());
+    EXPECT_EQ(relaunched.All(), (Preferences::Values{{"theirs", 1}}));
 }
 
 TEST_F(PreferencesTest, TheRoomOfALargeValueIsGivenBackAtTheLaunchAfterItIsDeleted) {

@@ -3,7 +3,8 @@
 #
 #   break-it.sh monkey [FIRST LAST]   2,000 actions on each seed (1 to 20) and both platforms
 #   break-it.sh kills                 100 kills, ten to a data folder
-#   break-it.sh damage                100 starts on a damaged data folder, and the other hard starts
+#   break-it.sh damage                100 starts on a damaged data folder, the other hard starts, and a
+#                                     store damaged at each of its bytes in turn
 #   break-it.sh memory                50 songs in one launch at 540 x 960, every tenth frame drawn
 #   break-it.sh fuzz [SECONDS]        every fuzz target for an hour, or SECONDS, five at a time
 #
@@ -38,8 +39,10 @@ case ${1:-} in
             trials+=("monkey-$seed-android $monkey" "monkey-$seed-ios $monkey FIVELANE_IOS=1")
         done ;;
     kills) for seed in {1..10}; do trials+=("kills-$seed Kill.* FIVELANE_SEED=$seed FIVELANE_KILLS=10"); done ;;
-    damage) for seed in {1..4}; do trials+=("damage-$seed HardStart.* FIVELANE_SEED=$seed FIVELANE_DAMAGES=25"); done ;;
+    damage)
+        for seed in {1..4}; do trials+=("damage-$seed HardStart.* FIVELANE_SEED=$seed FIVELANE_DAMAGES=25"); done
+        trials+=("damage-bytes StoreDamage.*:StoreFaults.* FIVELANE_BYTE_STEP=1") ;;
     memory) trials=("memory LongSession.* FIVELANE_RUNS=50 FIVELANE_SONGS=50 FIVELANE_DRAW_EVERY=10 FIVELANE_MOST_MB=200") ;;
-    *) sed -n '2,11s/^# \?//p' "$0" && exit 2 ;;
+    *) sed -n '2,12s/^# \?//p' "$0" && exit 2 ;;
 esac
 printf '%s\n' "${trials[@]}" | xargs -L 1 -P "${JOBS:-$(nproc)}" bash -c 'trial "$@"' trial

@@ -13,10 +13,14 @@ struct FaultWords {
     const char* full;
     const char* readOnly;
     const char* missing;
+    /// Only the preference store tells these apart; elsewhere they read as `full`.
+    const char* damaged = nullptr;
+    const char* unreadable = nullptr;
 };
 
 inline constexpr FaultWords ProgressNotSaved{"progress_not_saved", "progress_not_saved_read_only",
-                                             "progress_not_saved_missing"};
+                                             "progress_not_saved_missing", "progress_not_saved_damaged",
+                                             "progress_not_saved_unreadable"};
 inline constexpr FaultWords SongNotDownloaded{"download_no_space", "download_read_only",
                                               "download_folder_missing"};
 inline constexpr FaultWords RoadNotSaved{"diy_not_saved", "diy_not_saved_read_only", "diy_not_saved_missing"};
@@ -26,6 +30,8 @@ constexpr const char* WordsFor(platform::StorageFault fault, const FaultWords& w
     switch (fault) {
         case platform::StorageFault::ReadOnly: return words.readOnly;
         case platform::StorageFault::Missing: return words.missing;
+        case platform::StorageFault::Damaged: return words.damaged ? words.damaged : words.full;
+        case platform::StorageFault::Unreadable: return words.unreadable ? words.unreadable : words.full;
         default: return words.full;
     }
 }
