@@ -81,7 +81,7 @@ void Texture::Unload() const {
 }
 
 void Texture::KeepOnly(PicturePart inView) const {
-    if (!reread) return;
+    if (!reread || size.width <= 0 || size.height <= 0) return;
     // Outwards to whole steps of the file's pixels, and a step more, so that the sides of what is seen are
     // smoothed with their true neighbours at every size the picture may be kept at.
     constexpr int Step = 16;
