@@ -7,6 +7,7 @@
 #include "engine/canvas/CanvasRect.h"
 #include "engine/canvas/Controls.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Sprite.h"
 #include "engine/canvas/Text.h"
 #include "platform/Files.h"
 #include "run/level/GameManager.h"
@@ -82,6 +83,26 @@ TEST_F(LoadingBoards, TheDiscHidesTheSunOnEveryShapeOfScreen) {
             }
         }
         EXPECT_EQ(sunny, 0);
+        game.Quit();
+    }
+}
+
+// The backdrop is wider than a phone shows, and taller than a wide window does: the device holds only what
+// the screen shows of it, with a margin.
+TEST_F(LoadingBoards, TheBackdropHoldsOnlyWhatTheScreenShows) {
+    for (const platform::Size size : {platform::Size{540, 960}, {2400, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+        game.options.size = size;
+        game.Launch();
+        Play({"song 1002", "until board loading", "wait 0.5"});
+        App::Current().Screenshot();
+        const gpu::Texture& backdrop = *Sprites::Get("night_road")->texture;
+        const gpu::PicturePart kept = backdrop.Kept();
+        const float keptShape = (kept.right - kept.left) * static_cast<float>(backdrop.Size().width) /
+                                ((kept.bottom - kept.top) * static_cast<float>(backdrop.Size().height));
+        const float screenShape = static_cast<float>(size.width) / static_cast<float>(size.height);
+        EXPECT_GE(keptShape, screenShape * 0.9f);
+        EXPECT_LE(keptShape, screenShape * 1.1f);
         game.Quit();
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Layout.h"
 #include "engine/canvas/Painter.h"
+#include "engine/canvas/Sprite.h"
 #include "engine/canvas/Text.h"
 #include "engine/render/Camera.h"
 #include "support/CanvasTest.h"
@@ -168,6 +169,41 @@ TEST_F(CanvasDrawing, CardsShareBatchesWithoutLosingTheirOrder) {
     const platform::Picture picture = Screenshot();
     EXPECT_EQ(RedAt(picture, {-380, -800}), 0);
     EXPECT_EQ(RedAt(picture, {-380, -660}), 255);
+}
+
+// A picture cropped to cover its rectangle, as a backdrop wider than the screen is, keeps on the device only
+// the columns that show, with a margin, and shows them where the whole picture would have them. A wider
+// rectangle has the picture read again with the columns it now shows.
+TEST_F(CanvasDrawing, APictureCroppedToItsRectangleKeepsOnlyWhatShows) {
+    constexpr int Width = 1024, Height = 256;
+    std::vector<std::uint8_t> rgba(Width * Height * 4, 255);
+    for (std::size_t at = 0; at < rgba.size(); at += 4)
+        rgba[at] = static_cast<std::uint8_t>(at / 4 % Width / 4);
+    ASSERT_TRUE((platform::Picture{{Width, Height}, rgba}.SavePng(folder / "wide.png")));
+    Image& image = AddImage(Root(), {400, 400});
+    image.sprite = Sprites::Of(gpu::Texture::FromPng(folder / "wide.png"));
+    image.fit = Image::Fit::Cover;
+    const auto held = [] {
+        std::vector<std::string> textures;
+        for (const MemoryUse::Line& line : MemoryUse::Owners())
+            if (line.owner.find(" x 256 ") != std::string::npos) textures.push_back(line.owner);
+        return textures;
+    };
+
+    // The whole would lie over 1600 x 400, so the middle quarter shows: red 96 to 160 from left to right.
+    struct Case {
+        float width;
+        std::vector<std::string> held;
+    };
+    for (const auto& [width, textures] :
+         {Case{400, {"texture 288 x 256 rgba"}}, {1000, {"texture 672 x 256 rgba"}}}) {
+        SCOPED_TRACE(width);
+        CanvasRect::Of(image.GetObject()).SetSizeDelta({width, 400});
+        const platform::Picture picture = Screenshot();
+        for (const float x : {-0.48f * width, -0.25f * width, 0.0f, 0.25f * width, 0.48f * width})
+            EXPECT_NEAR(RedAt(picture, {x, 0}), 128 + x / 1600 * 256, 2) << x;
+        EXPECT_EQ(held(), textures);
+    }
 }
 
 /// Paints a box over its bounds, and then fails.

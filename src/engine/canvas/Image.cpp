@@ -124,6 +124,20 @@ void PaintGlow(Painter& painter, const Contour& contour, Halo glow, float ringWi
     if (ringWidth > 0) fadeFrom(painter.PixelSize() / 2 - ringWidth, -glow.width);
 }
 
+/// A picture cropped to cover its rectangle, such as a backdrop wider than the screen, keeps on the device
+/// only the part that is drawn.
+const gpu::PicturePart& KeptInView(const Image& image, const Rect& area, const Rect& bounds) {
+    const Sprite& sprite = *image.sprite;
+    const gpu::Texture& texture = *sprite.texture;
+    const Rect drawn = area.Within(bounds);
+    const bool alone = sprite.uvTopLeft == Vec2(0) && sprite.uvBottomRight == Vec2(1);
+    if (image.fit == Image::Fit::Cover && alone && !drawn.Empty()) {
+        const Vec2 from = (drawn.min - area.min) / area.Size(), to = (drawn.max - area.min) / area.Size();
+        texture.KeepOnly({from.x, 1 - to.y, to.x, 1 - from.y});
+    }
+    return texture.Kept();
+}
+
 }  // namespace
 
 void Image::SetNativeSize() {
@@ -139,11 +153,15 @@ void Image::Paint(Painter& painter, const Rect& bounds) const {
 
     const auto ink = desaturated ? Brush::Ink::GrayPicture : Brush::Ink::Picture;
     if (color.a > 0 && painter.Begin(sprite ? Brush{ink, sprite->texture.get()} : Brush{}, contour.box)) {
+        const gpu::PicturePart kept = sprite ? KeptInView(*this, area, bounds) : gpu::PicturePart{};
+        const Vec2 keptFrom(kept.left, kept.top), keptSize(kept.right - kept.left, kept.bottom - kept.top);
         Tracer body(painter, contour, [&](Vec2 point, float opacity) {
             const Color tint = ColorAt(point, bounds);
             const Vec2 across = glm::clamp((point - area.min) / area.Size(), 0.0f, 1.0f);
             const Vec2 uv =
-                sprite ? glm::mix(sprite->uvTopLeft, sprite->uvBottomRight, Vec2(across.x, 1 - across.y))
+                sprite ? (glm::mix(sprite->uvTopLeft, sprite->uvBottomRight, Vec2(across.x, 1 - across.y)) -
+                          keptFrom) /
+                             keptSize
                        : across;
             return painter.Vertex(point, tint.WithAlpha(tint.a * opacity), uv);
         });

@@ -64,6 +64,16 @@ Bitmap Bitmap::Halved() const {
     return half;
 }
 
+Bitmap Bitmap::Cut(PixelRect area) const {
+    Bitmap part = Blank({area.width, area.height}, format);
+    const std::ptrdiff_t pixel = BytesPerPixel(format), row = pixel * area.width;
+    for (int y = 0; y < area.height; ++y) {
+        const std::ptrdiff_t from = ((area.y + y) * std::ptrdiff_t{size.width} + area.x) * pixel;
+        std::copy_n(bytes.begin() + from, row, part.bytes.begin() + y * row);
+    }
+    return part;
+}
+
 Color Bitmap::At(int x, int y) const {
     const std::uint8_t* pixel = &bytes[Offset(size, x, y)];
     return Color::Bytes(pixel[0], pixel[1], pixel[2], pixel[3]);

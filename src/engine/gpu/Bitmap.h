@@ -39,6 +39,8 @@ struct Bitmap {
 
     /// Half as wide and high, each pixel the mean of four.
     Bitmap Halved() const;
+    /// The pixels of `area`, which lies within the picture.
+    Bitmap Cut(PixelRect area) const;
 
     /// The pixel as stored, counted from the top left. For `Rgba` only.
     Color At(int x, int y) const;

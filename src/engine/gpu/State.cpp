@@ -2,8 +2,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <string_view>
-
 namespace fivelane::gpu {
 namespace {
 
@@ -40,18 +38,6 @@ void ClearDepth() {
 }
 
 void Flush() { glFlush(); }
-
-bool DrawsOnTheProcessor() {
-    static std::optional<bool> known;
-    if (!known) {
-        const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-        if (!name) return false;
-        // Mesa's software renderers.
-        const std::string_view renderer = name;
-        known = renderer.find("llvmpipe") != renderer.npos || renderer.find("softpipe") != renderer.npos;
-    }
-    return *known;
-}
 void Finish() { glFinish(); }
 
 }  // namespace fivelane::gpu

@@ -31,9 +31,6 @@ void ClearDepth();
 
 /// Starts the device on everything asked for so far, without waiting for it.
 void Flush();
-/// Whether the device is a renderer that draws on the processor's own threads. Such a renderer starts on
-/// work only once it is handed over, and until then its threads sit idle.
-bool DrawsOnTheProcessor();
 /// Waits until everything asked for so far has been drawn.
 void Finish();
 

@@ -3,8 +3,11 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <fstream>
+#include <tuple>
 
 #include "engine/Screen.h"
 #include "engine/Time.h"
@@ -77,6 +80,28 @@ void Texture::Unload() const {
     paint = reread;
 }
 
+void Texture::KeepOnly(PicturePart inView) const {
+    if (!reread || size.width <= 0 || size.height <= 0) return;
+    // Outwards to whole steps of the file's pixels, and a step more, so that the sides of what is seen are
+    // smoothed with their true neighbours at every size the picture may be kept at.
+    constexpr int Step = 16;
+    const auto outward = [](float from, float to, int pixels) {
+        const int first = std::max(0, static_cast<int>(std::floor(from * pixels / Step)) - 1) * Step;
+        const int last = std::min(pixels, (static_cast<int>(std::ceil(to * pixels / Step)) + 1) * Step);
+        return std::pair(static_cast<float>(first) / pixels, static_cast<float>(last) / pixels);
+    };
+    PicturePart wanted;
+    std::tie(wanted.left, wanted.right) = outward(inView.left, inView.right, size.width);
+    std::tie(wanted.top, wanted.bottom) = outward(inView.top, inView.bottom, size.height);
+    if (handle) {
+        if (kept.Holds(wanted)) return;
+        wanted = {std::min(kept.left, wanted.left), std::min(kept.top, wanted.top),
+                  std::max(kept.right, wanted.right), std::max(kept.bottom, wanted.bottom)};
+        Unload();
+    }
+    kept = wanted;
+}
+
 void Texture::Bind(int unit) const {
     lastDrawn = Time::Frame();
     glActiveTexture(GL_TEXTURE0 + unit);
@@ -93,7 +118,15 @@ void Texture::Bind(int unit) const {
 }
 
 void Texture::Create() const {
-    const Bitmap bitmap = paint ? std::exchange(paint, {})() : Bitmap::Blank(size, format);
+    Bitmap bitmap = paint ? std::exchange(paint, {})() : Bitmap::Blank(size, format);
+    if (kept != PicturePart{}) {
+        const auto at = [](float fraction, int pixels) {
+            return static_cast<int>(std::lround(fraction * pixels));
+        };
+        const int left = at(kept.left, bitmap.size.width), top = at(kept.top, bitmap.size.height);
+        bitmap = bitmap.Cut(
+            {left, top, at(kept.right, bitmap.size.width) - left, at(kept.bottom, bitmap.size.height) - top});
+    }
     handle = Handle::Make(Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, handle.Id());
     glTexImage2D(GL_TEXTURE_2D, 0, format == Format::Rgba ? GL_RGBA8 : GL_R8, bitmap.size.width,

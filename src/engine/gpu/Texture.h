@@ -17,6 +17,16 @@ struct Sampling {
     bool repeatU = false, repeatV = false;
 };
 
+/// A part of a picture, in fractions of its width and height from its top left corner.
+struct PicturePart {
+    float left = 0, top = 0, right = 1, bottom = 1;
+
+    bool Holds(const PicturePart& other) const {
+        return left <= other.left && top <= other.top && right >= other.right && bottom >= other.bottom;
+    }
+    friend bool operator==(const PicturePart&, const PicturePart&) = default;
+};
+
 /// A picture on the device. Texture coordinate (0, 0) is its TOP left corner.
 class Texture {
 public:
@@ -44,6 +54,12 @@ public:
     /// Gives back the device's copy of a picture read from a file. It is read again when next drawn.
     void Unload() const;
 
+    /// Of a picture read from a file: the device holds no more of it than `inView` and a small margin, from
+    /// when it is next read. A part not held yet has it read again. Elsewhere the whole is held.
+    void KeepOnly(PicturePart inView) const;
+    /// What the device holds of the picture, where texture coordinates 0 and 1 now fall.
+    const PicturePart& Kept() const { return kept; }
+
 private:
     friend class RenderTarget;
 
@@ -61,6 +77,7 @@ private:
     std::function<Bitmap()> reread;  ///< of a picture read from a file
     mutable std::int64_t lastDrawn = -1;
     mutable std::vector<Patch> patches;
+    mutable PicturePart kept;
     mutable Handle handle;
     bool drawnInto = false;        ///< set by `RenderTarget`
     mutable MemoryUse::Held held;  ///< what the device keeps of it

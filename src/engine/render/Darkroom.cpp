@@ -40,7 +40,7 @@ void Darkroom::Develop(const RenderQueue& queue, const Exposure& exposure, const
     gpu::SetScissor({});
     gpu::Clear(exposure.background);
     gpu::ClearDepth();
-    painter.Paint(queue, exposure.lighting, /*startEarly=*/!target);
+    painter.Paint(queue, exposure.lighting);
     if (meanwhile) {
         // The glow and the last pass read the picture, and wait for it.
         gpu::Flush();

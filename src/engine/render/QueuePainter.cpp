@@ -65,7 +65,7 @@ void QueuePainter::ForgetUnused() {
     for (auto& [key, variant] : variants) variant.used = false;
 }
 
-void QueuePainter::Paint(const RenderQueue& queue, const Lighting& lighting, bool startEarly) {
+void QueuePainter::Paint(const RenderQueue& queue, const Lighting& lighting) {
     if (queue.Batches().empty()) return;
     ++paintCount;
     buffer.Upload(queue.Vertices(), queue.Indices());
@@ -80,8 +80,6 @@ void QueuePainter::Paint(const RenderQueue& queue, const Lighting& lighting, boo
         if (material->shader == WorldTextShader) GlyphAtlas::Instance().Bind(0);
         gpu::Apply(StateFor(*material));
         buffer.Draw(firstIndex, indexCount);
-        if (std::exchange(startEarly, false) && queue.Batches().size() > 1 && gpu::DrawsOnTheProcessor())
-            gpu::Flush();
     }
 }
 

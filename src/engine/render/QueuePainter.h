@@ -16,10 +16,7 @@ inline constexpr std::string_view WorldTextShader = "world_text";
 class QueuePainter {
 public:
     QueuePainter();
-    /// With `startEarly`, a renderer that draws on the processor starts on the first batch, which by its
-    /// order hides the most of a fresh picture, while the rest are handed over. Handing work over more often
-    /// costs more than it wins, and on a graphics chip that draws by tiles, any break in a picture is dear.
-    void Paint(const RenderQueue& queue, const Lighting& lighting, bool startEarly = false);
+    void Paint(const RenderQueue& queue, const Lighting& lighting);
     /// Lets go of the programs of materials that were not drawn since the last call.
     void ForgetUnused();
 
