@@ -543,10 +543,11 @@ PreferenceFile::Rescued PreferenceFile::Rescue(bool soundFile) {
         if (matched) break;
     }
     if (!matched && header) {
-        const auto [rows, check] = *header;
+        const auto [headerRows, headerCheck] = *header;
+        // Structured bindings are copied in: not every compiler lets a lambda capture them.
         picks = Choose(
             candidates,
-            [&](const StoreDigest& digest) {
+            [&, rows = headerRows, check = headerCheck](const StoreDigest& digest) {
                 return static_cast<std::uint32_t>(digest.rows) == rows && HeaderCheckOf(digest) == check;
             },
             MostChoicesByHeader, matched);
