@@ -143,9 +143,8 @@ TEST_F(DIYSongTest, NotesComeWhenTheirSoundsAreHeard) {
         const auto folder = platform::AssetFolder() / "resources";
         Case recording{song, AudioClip::FromFile(folder / "Songs" / (song + ".mp3"))};
         const std::string chart = platform::ReadFile(folder / "Notes" / (song + ".txt")).value();
-        for (const NoteData& row : TableParser::ParseValue<NoteData>(chart).value()) {
-            recording.onsets.push_back(row.StartTime / 1000.0);
-        }
+        const std::vector<NoteData> rows = TableParser::ParseValue<NoteData>(chart).value();
+        for (const NoteData& row : rows) recording.onsets.push_back(row.StartTime / 1000.0);
         cases.push_back(std::move(recording));
     }
 
