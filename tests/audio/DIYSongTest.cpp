@@ -80,12 +80,25 @@ TEST_F(DIYSongTest, UnusualFilesStillChart) {
 
 /// `music` at `rate`, its loudest sample at `peakDb` below full scale.
 AudioClipPtr AtRateAndLevel(const TestSound& music, int rate, double peakDb) {
-    TestSound sound{std::vector<float>(music.samples.size() * rate / music.rate + 1), rate};
+    TestSound sound{{}, rate};
     const soxr_quality_spec_t quality = soxr_quality_spec(SOXR_VHQ, 0);
-    size_t made = 0;
-    soxr_oneshot(music.rate, rate, 1, music.samples.data(), music.samples.size(), nullptr,
-                 sound.samples.data(), sound.samples.size(), &made, nullptr, &quality, nullptr);
-    sound.samples.resize(made);
+    const std::unique_ptr<soxr, decltype(&soxr_delete)> converter(
+        soxr_create(music.rate, rate, 1, nullptr, nullptr, &quality, nullptr), soxr_delete);
+    // A second at a time: handed a whole song at once, the resampler grows its buffers a little at a time,
+    // which under the sanitizers' allocators copies them over and over.
+    std::vector<float> out(rate);
+    std::span<const float> in = music.samples;
+    for (bool flushing = false;;) {
+        const std::span<const float> block = in.first(std::min<size_t>(in.size(), music.rate));
+        size_t used = 0, made = 0;
+        soxr_process(converter.get(), flushing ? nullptr : block.data(), block.size(), &used, out.data(),
+                     out.size(), &made);
+        sound.samples.insert(sound.samples.end(), out.begin(),
+                             out.begin() + static_cast<std::ptrdiff_t>(made));
+        in = in.subspan(used);
+        if (flushing && made == 0) break;
+        flushing = flushing || in.empty();
+    }
     const float peak = std::ranges::max(sound.samples, {}, [](float value) { return std::abs(value); });
     const auto gain = static_cast<float>(std::pow(10, peakDb / 20) / std::abs(peak));
     for (float& sample : sound.samples) sample *= gain;
@@ -143,9 +156,8 @@ TEST_F(DIYSongTest, NotesComeWhenTheirSoundsAreHeard) {
         const auto folder = platform::AssetFolder() / "resources";
         Case recording{song, AudioClip::FromFile(folder / "Songs" / (song + ".mp3"))};
         const std::string chart = platform::ReadFile(folder / "Notes" / (song + ".txt")).value();
-        for (const NoteData& row : TableParser::ParseValue<NoteData>(chart).value()) {
-            recording.onsets.push_back(row.StartTime / 1000.0);
-        }
+        const std::vector<NoteData> rows = TableParser::ParseValue<NoteData>(chart).value();
+        for (const NoteData& row : rows) recording.onsets.push_back(row.StartTime / 1000.0);
         cases.push_back(std::move(recording));
     }
 

@@ -8,18 +8,21 @@
 #   break-it.sh memory                50 songs in one launch at 540 x 960, every tenth frame drawn
 #   break-it.sh fuzz [SECONDS]        every fuzz target for an hour, or SECONDS, five at a time
 #
-# BUILD=build-sanitize runs them under the sanitizers; JOBS=N runs that many at once. Each trial's output is
-# kept in $BUILD/break-it/, and so are the saves and the log of a monkey that broke something.
+# BUILD=build-sanitize runs them under AddressSanitizer and UndefinedBehaviorSanitizer, BUILD=build-thread
+# under ThreadSanitizer; JOBS=N runs that many at once. Each trial's output is kept in $BUILD/break-it/, and so
+# are the saves and the log of a monkey that broke something.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 export BUILD=${BUILD:-build}
 mkdir -p "$BUILD/break-it"
 
 # trial NAME TESTS [VARIABLE=VALUE...]
+# A game that the trial kills cannot fail it by its exit, so a sanitizer's report anywhere in the output does.
 trial() {
     local kept=$BUILD/break-it/$1
     rm -rf "$kept"
-    if env FIVELANE_DATA="$kept" "${@:3}" "$BUILD/test-app" --gtest_filter="$2" >"$kept.txt" 2>&1; then
+    if env FIVELANE_DATA="$kept" "${@:3}" "$BUILD/test-app" --gtest_filter="$2" >"$kept.txt" 2>&1 &&
+        ! grep -qE 'WARNING: ThreadSanitizer|ERROR: [A-Za-z]+Sanitizer|runtime error:' "$kept.txt"; then
         rm -rf "$kept" && echo "$1: passed"
     else
         echo "$1: FAILED, see $kept.txt" && return 1

@@ -58,16 +58,9 @@ std::vector<float> Prepare(BeatSearch::Signal& signal) {
     return DIYUtil::StretchArray(inner, BeatSearch::StepsPerFrame);
 }
 
-// Wider vectors, where the processor has them, change no result either.
-#if defined(__x86_64__) && defined(__GNUC__)
-#define WIDEST_VECTORS __attribute__((target_clones("avx2", "default")))
-#else
-#define WIDEST_VECTORS
-#endif
-
 /// The signal's autocorrelation. A block of lags is summed side by side, which vectorises without
 /// changing the order of any one sum.
-WIDEST_VECTORS Repetitions RepetitionScores(std::span<const float> signal) {
+[[gnu::always_inline]] inline Repetitions SumRepetitions(std::span<const float> signal) {
     constexpr int block = 40;
     static_assert(Lags % block == 0);
     std::array<float, Steps + block> padded{};
@@ -86,6 +79,22 @@ WIDEST_VECTORS Repetitions RepetitionScores(std::span<const float> signal) {
     }
     return scores;
 }
+
+// Wider vectors, where the processor has them, change no result either. The width is chosen at the first
+// call rather than by a resolver that the loader runs, which would run before ThreadSanitizer's runtime is
+// ready, so every build runs the same code.
+#if defined(__x86_64__) && defined(__GNUC__)
+[[gnu::target("avx2")]] Repetitions WideRepetitionScores(std::span<const float> signal) {
+    return SumRepetitions(signal);
+}
+
+Repetitions RepetitionScores(std::span<const float> signal) {
+    static const bool wide = __builtin_cpu_supports("avx2");
+    return wide ? WideRepetitionScores(signal) : SumRepetitions(signal);
+}
+#else
+Repetitions RepetitionScores(std::span<const float> signal) { return SumRepetitions(signal); }
+#endif
 
 Gaps GapScores(const Repetitions& repetition) {
     Gaps scores{};
