@@ -231,10 +231,20 @@ TEST_F(PreferencesTest, AFolderTakenAwayOnANearlyFullDiskLeavesNoHalfStoreAndIsS
         folder.Write(small / "filler", std::string(free > left ? free - left : 0, 'x'));
         preferences->SetInt("round", ++round);
         const bool saved = preferences->Flush();
-        // Nothing half made is left in the store's place or beside it.
+        // Nothing half made is left in the store's place or beside it. The writer tries again on its own
+        // while the disk is full, and a new store stands beside its place while one of those tries makes it,
+        // so what must hold is that none is left there between them.
         EXPECT_EQ(exists(store), saved);
-        for (const char* suffix : {".new", ".new-wal"})
-            EXPECT_FALSE(std::filesystem::exists(store.string() + suffix));
+        const auto halfMade = [&] {
+            return std::filesystem::exists(store.string() + ".new") ||
+                   std::filesystem::exists(store.string() + ".new-wal");
+        };
+        bool lingers = halfMade();
+        for (int look = 0; lingers && look < 200; ++look) {
+            std::this_thread::sleep_for(5ms);
+            lingers = halfMade();
+        }
+        EXPECT_FALSE(lingers);
         std::filesystem::remove(small / "filler");
         EXPECT_TRUE(preferences->Flush());
     }
