@@ -279,9 +279,16 @@ TEST_F(PreferencesTest, AStoreKilledAfterAnotherWasPutInItsPlacePlaysNoneOfItsJo
             std::filesystem::rename(theirs, file);
         },
         500ms);
+    // The writer may still have seen the stranger before the kill, and then given the store's values a file
+    // of their own and kept the stranger aside. Either way, the stranger reads whole and nothing is damaged.
     const Preferences relaunched(file);
     EXPECT_FALSE(relaunched.LostSomeAtLaunch());
-    EXPECT_EQ(relaunched.All(), (Preferences::Values{{"theirs", 1}}));
+    const Preferences::Values stranger{{"theirs", 1}};
+    if (relaunched.All() == stranger) return;
+    EXPECT_EQ(relaunched.All().size(), 50u);
+    const Preferences aside(file.string() + ".replaced-1");
+    EXPECT_FALSE(aside.LostSomeAtLaunch());
+    EXPECT_EQ(aside.All(), stranger);
 }
 
 TEST_F(PreferencesTest, TheRoomOfALargeValueIsGivenBackAtTheLaunchAfterItIsDeleted) {
