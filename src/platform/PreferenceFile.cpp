@@ -561,16 +561,26 @@ PreferenceFile::Rescued PreferenceFile::Rescue(bool soundFile) {
     return rescued;
 }
 
-Preferences::Values PreferenceFile::ReadCopy(const fs::path& copy) {
-    if (Look(copy) != Standing::File) return {};
-    const std::string address = fmt::format("file:{}?immutable=1", EscapeUrlPath(copy.string()));
+namespace {
+
+/// Every value of `file`, read as it stands: no journal is made beside it, which a read-only folder would
+/// not allow. Throws `SqliteError`.
+Preferences::Values ReadAsItStands(const fs::path& file) {
+    const std::string address = fmt::format("file:{}?immutable=1", EscapeUrlPath(file.string()));
     sqlite3* opened = nullptr;
     const int code =
         sqlite3_open_v2(address.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-    const Database owner(opened);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> owner(opened, sqlite3_close);
+    Check(code);
+    return ReadAll(opened).values;
+}
+
+}  // namespace
+
+Preferences::Values PreferenceFile::ReadCopy(const fs::path& copy) {
+    if (Look(copy) != Standing::File) return {};
     try {
-        Check(code);
-        return ReadAll(opened).values;
+        return ReadAsItStands(copy);
     } catch (const SqliteError& error) {
         Log::Warning("The last good copy {} is damaged too: {}", copy.string(), error.what());
         return {};
@@ -623,14 +633,8 @@ void PreferenceFile::KeepCopy() {
 
 // The usual way needs to make a journal beside the file, which a read-only folder does not allow.
 Preferences::Values PreferenceFile::LoadReadOnly(bool& readable) const {
-    const std::string address = fmt::format("file:{}?immutable=1", EscapeUrlPath(path.string()));
-    sqlite3* opened = nullptr;
-    const int code =
-        sqlite3_open_v2(address.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-    const Database owner(opened);
     try {
-        Check(code);
-        Preferences::Values values = ReadAll(opened).values;
+        Preferences::Values values = ReadAsItStands(path);
         readable = true;
         return values;
     } catch (const SqliteError&) {
