@@ -82,6 +82,14 @@ protected:
 
     void Choose(const std::string& name) { Play({fmt::format("tap \"{}\"", name), "tap geneRateBtn"}); }
 
+    /// Picks the file shown as `name` and plays it to three crowns, then goes back to the song list.
+    void PlayToThreeCrowns(const std::string& name) {
+        Play({"tap freePlayBtn", "until board diyMusic", "wait 1"});
+        Choose(name);
+        Play({"until board gameplay", "start", "play", "expect crowns 3", "wait 2", "tap homeBtn",
+              "until board level"});
+    }
+
     void ExpectRefusal(std::string_view key, std::string_view board) {
         Play({fmt::format("until toast \"{}\" 5", Notices::Instance().Text(key)),
               fmt::format("expect board {}", board), "wait 3"});
@@ -381,10 +389,8 @@ TEST_F(DiySongs, FilesThatWouldLookAlikeAreDrawnApartOnThePickerTheCardsAndThePr
 TEST_F(DiySongs, ANameThatIsNotUtf8AndHoldsAControlCharacterGetsItsCard) {
     Put("Mix\xff\x1fTape.wav", Beats(31, LowRate));
     game.Launch();
-    Play({"tap freePlayBtn", "until board diyMusic", "wait 1"});
-    Choose("Mix\uFFFD Tape");
-    Play({"until board gameplay", "start", "play", "expect crowns 3", "wait 2", "tap homeBtn",
-          "until board level", "relaunch", "tap Favourite", "wait 1"});
+    PlayToThreeCrowns("Mix\uFFFD Tape");
+    Play({"relaunch", "tap Favourite", "wait 1"});
     EXPECT_EQ(Cards(), (std::map<std::string, int>{{"Mix\uFFFD Tape", 3}}));
 }
 
@@ -394,10 +400,7 @@ TEST_F(DiySongs, ACardStaysWhileItsFolderCannotBeReadAndTellsWhyWhenTapped) {
     const auto song = Put("Sub/Song.wav", Beats(31, LowRate));
     const FolderLocked locked(song.parent_path());
     game.Launch();
-    Play({"tap freePlayBtn", "until board diyMusic", "wait 1"});
-    Choose("Song");
-    Play({"until board gameplay", "start", "play", "expect crowns 3", "wait 2", "tap homeBtn",
-          "until board level"});
+    PlayToThreeCrowns("Song");
 
     locked.Lock();
     ASSERT_FALSE(platform::ReadFile(song)) << "the folder is still open to the game";
@@ -445,10 +448,7 @@ TEST_F(DiySongs, AReplayShowsTheCrownsTheSongHasNow) {
 TEST_F(DiySongs, CrownsStayWithTheirFileWhenAnotherOfItsNameComesAndGoes) {
     Put("Album A/Track 02.wav", Beats(31, LowRate));
     game.Launch();
-    Play({"tap freePlayBtn", "until board diyMusic", "wait 1"});
-    Choose("Track 02");
-    Play({"until board gameplay", "start", "play", "expect crowns 3", "wait 2", "tap homeBtn",
-          "until board level"});
+    PlayToThreeCrowns("Track 02");
 
     const auto second = Put("Album E/Track 02.wav", Beats(31, LowRate));
     Play({"relaunch", "tap Favourite", "wait 1"});
