@@ -353,7 +353,13 @@ TEST_F(HardStart, ADataFolderTakenAwayDuringARunIsMadeAgainWithAllOfTheProgressI
     });
     const auto playWithoutTheFolder = [&](std::string_view song, bool fileInItsPlace = false) {
         Play({"until controls mBtnEnter", fmt::format("song {}", song), "start", "play 10"});
-        if (!fileInItsPlace) return fs::remove_all(game.options.data);
+        if (!fileInItsPlace) {
+            // Taken away in one step: removing it file by file races the store, which may write a file into
+            // it between the listing and the last removal.
+            const fs::path aside = game.options.data.string() + " taken away";
+            fs::rename(game.options.data, aside);
+            return fs::remove_all(aside);
+        }
         // At once, or the store, which writes on a thread of its own, could make the folder again in between.
         const fs::path file = game.options.data.string() + " file";
         platform::ReplaceFile(file, "not a folder");
