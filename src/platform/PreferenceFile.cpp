@@ -405,6 +405,11 @@ void PreferenceFile::Open() {
 }
 
 Preferences::Values PreferenceFile::Load() {
+    given = LoadFromTheFile();
+    return given;
+}
+
+Preferences::Values PreferenceFile::LoadFromTheFile() {
     const Standing standing = Look(path);
     if (standing == Standing::Unreadable) {
         Log::Error("Cannot read {}: this user may not; it is left as it is", path.string());
@@ -667,7 +672,21 @@ void PreferenceFile::KeepRescued(const Preferences::Values& rescued) {
     unwritten = std::move(changes);
 }
 
+Preferences::Changes PreferenceFile::WithAllGiven(const Preferences::Changes& changes) const {
+    Preferences::Changes whole = changes;
+    for (const auto& [key, value] : given) whole.values.try_emplace(key, value);
+    return whole;
+}
+
 std::string PreferenceFile::Write(const Preferences::Changes& changes) {
+    if (changes.deleteAllFirst) given.clear();
+    for (const auto& [key, value] : changes.values) {
+        if (value) {
+            given.insert_or_assign(key, *value);
+        } else {
+            given.erase(key);
+        }
+    }
     if (keepUntouched && fault == StorageFault::Unreadable) return "this user may not read the file";
     foundDamage = false;
     std::string failure = TryWrite(changes);
@@ -696,15 +715,24 @@ std::string PreferenceFile::TryWrite(const Preferences::Changes& changes) {
     if (keepUntouched) return "the file could not be opened for writing at launch";
     KeepCopyIfDue();
     try {
-        if (!database) Open();
+        // A store opened again after its connection was lost, perhaps with its file, may hold none of what
+        // that one did: it gets all that the game holds.
+        std::optional<Preferences::Changes> whole;
+        if (!database) {
+            std::error_code madeAgainOrNot;
+            fs::create_directories(path.parent_path(), madeAgainOrNot);
+            Open();
+            whole = WithAllGiven(changes);
+        }
+        const Preferences::Changes& written = whole ? *whole : changes;
         // An open file outlives its name, and writes to it would still succeed, for nothing.
-        if (!IsStillAtItsPath()) return MoveIntoNewFile(changes);
+        if (!IsStillAtItsPath()) return MoveIntoNewFile(written);
         if (!hasDigests) {
             AddDigests(database.get(), ReadAll(database.get()).values);
             hasDigests = true;
         }
         Execute(database.get(), "BEGIN");
-        Apply(database.get(), changes);
+        Apply(database.get(), written);
         Execute(database.get(), "COMMIT");
         if (!IsStillAtItsPath()) return MoveIntoNewFile({});
         // An empty journal is what a kill leaves, so that a file put in this one's place never gets its
@@ -729,8 +757,17 @@ std::string PreferenceFile::MoveIntoNewFile(const Preferences::Changes& changes)
     }
     Preferences::Changes whole = changes;
     if (!whole.deleteAllFirst) {
-        for (auto& [key, value] : ReadAll(database.get()).values)
-            whole.values.try_emplace(key, std::move(value));
+        // A file taken away in the middle of a write, with its journal, may no longer read; what the game
+        // holds is then all there is.
+        try {
+            for (auto& [key, value] : ReadAll(database.get()).values)
+                whole.values.try_emplace(key, std::move(value));
+        } catch (const SqliteError& error) {
+            Log::Warning(
+                "The store's file taken away no longer reads ({}); the new one gets what the game holds",
+                error.what());
+            whole = WithAllGiven(changes);
+        }
     }
     std::error_code error;
     fs::create_directories(path.parent_path(), error);

@@ -64,9 +64,12 @@ private:
 
     static Database OpenDatabase(const std::filesystem::path& file);
     static std::optional<Identity> IdentityOf(const std::filesystem::path& file);
+    Preferences::Values LoadFromTheFile();
     /// Makes the store first, where there is none.
     void Open();
     std::string TryWrite(const Preferences::Changes& changes);
+    /// `changes` over all that the game holds.
+    Preferences::Changes WithAllGiven(const Preferences::Changes& changes) const;
     bool IsStillAtItsPath() const;
     void LetGoOfThePath();
     void GiveBackFreeSpace();
@@ -78,7 +81,7 @@ private:
     void SetAside();
     void KeepRescued(const Preferences::Values& rescued);
     /// When the file at the path is no longer the one that was opened: makes a new one there, with what the
-    /// open file holds, and sets aside whatever stood there.
+    /// open file holds, or with `given` where it can no longer be read, and sets aside whatever stood there.
     std::string MoveIntoNewFile(const Preferences::Changes& changes);
     std::string PutInPlace(const std::filesystem::path& made);
 
@@ -95,6 +98,8 @@ private:
     /// The last write failed on damage that the file's own checks found.
     bool foundDamage = false;
     Preferences::Changes unwritten;
+    /// What `Load` gave with every change handed to `Write` since, written or not: what the game holds.
+    Preferences::Values given;
     StorageFault fault = StorageFault::None;
 };
 

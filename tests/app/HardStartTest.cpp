@@ -344,6 +344,18 @@ TEST_F(HardStart, OnAFullDiskThePlayerIsToldAndTheRewardsShownAreSavedOnceThereI
     Play({"until controls mBtnEnter", fmt::format("expect diamonds {}", shown)});
 }
 
+/// Removes a folder that the game wrote into until a moment ago, once the writes it had begun are over: a
+/// file whose making began before the folder moved may still appear in it.
+void RemoveOnceLeft(const fs::path& folder) {
+    std::error_code error;
+    for (int tries = 0; tries < 100; ++tries) {
+        fs::remove_all(folder, error);
+        if (!error) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    FAIL() << folder << ": " << error.message();
+}
+
 TEST_F(HardStart, ADataFolderTakenAwayDuringARunIsMadeAgainWithAllOfTheProgressInIt) {
     LaunchAndPlay(1001, "");
     game.Launch();
@@ -358,17 +370,19 @@ TEST_F(HardStart, ADataFolderTakenAwayDuringARunIsMadeAgainWithAllOfTheProgressI
             // it between the listing and the last removal.
             const fs::path aside = game.options.data.string() + " taken away";
             fs::rename(game.options.data, aside);
-            return fs::remove_all(aside);
+            return RemoveOnceLeft(aside);
         }
         // At once, or the store, which writes on a thread of its own, could make the folder again in between.
         const fs::path file = game.options.data.string() + " file";
         platform::ReplaceFile(file, "not a folder");
-        if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, game.options.data.c_str(), RENAME_EXCHANGE) != 0) {
-            // The folder was not made again yet.
-            EXPECT_EQ(errno, ENOENT) << std::strerror(errno);
-            fs::rename(file, game.options.data);
+        const char* const place = game.options.data.c_str();
+        while (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, place, RENAME_EXCHANGE) != 0) {
+            // The folder was not made again yet, unless it is by now.
+            ASSERT_EQ(errno, ENOENT) << std::strerror(errno);
+            if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, place, RENAME_NOREPLACE) == 0) return;
+            ASSERT_EQ(errno, EEXIST) << std::strerror(errno);
         }
-        return fs::remove_all(file);
+        RemoveOnceLeft(file);
     };
     // Made again at once...
     playWithoutTheFolder("1002");
@@ -378,7 +392,9 @@ TEST_F(HardStart, ADataFolderTakenAwayDuringARunIsMadeAgainWithAllOfTheProgressI
 
     // ...or, while something else stands in its place, told, and saved once it can be.
     playWithoutTheFolder("1003", true);
-    Play({"play", R"(until toast "Your progress could not be saved. The game's folder is missing" 10)",
+    Play({"play"});
+    WaitUntilFailing(true);
+    Play({R"(until toast "Your progress could not be saved. The game's folder is missing" 10)",
           fmt::format("expect trophies > {}", trophies)});
     const auto shown = std::get<double>(game.state.Read("diamonds"));
     fs::remove(game.options.data);

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -182,6 +183,74 @@ TEST_F(PreferencesTest, OnAFullDiskPlayGoesOnAndIsSavedOnceThereIsRoom) {
     EXPECT_EQ(Preferences(file).All(), (Preferences::Values{{"launches", 2}, {"diamonds", 2}}));
 }
 
+/// Stands between the store and SQLite's own files, to do something at a chosen step of what SQLite asks of
+/// them: what happens to the files in the middle of a write. One at a time, and it must outlive the stores
+/// opened under it.
+class MidWrite {
+public:
+    MidWrite() : plain(sqlite3_vfs_find(nullptr)), wrapped(*plain) {
+        wrapped.zName = "mid-write";
+        wrapped.xOpen = Open;
+        current = this;
+        sqlite3_vfs_register(&wrapped, 1);
+    }
+    ~MidWrite() {
+        sqlite3_vfs_register(plain, 1);
+        sqlite3_vfs_unregister(&wrapped);
+        current = nullptr;
+    }
+    MidWrite(const MidWrite&) = delete;
+    MidWrite& operator=(const MidWrite&) = delete;
+
+    /// Runs `doIt` once, before the `step`th read, write, sync, lock or other use of an open file from now.
+    void Arm(int step, std::function<void()> doIt) {
+        stepsLeft = step;
+        action = std::move(doIt);
+    }
+    bool Done() const { return !action; }
+
+private:
+    void Step() {
+        if (action && --stepsLeft == 0) std::exchange(action, {})();
+    }
+
+    template <auto Method, class... Arguments>
+    static int Stepped(sqlite3_file* file, Arguments... arguments) {
+        current->Step();
+        return (current->real.at(file->pMethods)->*Method)(file, arguments...);
+    }
+
+    static int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+        current->Step();
+        const int code = current->plain->xOpen(current->plain, name, file, flags, outFlags);
+        if (code != SQLITE_OK || !file->pMethods) return code;
+        // Each file keeps the kind of SQLite's own methods that it was given.
+        auto [ours, made] = current->methods.try_emplace(file->pMethods, *file->pMethods);
+        if (made) {
+            using M = sqlite3_io_methods;
+            ours->second.xRead = Stepped<&M::xRead, void*, int, sqlite3_int64>;
+            ours->second.xWrite = Stepped<&M::xWrite, const void*, int, sqlite3_int64>;
+            ours->second.xTruncate = Stepped<&M::xTruncate, sqlite3_int64>;
+            ours->second.xSync = Stepped<&M::xSync, int>;
+            ours->second.xFileSize = Stepped<&M::xFileSize, sqlite3_int64*>;
+            ours->second.xLock = Stepped<&M::xLock, int>;
+            ours->second.xUnlock = Stepped<&M::xUnlock, int>;
+            ours->second.xFileControl = Stepped<&M::xFileControl, int, void*>;
+        }
+        current->real[&ours->second] = file->pMethods;
+        file->pMethods = &ours->second;
+        return SQLITE_OK;
+    }
+
+    static inline MidWrite* current = nullptr;
+    sqlite3_vfs* plain;
+    sqlite3_vfs wrapped;
+    std::map<const sqlite3_io_methods*, sqlite3_io_methods> methods;
+    std::map<const sqlite3_io_methods*, const sqlite3_io_methods*> real;
+    int stepsLeft = 0;
+    std::function<void()> action;
+};
+
 TEST_F(PreferencesTest, AFolderTakenAwayIsMadeAgainWithAllThatWasSaved) {
     const std::filesystem::path data = folder / "data";
     create_directory(data);
@@ -202,6 +271,41 @@ TEST_F(PreferencesTest, AFolderTakenAwayIsMadeAgainWithAllThatWasSaved) {
     }
     EXPECT_EQ(Preferences(data / "preferences.db").All(),
               (Preferences::Values{{"diamonds", 410}, {"crowns", 3}, {"trophies", 3}}));
+}
+
+TEST_F(PreferencesTest, AFolderTakenAwayAtAnyStepOfAWriteIsMadeAgainWithAllOfTheProgress) {
+    for (const bool takenBefore : {false, true})
+        for (int step = 1;; ++step) {
+            SCOPED_TRACE(testing::Message()
+                         << "taken away at step " << step << (takenBefore ? " of making it again" : ""));
+            const TempFolder folder;
+            const std::filesystem::path data = folder / "data";
+            create_directory(data);
+            {
+                MidWrite storage;
+                Preferences preferences(data / "preferences.db");
+                preferences.SetInt("diamonds", 410);
+                ASSERT_TRUE(preferences.Flush());
+                // Taken away before the write as well, so that it is made again in the middle of being so.
+                if (takenBefore) remove_all(data);
+                // And a file put in its place, until the next write.
+                storage.Arm(step, [&] {
+                    std::error_code notMadeYet;
+                    rename(data, folder / "gone", notMadeYet);
+                    folder.Write(data, "not a folder");
+                    remove_all(folder / "gone");
+                });
+                preferences.SetInt("hearts", 2);
+                preferences.Flush();
+                // Every step of the write has been tried.
+                if (!storage.Done()) break;
+                std::filesystem::remove(data);
+                preferences.SetInt("crowns", 3);
+                EXPECT_TRUE(preferences.Flush());
+            }
+            EXPECT_EQ(Preferences(data / "preferences.db").All(),
+                      (Preferences::Values{{"diamonds", 410}, {"hearts", 2}, {"crowns", 3}}));
+        }
 }
 
 TEST_F(PreferencesTest, AFolderTakenAwayOnANearlyFullDiskLeavesNoHalfStoreAndIsSavedOnceThereIsRoom) {
