@@ -9,11 +9,15 @@ layout(location = 2) in vec2 uv;
 layout(location = 3) in vec4 color;
 layout(location = 4) in vec4 style;  // glow, gloss or shape, fog, cover
 
-uniform mat4 worldToClip;
-uniform vec3 eye, toLight;
-uniform vec4 light, ambientAbove, ambientBelow, zenith, horizon, ground, rim, fogColor;
-uniform vec2 fogRange;  // where it starts, and one over its depth
-uniform vec4 parameters[12];
+// The camera and its light, handed over once a picture for all of its programs.
+layout(std140) uniform Scene {
+    mat4 worldToClip;
+    vec3 eye;
+    vec3 toLight;
+    vec4 light, ambientAbove, ambientBelow, zenith, horizon, ground, rim, fogColor;
+    vec2 fogRange;  // where it starts, and one over its depth
+};
+uniform vec4 parameters[12];  // the material's own
 
 // One directional light over an ambient light that is brighter from above.
 vec3 LightOn(vec3 facing) {

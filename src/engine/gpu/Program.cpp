@@ -62,6 +62,16 @@ void Program::Use() {
     glUseProgram(handle.Id());
 }
 
+void Program::Share(std::string block, unsigned point) {
+    blocks.emplace_back(std::move(block), point);
+    if (handle) Bind(blocks.back());
+}
+
+void Program::Bind(const std::pair<std::string, unsigned>& block) const {
+    const GLuint index = glGetUniformBlockIndex(handle.Id(), block.first.c_str());
+    if (index != GL_INVALID_INDEX) glUniformBlockBinding(handle.Id(), index, block.second);
+}
+
 void Program::Link() {
     const std::int64_t heapBefore = MemoryUse::HeapInUse();
     const Handle vertex = Compile(GL_VERTEX_SHADER, vertexName + ".vert", defines);
@@ -74,6 +84,7 @@ void Program::Link() {
     glGetProgramiv(program.Id(), GL_LINK_STATUS, &linked);
     if (!linked) Fail(fragmentName, program.Id(), glGetProgramInfoLog);
     handle = std::move(program);
+    for (const auto& block : blocks) Bind(block);
     held = {"shader programs", std::max<std::int64_t>(MemoryUse::HeapInUse() - heapBefore, 0)};
     ++linkCount;
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Color.h"
@@ -24,6 +25,8 @@ public:
 
     /// Draws with this program from now on. Throws if it does not compile.
     void Use();
+    /// Reads the uniform block `block`, where it has one, from the `UniformBuffer` bound to `point`.
+    void Share(std::string block, unsigned point);
     /// How many programs have been linked so far in this process.
     static int LinkCount() { return linkCount; }
 
@@ -39,11 +42,13 @@ public:
 
 private:
     void Link();
+    void Bind(const std::pair<std::string, unsigned>& block) const;
     int Location(std::string_view name);
 
     std::string vertexName, fragmentName;
     std::vector<std::string> defines;
     std::map<std::string, int, std::less<>> locations;
+    std::vector<std::pair<std::string, unsigned>> blocks;
     Handle handle;
     /// What the drawing library kept of it, as its linking grew the heap: about a megabyte each in a software
     /// renderer, however small the shader.

@@ -26,20 +26,33 @@ gpu::State StateFor(const Material& material) {
             material.doubleSided ? gpu::Cull::None : gpu::Cull::CounterClockwise};
 }
 
-void Prepare(gpu::Program& program, const CameraView& view, const Lighting& lighting) {
-    program.Set("worldToClip", view.WorldToClip());
-    program.Set("eye", view.Position());
-    program.Set("toLight", DirectionOr(lighting.toLight, axis::Up));
-    program.Set("light", lighting.light);
-    program.Set("ambientAbove", lighting.ambientAbove);
-    program.Set("ambientBelow", lighting.ambientBelow);
-    program.Set("zenith", lighting.zenith);
-    program.Set("horizon", lighting.horizon);
-    program.Set("ground", lighting.ground);
-    program.Set("rim", lighting.rim);
-    program.Set("fogColor", lighting.fog.color);
-    program.Set("fogRange",
-                Vec2(lighting.fog.start, 1 / std::max(lighting.fog.end - lighting.fog.start, 1e-3f)));
+/// The camera and its light, as `surface.vert` reads them: the same for every program of a picture.
+struct SceneBlock {
+    Mat4 worldToClip;
+    Vec4 eye, toLight;  // w unused
+    Vec4 light, ambientAbove, ambientBelow, zenith, horizon, ground, rim, fogColor;
+    Vec4 fogRange;  // where it starts, and one over its depth; z and w unused
+};
+static_assert(sizeof(SceneBlock) == 240, "std140 packs the block's members so");
+
+constexpr unsigned ScenePoint = 0;
+
+Vec4 AsVec4(Color color) { return {color.r, color.g, color.b, color.a}; }
+
+SceneBlock SceneOf(const CameraView& view, const Lighting& lighting) {
+    const Fog& fog = lighting.fog;
+    return {view.WorldToClip(),
+            Vec4(view.Position(), 0),
+            Vec4(DirectionOr(lighting.toLight, axis::Up), 0),
+            AsVec4(lighting.light),
+            AsVec4(lighting.ambientAbove),
+            AsVec4(lighting.ambientBelow),
+            AsVec4(lighting.zenith),
+            AsVec4(lighting.horizon),
+            AsVec4(lighting.ground),
+            AsVec4(lighting.rim),
+            AsVec4(fog.color),
+            Vec4(fog.start, 1 / std::max(fog.end - fog.start, 1e-3f), 0, 0)};
 }
 
 }  // namespace
@@ -49,7 +62,8 @@ QueuePainter::QueuePainter()
                               {3, offsetof(Vertex, normal)},
                               {2, offsetof(Vertex, uv)},
                               {4, offsetof(Vertex, color), gpu::Attribute::UnitByte},
-                              {4, offsetof(Vertex, style), gpu::Attribute::UnitByte}}) {}
+                              {4, offsetof(Vertex, style), gpu::Attribute::UnitByte}}),
+      scene(ScenePoint) {}
 
 QueuePainter::Variant& QueuePainter::VariantFor(const Material& material) {
     std::pair key(material.shader.empty() ? "surface" : material.shader, DefinesFor(material));
@@ -57,7 +71,10 @@ QueuePainter::Variant& QueuePainter::VariantFor(const Material& material) {
         known->second.used = true;
         return known->second;
     }
-    return variants.emplace(key, Variant{gpu::Program("surface", key.first, key.second)}).first->second;
+    Variant& made =
+        variants.emplace(key, Variant{gpu::Program("surface", key.first, key.second)}).first->second;
+    made.program.Share("Scene", ScenePoint);
+    return made;
 }
 
 void QueuePainter::ForgetUnused() {
@@ -67,14 +84,12 @@ void QueuePainter::ForgetUnused() {
 
 void QueuePainter::Paint(const RenderQueue& queue, const Lighting& lighting) {
     if (queue.Batches().empty()) return;
-    ++paintCount;
+    scene.Fill(SceneOf(queue.View(), lighting));
     buffer.Upload(queue.Vertices(), queue.Indices());
     for (const auto& [material, firstIndex, indexCount] : queue.Batches()) {
         Variant& variant = VariantFor(*material);
         gpu::Program& program = variant.program;
         program.Use();
-        if (std::exchange(variant.preparedFor, paintCount) != paintCount)
-            Prepare(program, queue.View(), lighting);
         program.Set("parameters", material->parameters);
         if (material->texture) material->texture->Bind();
         if (material->shader == WorldTextShader) GlyphAtlas::Instance().Bind(0);

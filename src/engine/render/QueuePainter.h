@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/gpu/Program.h"
+#include "engine/gpu/UniformBuffer.h"
 #include "engine/gpu/VertexBuffer.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/RenderQueue.h"
@@ -23,7 +24,6 @@ public:
 private:
     struct Variant {
         gpu::Program program;
-        std::uint64_t preparedFor = 0;  ///< the `Paint` call whose camera and light it has been given
         bool used = true;
     };
 
@@ -31,7 +31,7 @@ private:
 
     gpu::VertexBuffer buffer;
     std::map<std::pair<std::string, std::vector<std::string>>, Variant> variants;
-    std::uint64_t paintCount = 0;
+    gpu::UniformBuffer scene;
 };
 
 }  // namespace fivelane
