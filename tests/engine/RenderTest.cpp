@@ -92,6 +92,22 @@ TEST_F(Render, FogHidesTheDistanceAndOnlyBrightThingsBloom) {
     EXPECT_THAT(Seen(ahead), LooksLike(colors::Black));
 }
 
+TEST_F(Render, ASurfaceIsLitByItsCamerasLightWhicheverProgramDrewBefore) {
+    const Vec3 ahead{0, 0, 5}, beside{1.5f, 0, 5};
+    Card(materials::Lit(colors::White), ahead);
+    // Another program, drawn first, between the camera's light and the lit card.
+    Card(materials::Glossy(colors::White), beside).material->order = -1;
+    Lighting& lighting = camera->lighting;
+    lighting.toLight = -axis::Forward;
+    lighting.light = Color{0, 0.5f, 0};
+    lighting.ambientAbove = lighting.ambientBelow = Color{0.25f, 0, 0};
+    EXPECT_THAT(Seen(ahead), LooksLike(Color{0.25f, 0.5f, 0}));
+    lighting.light = Color{0, 0, 0.5f};
+    EXPECT_THAT(Seen(ahead), LooksLike(Color{0.25f, 0, 0.5f}));
+    lighting.toLight = axis::Forward;
+    EXPECT_THAT(Seen(ahead), LooksLike(Color{0.25f, 0, 0}));
+}
+
 TEST_F(Render, TargetTexturesAndPortraitsAreUprightCutOuts) {
     Object& model = NewObject();
     AddMesh(model, "Top", MeshBuilder().Panel({1, 1}).Build(), materials::Unlit(Red), {0, 0.5f, 3});
