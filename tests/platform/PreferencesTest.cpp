@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <mutex>
 #include <random>
 #include <thread>
 
@@ -202,28 +203,39 @@ public:
     MidWrite(const MidWrite&) = delete;
     MidWrite& operator=(const MidWrite&) = delete;
 
-    /// Runs `doIt` once, before the `step`th read, write, sync, lock or other use of an open file from now.
+    /// Runs `doIt` once, before the `step`th read, write, sync, lock or other use of an open file from now,
+    /// on whichever thread makes that use.
     void Arm(int step, std::function<void()> doIt) {
+        const std::lock_guard lock(guard);
         stepsLeft = step;
         action = std::move(doIt);
     }
-    bool Done() const { return !action; }
+    bool Done() const {
+        const std::lock_guard lock(guard);
+        return !action;
+    }
 
 private:
     void Step() {
-        if (action && --stepsLeft == 0) std::exchange(action, {})();
+        std::function<void()> due;
+        {
+            const std::lock_guard lock(guard);
+            if (action && --stepsLeft == 0) due = std::exchange(action, {});
+        }
+        if (due) due();
     }
 
     template <auto Method, class... Arguments>
     static int Stepped(sqlite3_file* file, Arguments... arguments) {
         current->Step();
-        return (current->real.at(file->pMethods)->*Method)(file, arguments...);
+        return (current->RealOf(file)->*Method)(file, arguments...);
     }
 
     static int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
         current->Step();
         const int code = current->plain->xOpen(current->plain, name, file, flags, outFlags);
         if (code != SQLITE_OK || !file->pMethods) return code;
+        const std::lock_guard lock(current->guard);
         // Each file keeps the kind of SQLite's own methods that it was given.
         auto [ours, made] = current->methods.try_emplace(file->pMethods, *file->pMethods);
         if (made) {
@@ -242,11 +254,17 @@ private:
         return SQLITE_OK;
     }
 
+    const sqlite3_io_methods* RealOf(sqlite3_file* file) const {
+        const std::lock_guard lock(guard);
+        return real.at(file->pMethods);
+    }
+
     static inline MidWrite* current = nullptr;
     sqlite3_vfs* plain;
     sqlite3_vfs wrapped;
     std::map<const sqlite3_io_methods*, sqlite3_io_methods> methods;
     std::map<const sqlite3_io_methods*, const sqlite3_io_methods*> real;
+    mutable std::mutex guard;  ///< the store's writer takes its steps on a thread of its own
     int stepsLeft = 0;
     std::function<void()> action;
 };
