@@ -14,6 +14,7 @@
 #include "support/FullDisk.h"
 #include "support/Process.h"
 #include "support/Sounds.h"
+#include "support/TakeAway.h"
 
 namespace fivelane {
 namespace {
@@ -346,16 +347,6 @@ TEST_F(HardStart, OnAFullDiskThePlayerIsToldAndTheRewardsShownAreSavedOnceThereI
 
 /// Removes a folder that the game wrote into until a moment ago, once the writes it had begun are over: a
 /// file whose making began before the folder moved may still appear in it.
-void RemoveOnceLeft(const fs::path& folder) {
-    std::error_code error;
-    for (int tries = 0; tries < 100; ++tries) {
-        fs::remove_all(folder, error);
-        if (!error) return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    FAIL() << folder << ": " << error.message();
-}
-
 TEST_F(HardStart, ADataFolderTakenAwayDuringARunIsMadeAgainWithAllOfTheProgressInIt) {
     LaunchAndPlay(1001, "");
     game.Launch();
@@ -366,11 +357,7 @@ TEST_F(HardStart, ADataFolderTakenAwayDuringARunIsMadeAgainWithAllOfTheProgressI
     const auto playWithoutTheFolder = [&](std::string_view song, bool fileInItsPlace = false) {
         Play({"until controls mBtnEnter", fmt::format("song {}", song), "start", "play 10"});
         if (!fileInItsPlace) {
-            // Taken away in one step: removing it file by file races the store, which may write a file into
-            // it between the listing and the last removal.
-            const fs::path aside = game.options.data.string() + " taken away";
-            fs::rename(game.options.data, aside);
-            return RemoveOnceLeft(aside);
+            return TakeAway(game.options.data);
         }
         // At once, or the store, which writes on a thread of its own, could make the folder again in between.
         const fs::path file = game.options.data.string() + " file";

@@ -15,6 +15,7 @@
 #include "support/FullDisk.h"
 #include "support/LogCapture.h"
 #include "support/Process.h"
+#include "support/TakeAway.h"
 
 namespace fivelane::platform {
 namespace {
@@ -276,11 +277,11 @@ TEST_F(PreferencesTest, AFolderTakenAwayIsMadeAgainWithAllThatWasSaved) {
         Preferences preferences(data / "preferences.db");
         preferences.SetInt("diamonds", 410);
         ASSERT_TRUE(preferences.Flush());
-        remove_all(data);
+        TakeAway(data);
         preferences.SetInt("crowns", 3);
         EXPECT_TRUE(preferences.Flush());
         // While a file stands where the folder was, nothing can be saved, and then all of it is.
-        remove_all(data);
+        TakeAway(data);
         folder.Write(data, "not a folder");
         preferences.SetInt("trophies", 3);
         EXPECT_FALSE(preferences.Flush());
@@ -305,13 +306,13 @@ TEST_F(PreferencesTest, AFolderTakenAwayAtAnyStepOfAWriteIsMadeAgainWithAllOfThe
                 preferences.SetInt("diamonds", 410);
                 ASSERT_TRUE(preferences.Flush());
                 // Taken away before the write as well, so that it is made again in the middle of being so.
-                if (takenBefore) remove_all(data);
+                if (takenBefore) TakeAway(data);
                 // And a file put in its place, until the next write.
                 storage.Arm(step, [&] {
                     std::error_code notMadeYet;
                     rename(data, folder / "gone", notMadeYet);
                     folder.Write(data, "not a folder");
-                    remove_all(folder / "gone");
+                    RemoveOnceLeft(folder / "gone");
                 });
                 preferences.SetInt("hearts", 2);
                 preferences.Flush();
@@ -348,7 +349,7 @@ TEST_F(PreferencesTest, AFolderTakenAwayOnANearlyFullDiskLeavesNoHalfStoreAndIsS
     int round = 0;
     for (const std::uintmax_t left : {1'500'000, 1'700'000, 1'900'000, 2'100'000, 2'200'000}) {
         SCOPED_TRACE(left);
-        remove_all(data);
+        TakeAway(data);
         const std::uintmax_t free = std::filesystem::space(small).available;
         folder.Write(small / "filler", std::string(free > left ? free - left : 0, 'x'));
         preferences->SetInt("round", ++round);
